@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string_view>
+
+#include "view/colour_scale.h"
+
+namespace quelmora {
+
+enum class LineStyle { Solid, Dotted };
+
+/// The plot operations the renderer draws with. Coordinates are plot pixels (origin top-left,
+/// y down) as single-precision values. Pen width starts at 1, line style solid, colour black.
+class DrawingSurface {
+public:
+    virtual ~DrawingSurface() = default;
+
+    /// Fills the whole surface with its background (white).
+    virtual void clear() = 0;
+    /// Sets the colour of later filled dots.
+    virtual void setColour(Colour colour) = 0;
+    /// Sets the pen width in pixels for later lines and dots.
+    virtual void setPenWidth(int width) = 0;
+    virtual void setLineStyle(LineStyle style) = 0;
+
+    /// Line from (x1, y1) to (x2, y2) in @p colour with the current pen width and style.
+    virtual void line(float x1, float y1, float x2, float y2, Colour colour) = 0;
+    /// UTF-8 @p text in black with its top-left corner at (x, y), transparent background.
+    virtual void text(float x, float y, std::string_view text) = 0;
+    /// Round dot at (x, y) in the current colour, as wide as the pen.
+    virtual void filledDot(float x, float y) = 0;
+    /// Circle outline of @p radius pixels around (x, y) in @p colour, pen width 1.
+    virtual void circle(float x, float y, float radius, Colour colour) = 0;
+
+protected:
+    DrawingSurface() = default;
+    DrawingSurface(const DrawingSurface&) = default;
+    DrawingSurface& operator=(const DrawingSurface&) = default;
+};
+
+}  // namespace quelmora

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include <QLocale>
+
+#include "data/point_table.h"
+#include "render/drawing_surface.h"
+#include "view/colour_scale.h"
+#include "view/view_state.h"
+
+namespace quelmora {
+
+/// Draws the frame: clears @p surface, draws the three axes from the corner projection with the
+/// decorated axis names at their ends, and the nine dotted lines of the box when ShowAux is on.
+void Jiku(DrawingSurface& surface, const PointTable& table, const ViewState& view);
+
+/// Draws every point 1..Count with DrawTea, then the user's labels in the order they were made
+/// at the stored screen positions (labels above Count are skipped). Returns the status line.
+std::string Byoga(DrawingSurface& surface, PointTable& table, const ViewState& view,
+                  const ColourScale& scale, const QLocale& locale);
+
+/// Projects point @p i at (X, Y, z), stores the result as its ScreenX/ScreenY, and draws a
+/// 9-pixel dot in its palette colour with a black ring of radius 5 around it.
+void DrawTea(DrawingSurface& surface, PointTable& table, const ViewState& view,
+             const ColourScale& scale, int i, double X, double Y, double z);
+
+/// Draws the label text of point @p index with its top-left corner at its stored screen position.
+void drawLabel(DrawingSurface& surface, const PointTable& table, int index, const QLocale& locale);
+
+}  // namespace quelmora

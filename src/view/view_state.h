@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cmath>
+
+namespace quelmora {
+
+/// Parameters of the oblique 3D view, with the last mouse position seen over the plot.
+/// Angles are in degrees; sin1/cos1 and sin2/cos2 cache the sine and cosine of Sh1 and Sh2 and
+/// are recomputed (with PiValue) whenever that angle changes. Every operation keeps Size2 == Size.
+struct ViewState {
+    /// The value of pi used for every angle conversion: ten decimals, not the double nearest pi.
+    static constexpr double PiValue = 3.1415926535;
+    /// Last pixel column and row of the plot, used for centring.
+    static constexpr double PlotW = 639.0;
+    static constexpr double PlotH = 399.0;
+
+    double Sh1 = 30.0;
+    double Sh2 = 30.0;
+    double sin1 = std::sin(PiValue * 30.0 / 180.0);
+    double cos1 = std::cos(PiValue * 30.0 / 180.0);
+    double sin2 = std::sin(PiValue * 30.0 / 180.0);
+    double cos2 = std::cos(PiValue * 30.0 / 180.0);
+    double OriginX = PlotW / 2.0;  ///< plot x of the projected origin
+    double OriginY = PlotH / 2.0;  ///< plot y of the projected origin
+    double Size = 190.0;           ///< horizontal scale, pixels per unit
+    double Size2 = 190.0;          ///< vertical scale, pixels per unit
+    double ZRatio = 0.7;           ///< foreshortening of the z axis
+    bool ShowAux = true;           ///< draw the dotted auxiliary box
+    float PrevX = 0.0F;            ///< last mouse position over the plot, plot pixels
+    float PrevY = 0.0F;
+};
+
+/// The preset commands of the command list.
+enum class Preset {
+    Oblique,         ///< Sh1 30, Sh2 30
+    Top,             ///< Sh1 0, Sh2 90
+    Front,           ///< Sh1 0, Sh2 0
+    Sh1Zero,
+    Sh1Ninety,
+    Sh1MinusNinety,
+    Sh2Zero,
+    Sh2Ninety,
+    Sh2MinusNinety,
+    SizeLarge,       ///< origin 130, 380; size 350
+    SizeSmall,       ///< origin at the centre; size 190
+    PositionBottom,  ///< origin 130, 380
+    PositionCentre,  ///< origin at the centre
+    ZRatio07,
+    ZRatio10,
+    ToggleAux,
+};
+
+/// Recomputes sin1 and cos1 from Sh1.
+void updateSh1Cache(ViewState& view);
+/// Recomputes sin2 and cos2 from Sh2.
+void updateSh2Cache(ViewState& view);
+
+/// Applies @p preset; angle presets recompute the cache of the angles they set only.
+void applyPreset(ViewState& view, Preset preset);
+
+/// Turns the view: Sh1 -= dx, Sh2 += dy; an angle below -180 becomes 180, then one above 180
+/// becomes -180 (it jumps to the opposite limit, it does not wrap by 360); all caches recomputed.
+void rotate(ViewState& view, double dx, double dy);
+/// Moves the origin by (dx, dy), then clamps OriginX to 0..630 and OriginY to 0..400.
+void pan(ViewState& view, double dx, double dy);
+/// Adds dx to Size and Size2, then clamps both to 0..350.
+void scale(ViewState& view, double dx);
+/// Adds 0.01 * dx to ZRatio, then clamps it to 0..1.
+void adjustZRatio(ViewState& view, double dx);
+
+}  // namespace quelmora
