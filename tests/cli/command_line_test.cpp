@@ -1,0 +1,213 @@
+#include "ui/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <QStringList>
+
+#include "ui/version.h"
+#include "view/view_state.h"
+
+namespace quelmora {
+namespace {
+
+/// A valid command line and how it changes the default start options.
+struct ValidCase {
+    const char* name;
+    QStringList arguments;  ///< without the program name
+    void (*expect)(StartOptions&);
+};
+
+void PrintTo(const ValidCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+void setSh1(ViewState& view, double degrees) {
+    view.Sh1 = degrees;
+    updateSh1Cache(view);
+}
+
+void setSh2(ViewState& view, double degrees) {
+    view.Sh2 = degrees;
+    updateSh2Cache(view);
+}
+
+const ValidCase kValidCases[] = {
+    {"NoArguments", {}, [](StartOptions&) {}},
+    {"FileOnly", {"data.csv"}, [](StartOptions& o) { o.file = "data.csv"; }},
+    {"FileAfterDoubleDash", {"--", "-odd.csv"}, [](StartOptions& o) { o.file = "-odd.csv"; }},
+    {"Render",
+     {"--render", "out.png", "data.csv"},
+     [](StartOptions& o) {
+         o.file = "data.csv";
+         o.renderTo = "out.png";
+     }},
+    {"RenderWithEquals",
+     {"data.csv", "--render=out.png"},
+     [](StartOptions& o) {
+         o.file = "data.csv";
+         o.renderTo = "out.png";
+     }},
+    {"NoExclude", {"--no-exclude"}, [](StartOptions& o) { o.excludeEnabled = false; }},
+    // The exclusion value stays text: its leading number is read at load time, as from Text1.
+    {"ExcludeKeepsText", {"--exclude", "5 abc"}, [](StartOptions& o) { o.excludeText = "5 abc"; }},
+    {"ExcludeNoNumber", {"--exclude=abc"}, [](StartOptions& o) { o.excludeText = "abc"; }},
+    {"ViewTop", {"--view", "top"}, [](StartOptions& o) { applyPreset(o.view, Preset::Top); }},
+    {"ViewFront", {"--view", "front"}, [](StartOptions& o) { applyPreset(o.view, Preset::Front); }},
+    {"ViewOblique",
+     {"--sh1", "10", "--view", "oblique"},
+     [](StartOptions& o) { setSh1(o.view, 10.0); }},
+    // The angles apply after the named view, wherever they stand, and only their own cache moves.
+    {"Sh1AfterView",
+     {"--sh1", "45", "--view", "top"},
+     [](StartOptions& o) {
+         applyPreset(o.view, Preset::Top);
+         setSh1(o.view, 45.0);
+     }},
+    {"Sh2AfterView",
+     {"--view", "front", "--sh2", "-90"},
+     [](StartOptions& o) {
+         applyPreset(o.view, Preset::Front);
+         setSh2(o.view, -90.0);
+     }},
+    {"NegativeAngleValue", {"--sh1", "-45"}, [](StartOptions& o) { setSh1(o.view, -45.0); }},
+    {"AngleLimits",
+     {"--sh1", "-180", "--sh2", "180"},
+     [](StartOptions& o) {
+         setSh1(o.view, -180.0);
+         setSh2(o.view, 180.0);
+     }},
+    {"ZRatioZero", {"--zratio", "0"}, [](StartOptions& o) { o.view.ZRatio = 0.0; }},
+    {"ZRatioOne", {"--zratio", "1"}, [](StartOptions& o) { o.view.ZRatio = 1.0; }},
+    {"OriginUpperLimits",
+     {"--origin", "630,400"},
+     [](StartOptions& o) {
+         o.view.OriginX = 630.0;
+         o.view.OriginY = 400.0;
+     }},
+    {"OriginFractions",
+     {"--origin", "0,12.5"},
+     [](StartOptions& o) {
+         o.view.OriginX = 0.0;
+         o.view.OriginY = 12.5;
+     }},
+    {"SizeKeepsSize2",
+     {"--size", "350"},
+     [](StartOptions& o) {
+         o.view.Size = 350.0;
+         o.view.Size2 = 350.0;
+     }},
+    {"NoAux", {"--no-aux"}, [](StartOptions& o) { o.view.ShowAux = false; }},
+};
+
+class ValidCommandLine : public testing::TestWithParam<ValidCase> {};
+
+TEST_P(ValidCommandLine, GivesTheStartOptions) {
+    const ValidCase& c = GetParam();
+    StartOptions expected;
+    c.expect(expected);
+
+    const ParsedCommandLine parsed = parseCommandLine(QStringList{"quelmora"} + c.arguments);
+
+    ASSERT_EQ(parsed.outcome, ParseOutcome::Run) << parsed.message.toStdString();
+    const StartOptions& got = parsed.options;
+    EXPECT_EQ(got.file, expected.file);
+    EXPECT_EQ(got.renderTo, expected.renderTo);
+    EXPECT_EQ(got.excludeEnabled, expected.excludeEnabled);
+    EXPECT_EQ(got.excludeText, expected.excludeText);
+    const ViewState& view = got.view;
+    const ViewState& want = expected.view;
+    EXPECT_EQ(view.Sh1, want.Sh1);
+    EXPECT_EQ(view.Sh2, want.Sh2);
+    EXPECT_EQ(view.sin1, want.sin1);
+    EXPECT_EQ(view.cos1, want.cos1);
+    EXPECT_EQ(view.sin2, want.sin2);
+    EXPECT_EQ(view.cos2, want.cos2);
+    EXPECT_EQ(view.OriginX, want.OriginX);
+    EXPECT_EQ(view.OriginY, want.OriginY);
+    EXPECT_EQ(view.Size, want.Size);
+    EXPECT_EQ(view.Size2, want.Size2);
+    EXPECT_EQ(view.ZRatio, want.ZRatio);
+    EXPECT_EQ(view.ShowAux, want.ShowAux);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, ValidCommandLine, testing::ValuesIn(kValidCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// A command line that is refused, and a word the usage text must hold to name the problem.
+struct InvalidCase {
+    const char* name;
+    QStringList arguments;
+    const char* named;
+};
+
+void PrintTo(const InvalidCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const InvalidCase kInvalidCases[] = {
+    {"UnknownOption", {"--bogus"}, "bogus"},
+    {"MissingValue", {"data.csv", "--size"}, "size"},
+    {"TwoFiles", {"a.csv", "b.csv"}, "FILE"},
+    {"RenderWithoutFile", {"--render", "out.png"}, "FILE"},
+    {"RenderToNothing", {"--render=", "data.csv"}, "render"},
+    {"UnknownView", {"--view", "side"}, "side"},
+    {"ViewInOtherCase", {"--view", "Top"}, "Top"},
+    {"Sh1NotANumber", {"--sh1", "abc"}, "sh1"},
+    {"Sh1TrailingText", {"--sh1", "30deg"}, "sh1"},
+    {"Sh2AboveLimit", {"--sh2", "180.5"}, "sh2"},
+    {"Sh1NotFinite", {"--sh1", "nan"}, "sh1"},
+    {"ZRatioAboveOne", {"--zratio", "1.01"}, "zratio"},
+    {"ZRatioNegative", {"--zratio", "-0.1"}, "zratio"},
+    {"ZRatioGroupedDigits", {"--zratio", "0,5"}, "zratio"},
+    {"OriginOneValue", {"--origin", "10"}, "origin"},
+    {"OriginThreeValues", {"--origin", "1,2,3"}, "origin"},
+    {"OriginXBeyond", {"--origin", "631,10"}, "origin X"},
+    {"OriginYBeyond", {"--origin", "10,401"}, "origin Y"},
+    {"OriginYNotANumber", {"--origin", "10,y"}, "origin Y"},
+    {"SizeNegative", {"--size", "-1"}, "size"},
+    {"SizeAboveLimit", {"--size", "351"}, "size"},
+};
+
+class InvalidCommandLine : public testing::TestWithParam<InvalidCase> {};
+
+TEST_P(InvalidCommandLine, IsAUsageErrorNamingTheProblem) {
+    const InvalidCase& c = GetParam();
+    const ParsedCommandLine parsed = parseCommandLine(QStringList{"quelmora"} + c.arguments);
+
+    EXPECT_EQ(parsed.outcome, ParseOutcome::UsageError);
+    EXPECT_TRUE(parsed.message.contains(QString::fromUtf8(c.named)))
+        << parsed.message.toStdString();
+    EXPECT_TRUE(parsed.message.contains("Usage: quelmora")) << parsed.message.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, InvalidCommandLine, testing::ValuesIn(kInvalidCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, HelpListsEveryOptionAndExits) {
+    for (const char* help : {"--help", "-h"}) {
+        // Help wins over values that would otherwise be refused.
+        const ParsedCommandLine parsed =
+            parseCommandLine({"/any/path/quelmora", help, "--size", "999"});
+        ASSERT_EQ(parsed.outcome, ParseOutcome::Exit) << help;
+        EXPECT_TRUE(parsed.message.startsWith("Usage: quelmora [options] [FILE]\n"))
+            << parsed.message.toStdString();
+        for (const char* option :
+             {"--render", "--no-exclude", "--exclude", "--view", "--sh1", "--sh2", "--zratio",
+              "--origin", "--size", "--no-aux", "--help", "--version"}) {
+            EXPECT_TRUE(parsed.message.contains(option)) << option;
+        }
+    }
+}
+
+TEST(CommandLine, VersionNamesTheReleaseAndExits) {
+    for (const char* version : {"--version", "-v"}) {
+        const ParsedCommandLine parsed = parseCommandLine({"quelmora", version});
+        EXPECT_EQ(parsed.outcome, ParseOutcome::Exit) << version;
+        EXPECT_EQ(parsed.message, QString("quelmora %1\n").arg(kVersionText));
+    }
+}
+
+}  // namespace
+}  // namespace quelmora

@@ -1,0 +1,201 @@
+#include "ui/headless_render.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include "data/data_reader.h"
+#include "render/plot_renderer.h"
+#include "render/raster_surface.h"
+#include "ui/command_line.h"
+#include "view/colour_scale.h"
+#include "view/view_state.h"
+
+namespace quelmora {
+namespace {
+
+const QString kFixtures = QStringLiteral(QUELMORA_TEST_DATA "/cli");
+const QString kMixed = kFixtures + "/mixed.csv";  // rows with 0 and with 5 in them
+const QString kSample = QStringLiteral(QUELMORA_EXAMPLES "/sample.csv");
+
+/// The plot of @p file drawn straight with the renderer, as a freshly loaded window draws it.
+QImage directRendering(const QString& file, const Exclusion& exclusion, const ViewState& view) {
+    PointTable table;
+    const std::optional<ReadError> error =
+        loadPointFile(table, QFile::encodeName(file).toStdString(), exclusion);
+    EXPECT_FALSE(error) << error->message;
+    ColourScale scale;
+    fillPalette(scale);
+    RasterSurface surface;
+    Jiku(surface, table, view);
+    Byoga(surface, table, view, scale, QLocale());
+    return surface.image().convertToFormat(QImage::Format_RGB32);
+}
+
+testing::AssertionResult sameImage(const QImage& got, const QImage& want) {
+    if (got.size() != want.size()) {
+        return testing::AssertionFailure() << "size " << got.width() << "x" << got.height()
+                                           << ", want " << want.width() << "x" << want.height();
+    }
+    for (int y = 0; y < want.height(); ++y) {
+        for (int x = 0; x < want.width(); ++x) {
+            if (got.pixel(x, y) != want.pixel(x, y)) {
+                return testing::AssertionFailure()
+                       << "first difference at (" << x << ", " << y << "): " << std::hex
+                       << got.pixel(x, y) << ", want " << want.pixel(x, y);
+            }
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+/// Runs the command line @p arguments (program name and --render OUT added here) in-process.
+int renderCommandLine(const QStringList& arguments, const QString& out) {
+    const ParsedCommandLine parsed =
+        parseCommandLine(QStringList{"quelmora", "--render", out} + arguments);
+    EXPECT_EQ(parsed.outcome, ParseOutcome::Run) << parsed.message.toStdString();
+    return runHeadlessRender(parsed.options);
+}
+
+struct RenderCase {
+    const char* name;
+    QStringList arguments;  ///< options and FILE
+    QString file;
+    Exclusion exclusion;
+    void (*view)(ViewState&);
+};
+
+void PrintTo(const RenderCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const RenderCase kRenderCases[] = {
+    {"Defaults", {kMixed}, kMixed, {true, 0.0}, [](ViewState&) {}},
+    {"NoExclude", {"--no-exclude", kMixed}, kMixed, {false, 0.0}, [](ViewState&) {}},
+    {"ExcludeLeadingNumber",
+     {"--exclude", "5 abc", kMixed},
+     kMixed,
+     {true, 5.0},
+     [](ViewState&) {}},
+    {"ViewOptions",
+     {"--view", "top", "--sh1", "20", "--no-aux", "--size", "300", "--origin", "100,350",
+      "--zratio", "1", kMixed},
+     kMixed,
+     {true, 0.0},
+     [](ViewState& view) {
+         applyPreset(view, Preset::Top);
+         view.Sh1 = 20.0;
+         updateSh1Cache(view);
+         view.ShowAux = false;
+         view.Size = 300.0;
+         view.Size2 = 300.0;
+         view.OriginX = 100.0;
+         view.OriginY = 350.0;
+         view.ZRatio = 1.0;
+     }},
+    {"Sample", {kSample}, kSample, {true, 0.0}, [](ViewState&) {}},
+};
+
+class HeadlessRender : public testing::TestWithParam<RenderCase> {};
+
+TEST_P(HeadlessRender, WritesTheFirstDrawingAsPng) {
+    const RenderCase& c = GetParam();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString out = folder.filePath("plot.png");
+    ViewState view;
+    c.view(view);
+    const QImage want = directRendering(c.file, c.exclusion, view);
+
+    ASSERT_EQ(renderCommandLine(c.arguments, out), 0);
+
+    const QImage written(out, "PNG");
+    ASSERT_FALSE(written.isNull());
+    EXPECT_EQ(written.size(), QSize(640, 400));
+    EXPECT_TRUE(sameImage(written.convertToFormat(QImage::Format_RGB32), want));
+    // Only the PNG: no temporary file stays behind.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"plot.png"});
+    // Every option case must change the picture, or its comparison above would prove nothing.
+    if (c.file == kMixed && std::string(c.name) != "Defaults") {
+        EXPECT_FALSE(sameImage(want, directRendering(kMixed, {true, 0.0}, ViewState{})));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, HeadlessRender, testing::ValuesIn(kRenderCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// A data file that cannot be drawn, and the text the one-line reason must hold.
+struct LoadFailureCase {
+    const char* name;
+    QString file;
+    const char* named;
+};
+
+void PrintTo(const LoadFailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const LoadFailureCase kLoadFailures[] = {
+    {"MissingFile", kFixtures + "/missing.csv", "missing.csv"},
+    {"Folder", kFixtures, "cli"},
+    {"NotANumber", kFixtures + "/bad-number.csv", "bad-number.csv"},
+};
+
+class HeadlessRenderLoadFailure : public testing::TestWithParam<LoadFailureCase> {};
+
+TEST_P(HeadlessRenderLoadFailure, ExitsOneWithTheReasonAndKeepsAnEarlierPng) {
+    const LoadFailureCase& c = GetParam();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString out = folder.filePath("plot.png");
+    {
+        QFile earlier(out);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier");
+    }
+
+    testing::internal::CaptureStderr();
+    const int status = renderCommandLine({c.file}, out);
+    const std::string reason = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(reason.find(c.named), std::string::npos) << reason;
+    ASSERT_FALSE(reason.empty());
+    EXPECT_EQ(reason.find('\n'), reason.size() - 1) << "one line: " << reason;
+    QFile earlier(out);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), "earlier");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"plot.png"});
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, HeadlessRenderLoadFailure, testing::ValuesIn(kLoadFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HeadlessRender, UnwritableOutputExitsOneWithTheReason) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const QString& out : {folder.filePath("no-such-folder/plot.png"), folder.path()}) {
+        testing::internal::CaptureStderr();
+        const int status = renderCommandLine({kMixed}, out);
+        const std::string reason = testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(status, 1) << out.toStdString();
+        EXPECT_NE(reason.find(out.toStdString()), std::string::npos) << reason;
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList{})
+            << out.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace quelmora

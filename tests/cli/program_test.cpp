@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "ui/command_line.h"
+#include "ui/headless_render.h"
+#include "ui/version.h"
+
+namespace quelmora {
+namespace {
+
+const QString kSample = QStringLiteral(QUELMORA_EXAMPLES "/sample.csv");
+constexpr int kTimeoutMs = 15000;
+
+/// The program's exit status for a command line; @OUT@ in the arguments stands for a PNG
+/// path in a fresh folder.
+struct ProgramCase {
+    const char* name;
+    QStringList arguments;
+    int exitCode;
+    bool writesPng;
+};
+
+void PrintTo(const ProgramCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const ProgramCase kProgramCases[] = {
+    {"Render", {"--render", "@OUT@", kSample}, 0, true},
+    {"RenderWithOptions", {"--view", "front", "--no-aux", "--render=@OUT@", kSample}, 0, true},
+    {"MissingFile", {"--render", "@OUT@", kSample + ".missing"}, 1, false},
+    {"UnwritableOutput", {"--render", "@OUT@/no-such-folder/plot.png", kSample}, 1, false},
+    {"RenderWithoutFile", {"--render", "@OUT@"}, 2, false},
+    {"BadValue", {"--zratio", "2", "--render", "@OUT@", kSample}, 2, false},
+    {"UnknownOption", {"--bogus"}, 2, false},
+    {"Help", {"--help"}, 0, false},
+};
+
+class Program : public testing::TestWithParam<ProgramCase> {};
+
+TEST_P(Program, ExitsWithItsStatus) {
+    const ProgramCase& c = GetParam();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString out = folder.filePath("plot.png");
+    QStringList arguments = c.arguments;
+    arguments.replaceInStrings("@OUT@", out);
+
+    QProcess program;
+    program.start(QStringLiteral(QUELMORA_PROGRAM), arguments);
+    ASSERT_TRUE(program.waitForFinished(kTimeoutMs));
+    const std::string errors = program.readAllStandardError().toStdString();
+
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), c.exitCode) << errors;
+    EXPECT_EQ(QFile::exists(out), c.writesPng);
+    // A refusal or failure says why on stderr; success says nothing there.
+    EXPECT_EQ(errors.empty(), c.exitCode == 0) << errors;
+    if (!c.writesPng) {
+        return;
+    }
+    // The program's PNG is the one the same command line renders in-process.
+    const QString direct = folder.filePath("direct.png");
+    QStringList directArguments = c.arguments;
+    directArguments.replaceInStrings("@OUT@", direct);
+    const ParsedCommandLine parsed = parseCommandLine(QStringList{"quelmora"} + directArguments);
+    ASSERT_EQ(parsed.outcome, ParseOutcome::Run);
+    ASSERT_EQ(runHeadlessRender(parsed.options), 0);
+    EXPECT_EQ(QImage(out), QImage(direct));
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, Program, testing::ValuesIn(kProgramCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Program, PrintsItsVersion) {
+    QProcess program;
+    program.start(QStringLiteral(QUELMORA_PROGRAM), {"--version"});
+    ASSERT_TRUE(program.waitForFinished(kTimeoutMs));
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(program.readAllStandardOutput(), QByteArray("quelmora ") + kVersionText + "\n");
+}
+
+}  // namespace
+}  // namespace quelmora
