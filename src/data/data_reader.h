@@ -30,7 +30,8 @@ using ReadResult = std::variant<PointTable, ReadError>;
                                        const Exclusion& exclusion);
 
 /// Reads the data file at @p path; see readPointText.
-[[nodiscard]] ReadResult readPointFile(const std::filesystem::path& path, const Exclusion& exclusion);
+[[nodiscard]] ReadResult readPointFile(const std::filesystem::path& path,
+                                       const Exclusion& exclusion);
 
 /// Loads the data file at @p path into @p table: on success the table takes the new data and
 /// keeps its labels and nullopt is returned; on failure the table is untouched and the reason is

@@ -96,4 +96,15 @@ void PointTable::takeData(PointTable&& loaded) {
     m_labelStart = std::move(loaded.m_labelStart);
 }
 
+bool operator==(const PointTable& left, const PointTable& right) {
+    // The marks follow from the label list, so they need no comparing of their own.
+    return left.Title == right.Title && left.AxisName == right.AxisName &&
+           left.Count == right.Count && left.X == right.X && left.Y == right.Y &&
+           left.Z == right.Z && left.ScreenX == right.ScreenX && left.ScreenY == right.ScreenY &&
+           left.XMax == right.XMax && left.YMax == right.YMax && left.ZMax == right.ZMax &&
+           left.XMin == right.XMin && left.YMin == right.YMin && left.ZMin == right.ZMin &&
+           left.DateLabels == right.DateLabels && left.m_labelText == right.m_labelText &&
+           left.m_labelStart == right.m_labelStart && left.m_labelList == right.m_labelList;
+}
+
 }  // namespace quelmora

@@ -53,7 +53,9 @@ public:
 
     /// Returns whether @p index is in the label list.
     [[nodiscard]] bool Labelled(std::int32_t index) const;
-    [[nodiscard]] std::int32_t LabelCount() const { return static_cast<std::int32_t>(m_labelList.size()); }
+    [[nodiscard]] std::int32_t LabelCount() const {
+        return static_cast<std::int32_t>(m_labelList.size());
+    }
     /// Returns the point index at label position @p position (1..LabelCount).
     [[nodiscard]] std::int32_t LabelList(std::int32_t position) const;
 
@@ -67,11 +69,15 @@ public:
     /// label list and marks (a label above the new Count stays listed but has no point to show).
     void takeData(PointTable&& loaded);
 
+    /// Tables are equal when every field, every label and the label list are.
+    friend bool operator==(const PointTable& left, const PointTable& right);
+
 private:
-    std::string m_labelText;                    ///< all labels, back to back
-    std::vector<std::size_t> m_labelStart{0, 0};  ///< label i is [m_labelStart[i], m_labelStart[i+1])
-    std::vector<std::int32_t> m_labelList;      ///< label positions 1..LabelCount, stored from 0
-    std::vector<std::uint8_t> m_labelled;       ///< 1 for listed indices; grows as labels are added
+    std::string m_labelText;  ///< all labels, back to back
+    /// Label i is m_labelText[m_labelStart[i], m_labelStart[i + 1]).
+    std::vector<std::size_t> m_labelStart{0, 0};
+    std::vector<std::int32_t> m_labelList;  ///< label positions 1..LabelCount, stored from 0
+    std::vector<std::uint8_t> m_labelled;   ///< 1 for listed indices; grows as labels are added
 };
 
 }  // namespace quelmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,5 +18,22 @@ enum class TextEncoding { Utf8, ShiftJis, Utf16, Unknown };
 /// Returns @p bytes as UTF-8 text without a byte-order mark, converting from code page 932 when
 /// they are not valid UTF-8; nullopt when they are neither.
 [[nodiscard]] std::optional<std::string> toUtf8(std::string_view bytes);
+
+/// Returns the length of the longest start of @p bytes that is valid UTF-8 (shortest forms, no
+/// surrogates, nothing above U+10FFFF); the whole size when all of it is.
+[[nodiscard]] std::size_t validUtf8Length(std::string_view bytes);
+
+/// Returns whether @p bytes begin with a UTF-16 byte-order mark (FF FE or FE FF), or show the NUL
+/// bytes in every other place that UTF-16 text of mostly Latin characters has.
+[[nodiscard]] bool looksLikeUtf16(std::string_view bytes);
+
+/// Text converted from code page 932 to UTF-8, or the byte offset where conversion failed.
+struct Cp932Conversion {
+    std::string text;
+    std::optional<std::size_t> failureOffset;  ///< first byte that is not code page 932 text
+};
+
+/// Converts @p bytes from code page 932 (Shift_JIS with the Windows extensions) to UTF-8.
+[[nodiscard]] Cp932Conversion utf8FromCp932(std::string_view bytes);
 
 }  // namespace quelmora

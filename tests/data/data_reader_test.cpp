@@ -1,0 +1,520 @@
+#include "data/data_reader.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace quelmora {
+namespace {
+
+using namespace std::string_literals;
+using ::testing::HasSubstr;
+
+const std::filesystem::path kFixtures = std::filesystem::path(QUELMORA_TEST_DATA) / "data";
+
+constexpr Exclusion kExclusionOff{false, 0.0};
+
+PointTable readTable(std::string_view text, const Exclusion& exclusion = {}) {
+    ReadResult result = readPointText(text, "test.csv", exclusion);
+    if (const auto* error = std::get_if<ReadError>(&result)) {
+        ADD_FAILURE() << "unexpected failure: " << error->message;
+        return {};
+    }
+    return std::get<PointTable>(std::move(result));
+}
+
+std::vector<std::string> labelsOf(const PointTable& table) {
+    std::vector<std::string> labels;
+    for (int index = 1; index <= table.Count; ++index) {
+        labels.emplace_back(table.Label(index));
+    }
+    return labels;
+}
+
+// A test folder of its own, removed afterwards.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_path =
+            std::filesystem::temp_directory_path() / ("quelmora_data_" + std::string(info->name()) +
+                                                      "_" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(m_path);
+    }
+    ~TemporaryFolder() {
+        std::error_code error;
+        std::filesystem::remove_all(m_path, error);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    [[nodiscard]] std::filesystem::path write(const std::string& name,
+                                              std::string_view bytes) const {
+        const auto path = m_path / name;
+        std::ofstream(path, std::ios::binary)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return path;
+    }
+    [[nodiscard]] const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+TEST(DataReaderTest, TenRowsWithThreeZerosKeepSeven) {
+    const auto path = kFixtures / "ten_rows.csv";
+    struct ExclusionCase {
+        Exclusion exclusion;
+        int count;
+        std::array<const char*, 3> names;
+        const char* firstKept;
+    };
+    const ExclusionCase cases[] = {
+        {{}, 7, {"気温(8.1-16.3)", "湿度(40-80)", "日照(1.5-12)"}, "2018/04/01"},
+        {kExclusionOff, 10, {"気温(0-16.3)", "湿度(0-80)", "日照(0-12)"}, "2018/04/01"},
+        {{true, 68.0}, 8, {"気温(8.1-16.3)", "湿度(0-80)", "日照(0-12)"}, "2018/04/01"},
+        {{true, 9.7}, 9, {"気温(0-16.3)", "湿度(0-80)", "日照(0-12)"}, "2018/04/02"},
+    };
+    for (const auto& testCase : cases) {
+        ReadResult result = readPointFile(path, testCase.exclusion);
+        ASSERT_TRUE(std::holds_alternative<PointTable>(result));
+        const auto& table = std::get<PointTable>(result);
+        EXPECT_EQ(table.Count, testCase.count);
+        EXPECT_EQ(table.Title, "気象 2018");
+        for (std::size_t axis = 0; axis < 3; ++axis) {
+            EXPECT_EQ(table.AxisName[axis], testCase.names[axis]);
+        }
+        EXPECT_EQ(table.Label(1), testCase.firstKept);
+        EXPECT_TRUE(table.DateLabels);
+        EXPECT_EQ(table.X.size(), static_cast<std::size_t>(testCase.count) + 1);
+    }
+    ReadResult kept = readPointFile(path, {});
+    const auto& table = std::get<PointTable>(kept);
+    EXPECT_EQ(labelsOf(table),
+              (std::vector<std::string>{"2018/04/01", "2018/04/03", "2018/04/05", "2018/04/06",
+                                        "2018/04/08", "2018/04/09", "2018/04/10"}));
+    EXPECT_DOUBLE_EQ(table.X[1], (9.7 - 8.1) / (16.3 - 8.1));
+    EXPECT_EQ(table.X[5], 0.0);
+    EXPECT_EQ(table.X[7], 1.0);
+    EXPECT_EQ(table.Y[3], 0.0);
+    EXPECT_EQ(table.Y[5], 1.0);
+    EXPECT_DOUBLE_EQ(table.Z[2], (10.1 - 1.5) / (12.0 - 1.5));
+}
+
+struct FigureCase {
+    const char* name;
+    const char* text;
+    Exclusion exclusion;
+    int count;
+    std::array<const char*, 3> names;
+    std::array<double, 6> bounds;  // XMin, XMax, YMin, YMax, ZMin, ZMax
+};
+
+TEST(DataReaderTest, BoundsStartAt0And99999) {
+    const FigureCase cases[] = {
+        {"dropped first row",
+         "t,x,y,z\na,0,1,1\nb,2,3,4\nc,4,5,6\n",
+         {},
+         2,
+         {"x(2-4)", "y(3-5)", "z(4-6)"},
+         {2, 4, 3, 5, 4, 6}},
+        {"every row dropped",
+         "t,x,y,z\na,0,1,1\nb,1,0,1\n",
+         {},
+         0,
+         {"x(99999-0)", "y(99999-0)", "z(99999-0)"},
+         {99999, 0, 99999, 0, 99999, 0}},
+        {"header only",
+         "t,x,y,z\n",
+         {},
+         0,
+         {"x(99999-0)", "y(99999-0)", "z(99999-0)"},
+         {99999, 0, 99999, 0, 99999, 0}},
+        {"all negative keep max 0",
+         "t,x,y,z\na,-10,-4,-1\nb,-5,-2,-0.5\n",
+         {},
+         2,
+         {"x(-10-0)", "y(-4-0)", "z(-1-0)"},
+         {-10, 0, -4, 0, -1, 0}},
+        {"all above 99999 keep min 99999",
+         "t,x,y,z\na,100000,2e5,1e6\nb,300000,4e5,1e7\n",
+         {},
+         2,
+         {"x(99999-300000)", "y(99999-400000)", "z(99999-10000000)"},
+         {99999, 300000, 99999, 400000, 99999, 1e7}},
+        {"exclusion off keeps zeros",
+         "t,x,y,z\na,0,1,1\nb,2,0,4\n",
+         kExclusionOff,
+         2,
+         {"x(0-2)", "y(0-1)", "z(1-4)"},
+         {0, 2, 0, 1, 1, 4}},
+        {"exclusion value -1",
+         "t,x,y,z\na,0,1,1\nb,2,-1,4\n",
+         {true, -1.0},
+         1,
+         {"x(0-0)", "y(1-1)", "z(1-1)"},
+         {0, 0, 1, 1, 1, 1}},
+        {"negative zero is zero",
+         "t,x,y,z\na,-0,1,1\nb,2,3,4\n",
+         {},
+         1,
+         {"x(2-2)", "y(3-3)", "z(4-4)"},
+         {2, 2, 3, 3, 4, 4}},
+        {"fractions",
+         "t,x,y,z\na,12.5,0.7,1e-5\nb,38,-0.25,2\n",
+         {},
+         2,
+         {"x(12.5-38)", "y(-0.25-0.7)", "z(1E-05-2)"},
+         {12.5, 38, -0.25, 0.7, 1e-5, 2}},
+    };
+    for (const auto& testCase : cases) {
+        const PointTable table = readTable(testCase.text, testCase.exclusion);
+        EXPECT_EQ(table.Count, testCase.count) << testCase.name;
+        for (std::size_t axis = 0; axis < 3; ++axis) {
+            EXPECT_EQ(table.AxisName[axis], testCase.names[axis]) << testCase.name;
+        }
+        const std::array<double, 6> bounds{table.XMin, table.XMax, table.YMin,
+                                           table.YMax, table.ZMin, table.ZMax};
+        EXPECT_EQ(bounds, testCase.bounds) << testCase.name;
+    }
+}
+
+TEST(DataReaderTest, NormalisesBetweenTheBounds) {
+    const PointTable negative = readTable("t,x,y,z\na,-10,-4,-1\nb,-5,-2,-0.5\n");
+    EXPECT_EQ(negative.X, (std::vector<double>{0.0, 0.0, 0.5}));
+    EXPECT_EQ(negative.Y, (std::vector<double>{0.0, 0.0, 0.5}));
+    EXPECT_EQ(negative.Z, (std::vector<double>{0.0, 0.0, 0.5}));
+
+    const PointTable large = readTable("t,x,y,z\na,100000,100000,100000\nb,199999,199999,199999\n");
+    EXPECT_DOUBLE_EQ(large.X[1], 1.0 / 100000.0);
+    EXPECT_EQ(large.X[2], 1.0);
+
+    // One coordinate with a single kept value lands in the middle; the others still spread.
+    const PointTable single = readTable("t,x,y,z\na,5,6,7\n");
+    EXPECT_EQ(single.X, (std::vector<double>{0.0, 0.5}));
+    EXPECT_EQ(single.Y, (std::vector<double>{0.0, 0.5}));
+    EXPECT_EQ(single.Z, (std::vector<double>{0.0, 0.5}));
+    EXPECT_EQ(single.AxisName[0], "x(5-5)");
+    const PointTable flatY = readTable("t,x,y,z\na,1,3,7\nb,2,3,8\n,4,3,9\n");
+    EXPECT_EQ(flatY.Y, (std::vector<double>{0.0, 0.5, 0.5, 0.5}));
+    EXPECT_EQ(flatY.X, (std::vector<double>{0.0, 0.0, 1.0 / 3.0, 1.0}));
+
+    // Bounds whose difference is beyond the double range still give finite values.
+    const PointTable extreme =
+        readTable("t,x,y,z\na,-1.7e308,1,1\nb,1.7e308,2,2\nc,0.5,3,3\n", kExclusionOff);
+    EXPECT_EQ(extreme.X[1], 0.0);
+    EXPECT_EQ(extreme.X[2], 1.0);
+    EXPECT_DOUBLE_EQ(extreme.X[3], 0.5);
+}
+
+TEST(DataReaderTest, DecidesDateLabelsFromTheFirstKeptLabel) {
+    struct DateCase {
+        const char* label;
+        bool dateLabels;
+    };
+    const DateCase cases[] = {
+        {"2018/05/09", true},   {"2015年3月1日", true},
+        {"10/1/1", true},       {"2018-05-09 12:30", true},
+        {"30000", false},       {"60000", false},
+        {"30000.00001", true},  {"30000.000004", false},
+        {"59999.99999", true},  {"59999.999996", false},
+        {"30001", true},        {"45000abc", true},
+        {"abc", false},         {"", false},
+        {"\"2018/5/9\"", true}, {"1899/12/30", false},
+        {"1982/2/18", false},   {"1982/2/19", true},
+        {"2064/4/7", true},     {"2064/4/8", false},
+        {"2100/1/1", false},    {"1e999", false},
+        {"-40000", false},      {"2018/02/30", false},
+    };
+    for (const auto& testCase : cases) {
+        const std::string text = "t,x,y,z\n"s + testCase.label + ",1,2,3\nnext,4,5,6\n";
+        EXPECT_EQ(readTable(text).DateLabels, testCase.dateLabels) << testCase.label;
+    }
+}
+
+TEST(DataReaderTest, WhenEveryRowIsDroppedTheLastRowReadDecides) {
+    struct DroppedCase {
+        const char* text;
+        bool dateLabels;
+    };
+    const DroppedCase cases[] = {
+        {"t,x,y,z\n2018/5/9,0,1,1\nplain,1,0,1\n", false},
+        {"t,x,y,z\nplain,0,1,1\n2018/5/9,1,0,1\n", true},
+        {"t,x,y,z\nplain,1,1,1\n2018/5/9,1,0,1\n", false},
+        {"t,x,y,z\n2018/5/9,1,1,1\nplain,1,0,1\n", true},
+        {"t,x,y,z\n", false},
+    };
+    for (const auto& testCase : cases) {
+        EXPECT_EQ(readTable(testCase.text).DateLabels, testCase.dateLabels) << testCase.text;
+    }
+}
+
+struct ItemCase {
+    const char* name;
+    std::string text;
+    std::vector<std::string> labels;
+    std::vector<double> x;  // raw x values
+};
+
+TEST(DataReaderTest, ReadsItemsAsOneStream) {
+    const std::string header = "t,x,y,z\n";
+    const ItemCase cases[] = {
+        {"rows", "t,x,y,z\na,0.25,1,1\nb,0.5,1,1\n", {"a", "b"}, {0.25, 0.5}},
+        {"group over several lines",
+         "t\nx\ny,z\na\n0.25\n1\n1\nb,0.5\n1,1",
+         {"a", "b"},
+         {0.25, 0.5}},
+        {"several groups on a line", "t,x,y,z,a,0.25,1,1,b,0.5,1,1\n", {"a", "b"}, {0.25, 0.5}},
+        {"CR LF", "t,x,y,z\r\na,0.25,1,1\r\nb,0.5,1,1\r\n", {"a", "b"}, {0.25, 0.5}},
+        {"CR", "t,x,y,z\ra,0.25,1,1\rb,0.5,1,1\r", {"a", "b"}, {0.25, 0.5}},
+        {"mixed line ends", "t,x,y,z\ra,0.25,1,1\r\nb,0.5,1,1\n", {"a", "b"}, {0.25, 0.5}},
+        {"no line end at the end", "t,x,y,z\na,0.25,1,1", {"a"}, {0.25}},
+        {"trailing comma at the end", "t,x,y,z\na,0.25,1,1,", {"a"}, {0.25}},
+        {"trailing comma and line ends", "t,x,y,z\na,0.25,1,1,\r\n\r\n", {"a"}, {0.25}},
+        {"blank lines",
+         "\n\nt,x,y,z\n\n  \n\t\na,0.25,1,1\n\n\nb,0.5,1,1\n\n",
+         {"a", "b"},
+         {0.25, 0.5}},
+        {"blanks around items", "t , x,y ,z\n  a b  ,\t0.25 , 1,1\t\n", {"a b"}, {0.25}},
+        {"byte-order mark", "\xEF\xBB\xBFt,x,y,z\na,0.25,1,1\n", {"a"}, {0.25}},
+        {"quoted commas",
+         "t,x,y,z\n\"a,b\",0.25,1,1\n\" c \",0.5,1,1\n",
+         {"a,b", " c "},
+         {0.25, 0.5}},
+        {"doubled quotes",
+         "t,x,y,z\n\"say \"\"hi\"\"\",0.25,1,1\n\"\"\"\",0.5,1,1\n",
+         {"say \"hi\"", "\""},
+         {0.25, 0.5}},
+        {"line end in quotes", "t,x,y,z\n\"two\nlines\",0.25,1,1\n", {"two\nlines"}, {0.25}},
+        {"empty quoted label", "t,x,y,z\n\"\",0.25,1,1\n", {""}, {0.25}},
+        {"text after the closing quote", "t,x,y,z\n\"ab\"cd ,0.25,1,1\n", {"abcd"}, {0.25}},
+        {"quote inside an unquoted item", "t,x,y,z\na\"b,0.25,1,1\n", {"a\"b"}, {0.25}},
+        {"quoted numbers", "t,x,y,z\na,\"0.25\",\" 1 \",\"1\"\n", {"a"}, {0.25}},
+        {"signs and exponents",
+         "t,x,y,z\na,+0.25,1,1\nb,-1e-1,1,1\nc,2.5E-1,1,1\nd,.5,1,1\n",
+         {"a", "b", "c", "d"},
+         {0.25, -0.1, 0.25, 0.5}},
+        {"empty number items are 0", "t,x,y,z\na,,1,1\nb,0.5,1,1\n", {"a", "b"}, {0.0, 0.5}},
+        {"empty label", "t,x,y,z\n,0.25,1,1\n", {""}, {0.25}},
+        {"comma before the line end is an empty item", "t,x,y,z,\n0.25,1,1\n", {""}, {0.25}},
+        {"tiny number reads as 0", "t,x,y,z\na,1e-999,1,1\n", {"a"}, {0.0}},
+        {"japanese", "表題,気温,湿度,日照\n東京,0.25,1,1\n", {"東京"}, {0.25}},
+    };
+    for (const auto& testCase : cases) {
+        const PointTable table = readTable(testCase.text, kExclusionOff);
+        EXPECT_EQ(labelsOf(table), testCase.labels) << testCase.name;
+        // The raw values come back from the normalised ones and the bounds.
+        std::vector<double> raw;
+        for (int index = 1; index <= table.Count; ++index) {
+            raw.push_back(table.XMin +
+                          table.X[static_cast<std::size_t>(index)] * (table.XMax - table.XMin));
+        }
+        ASSERT_EQ(raw.size(), testCase.x.size()) << testCase.name;
+        for (std::size_t index = 0; index < raw.size(); ++index) {
+            EXPECT_DOUBLE_EQ(raw[index], testCase.x[index]) << testCase.name;
+        }
+    }
+    EXPECT_EQ(readTable("t , x,y ,z\n").AxisName[0], "x(99999-0)");
+    EXPECT_EQ(readTable("\"a,\"\"b\",x,y,z\n").Title, "a,\"b");
+}
+
+TEST(DataReaderTest, ReadsShiftJis) {
+    ReadResult result = readPointFile(kFixtures / "shift_jis.csv", {});
+    ASSERT_TRUE(std::holds_alternative<PointTable>(result)) << std::get<ReadError>(result).message;
+    const auto& table = std::get<PointTable>(result);
+    EXPECT_EQ(table.Title, "観測ﾃﾞｰﾀ");
+    EXPECT_EQ(table.AxisName[0], "気温(℃)(1.5-7)");
+    EXPECT_EQ(table.AxisName[1], "湿度(%)(2-8)");
+    EXPECT_EQ(labelsOf(table), (std::vector<std::string>{"東京①", "ｵｵｻｶ", "～名古屋\\表"}));
+    EXPECT_FALSE(table.DateLabels);
+}
+
+struct BadInputCase {
+    const char* name;
+    std::string bytes;
+    const char* reason;
+    int line;  // 0: no line applies
+};
+
+TEST(DataReaderTest, BadInputGivesItsReasonAndLeavesTheTableAlone) {
+    const BadInputCase cases[] = {
+        {"empty", "", "は空です。", 0},
+        {"only blanks", " \r\n\n", "は空です。", 0},
+        {"header cut", "t,x\ny", "見出しの 4 項目がそろう前にファイルが終わっています。", 2},
+        {"group cut", "t,x,y,z\na,1,2,3\nb,1\n2\n",
+         "ラベル、x、y、z の 4 項目がそろう前にファイルが終わっています。", 4},
+        {"group cut after its label", "t,x,y,z\na,1,2,3\n\nb\n",
+         "ラベル、x、y、z の 4 項目がそろう前にファイルが終わっています。", 4},
+        {"not a number", "t,x,y,z\na,1,2,3\nb,1,abc,3\n", "「abc」は数値ではありません。", 3},
+        {"nan", "t,x,y,z\na,nan,2,3\n", "「nan」は数値ではありません。", 2},
+        {"inf", "t,x,y,z\na,1,-inf,3\n", "「-inf」は数値ではありません。", 2},
+        {"infinity", "t,x,y,z\na,1,2,infinity\n", "「infinity」は数値ではありません。", 2},
+        {"hex", "t,x,y,z\na,0x10,2,3\n", "「0x10」は数値ではありません。", 2},
+        {"two signs", "t,x,y,z\na,+-1,2,3\n", "「+-1」は数値ではありません。", 2},
+        {"number with text", "t,x,y,z\na,12abc,2,3\n", "「12abc」は数値ではありません。", 2},
+        {"blank inside a number", "t,x,y,z\na,1 2,2,3\n", "「1 2」は数値ではありません。", 2},
+        {"full-width digits", "t,x,y,z\na,１,2,3\n", "「１」は数値ではありません。", 2},
+        {"comma decimal", "t,x,y,z\na,\"1,5\",2,3\n", "「1,5」は数値ではありません。", 2},
+        {"multi-line quoted number", "t,x,y,z\na,\"1\n2\",2,3\n", "「1 2」は数値ではありません。",
+         2},
+        {"out of range", "t,x,y,z\na,1,2,3\r\nb,1e999,2,3\r\n",
+         "「1e999」は扱える数値の範囲を超えています。", 3},
+        {"out of range negative", "t,x,y,z\ra,1,2,-2e308\r",
+         "「-2e308」は扱える数値の範囲を超えています。", 2},
+        {"unclosed quote", "t,x,y,z\n\"a,1,2,3\nb,4,5,6\n",
+         "引用符「\"」で始まる項目が閉じられないままファイルが終わっています。", 2},
+        {"unclosed quote in header", "t,\"x,y,z\n",
+         "引用符「\"」で始まる項目が閉じられないままファイルが終わっています。", 1},
+        {"utf-16 mark", "\xFF\xFEt\0,\0x\0"s,
+         "は UTF-16 で保存されています。UTF-8 か Shift_JIS で保存してください。", 0},
+        {"utf-16 without a mark", "t\0,\0x\0,\0y\0,\0z\0\n\0"s,
+         "は UTF-16 で保存されています。UTF-8 か Shift_JIS で保存してください。", 0},
+        {"neither utf-8 nor shift_jis", "t,x,y,z\na,1,2,3\nb\x80,1,2,3\n",
+         "UTF-8 としても Shift_JIS としても読めない文字があります。", 3},
+        {"cp932 then a bad byte", "\x8B\x43,x,y,z\r\n\xFD,1,2,3\r\n",
+         "UTF-8 としても Shift_JIS としても読めない文字があります。", 2},
+        {"mark, then not utf-8", "\xEF\xBB\xBFt,x,y,z\n\na\xC3,1,2,3\n",
+         "UTF-8 として読めない文字があります。", 3},
+    };
+    const TemporaryFolder folder;
+    PointTable table;
+    ASSERT_FALSE(loadPointFile(table, kFixtures / "ten_rows.csv", {}));
+    ASSERT_TRUE(table.addLabel(3));
+    table.ScreenX[2] = 17.0;
+    const PointTable before = table;
+    for (const auto& testCase : cases) {
+        const auto path = folder.write("bad.csv", testCase.bytes);
+        const auto error = loadPointFile(table, path, {});
+        ASSERT_TRUE(error) << testCase.name;
+        EXPECT_THAT(error->message, HasSubstr("「" + path.string() + "」")) << testCase.name;
+        EXPECT_THAT(error->message, HasSubstr(testCase.reason)) << testCase.name;
+        if (testCase.line > 0) {
+            EXPECT_THAT(error->message,
+                        HasSubstr("の " + std::to_string(testCase.line) + " 行目："))
+                << testCase.name;
+        } else {
+            EXPECT_THAT(error->message, ::testing::Not(HasSubstr("行目"))) << testCase.name;
+        }
+        EXPECT_EQ(error->message.find('\n'), std::string::npos) << testCase.name;
+        EXPECT_TRUE(table == before) << testCase.name;
+    }
+}
+
+TEST(DataReaderTest, MissingFilesAndFoldersGiveTheirReason) {
+    const TemporaryFolder folder;
+    struct PathCase {
+        std::filesystem::path path;
+        std::string message;
+    };
+    const auto missing = folder.path() / "missing.csv";
+    const PathCase cases[] = {
+        {missing, "ファイル「" + missing.string() + "」が見つかりません。"},
+        {folder.path(),
+         "「" + folder.path().string() + "」はフォルダーです。データファイルを選んでください。"},
+        {kFixtures / "utf16.csv", "ファイル「" + (kFixtures / "utf16.csv").string() +
+                                      "」は UTF-16 で保存されています。UTF-8 か Shift_JIS "
+                                      "で保存してください。"},
+    };
+    PointTable table;
+    ASSERT_FALSE(loadPointFile(table, kFixtures / "ten_rows.csv", {}));
+    const PointTable before = table;
+    for (const auto& testCase : cases) {
+        const auto error = loadPointFile(table, testCase.path, {});
+        ASSERT_TRUE(error) << testCase.path;
+        EXPECT_EQ(error->message, testCase.message);
+        EXPECT_TRUE(table == before) << testCase.path;
+    }
+    // The name is the one given, relative or not.
+    ReadResult result = readPointText("t,x", "データ.csv", {});
+    EXPECT_EQ(
+        std::get<ReadError>(result).message,
+        "ファイル「データ.csv」の 1 行目：見出しの 4 項目がそろう前にファイルが終わっています。");
+    result = readPointText("t,x,y,z\na,b,1,1", "a.csv", {});
+    EXPECT_EQ(std::get<ReadError>(result).message,
+              "ファイル「a.csv」の 2 行目：「b」は数値ではありません。");
+}
+
+TEST(DataReaderTest, LongItemsAreCutInTheMessage) {
+    const std::string item(100, 'q');
+    ReadResult result = readPointText("t,x,y,z\na," + item + ",1,1\n", "a.csv", {});
+    const std::string& message = std::get<ReadError>(result).message;
+    EXPECT_THAT(message, HasSubstr("「" + std::string(40, 'q') + "…」"));
+    EXPECT_THAT(message, ::testing::Not(HasSubstr(std::string(41, 'q'))));
+}
+
+TEST(DataReaderTest, LoadKeepsLabelsAndReloadsTheSameTable) {
+    const auto path = kFixtures / "ten_rows.csv";
+    PointTable table;
+    ASSERT_FALSE(loadPointFile(table, path, {}));
+    ASSERT_TRUE(table.addLabel(2));
+    ASSERT_TRUE(table.addLabel(7));
+    const PointTable first = table;
+    ASSERT_FALSE(loadPointFile(table, path, {}));
+    EXPECT_TRUE(table == first);
+    EXPECT_EQ(table.AxisName[0], "気温(8.1-16.3)");
+    EXPECT_EQ(table.LabelCount(), 2);
+
+    // A shorter file: the label list stays, entries above the new Count go.
+    const TemporaryFolder folder;
+    ASSERT_FALSE(
+        loadPointFile(table, folder.write("short.csv", "t,x,y,z\na,1,2,3\nb,2,3,4\n"), {}));
+    EXPECT_EQ(table.Count, 2);
+    EXPECT_EQ(table.X.size(), 3U);
+    EXPECT_EQ(table.ScreenY.size(), 3U);
+    EXPECT_EQ(table.LabelCount(), 2);
+    EXPECT_EQ(table.LabelList(1), 2);
+    EXPECT_EQ(table.LabelList(2), 7);
+    EXPECT_TRUE(table.Labelled(7));
+    EXPECT_EQ(table.Label(7), "");
+    EXPECT_EQ(table.Title, "t");
+    EXPECT_FALSE(table.DateLabels);
+}
+
+// Whatever the bytes, a load gives a reason or a table of finite values in 0..1.
+TEST(DataReaderTest, DamagedFilesNeverGiveNonFiniteValues) {
+    const std::string base =
+        "t,x,y,z\n2018/5/9,1.5,-2e300,3\n\"q,\"\"\",1e308,-1e308,0.5\nb,1e-320,7,8\n";
+    const std::string alphabet = ",\"\r\n \t0123456789.eE+-naifx\x80\xEF\xFE\xFF";
+    std::mt19937 random(12345);
+    for (int round = 0; round < 3000; ++round) {
+        std::string bytes = base;
+        const int edits = 1 + static_cast<int>(random() % 4);
+        for (int edit = 0; edit < edits; ++edit) {
+            const std::size_t position = random() % bytes.size();
+            const char character = alphabet[random() % alphabet.size()];
+            switch (random() % 3) {
+                case 0:
+                    bytes[position] = character;
+                    break;
+                case 1:
+                    bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(position), character);
+                    break;
+                default:
+                    bytes.erase(position, 1);
+                    break;
+            }
+        }
+        const ReadResult result = readPointText(bytes, "fuzz.csv", {round % 2 == 0, 0.0});
+        if (const auto* table = std::get_if<PointTable>(&result)) {
+            for (const auto* column : {&table->X, &table->Y, &table->Z}) {
+                ASSERT_EQ(column->size(), static_cast<std::size_t>(table->Count) + 1);
+                for (const double value : *column) {
+                    ASSERT_TRUE(value >= 0.0 && value <= 1.0) << bytes;
+                }
+            }
+        } else {
+            const std::string& message = std::get<ReadError>(result).message;
+            ASSERT_THAT(message, HasSubstr("fuzz.csv")) << bytes;
+            ASSERT_EQ(message.find_first_of("\r\n"), std::string::npos) << bytes;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quelmora
