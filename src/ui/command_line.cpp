@@ -249,7 +249,7 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
     StartOptions& start = result.options;
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        return usageError(QStringLiteral("only one FILE may be given, not %1.").arg(files.size()));
+        return usageError(QStringLiteral("Only one FILE may be given, not %1.").arg(files.size()));
     }
     if (!files.isEmpty()) {
         start.file = files.first();
