@@ -1,0 +1,299 @@
+#include "ui/form1.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QProxyStyle>
+
+#include "data/data_reader.h"
+#include "data/leading_number.h"
+#include "render/plot_renderer.h"
+#include "ui/colour_bar.h"
+#include "ui/failure_reporter.h"
+#include "ui/file_chooser.h"
+#include "ui/module1.h"
+#include "ui/mouse_drag.h"
+#include "ui/mouse_state.h"
+#include "ui/plot_widget.h"
+#include "ui/point_pick.h"
+#include "ui/window_caption.h"
+
+namespace quelmora {
+
+namespace {
+
+/// The layout is given in twips, 15 to a pixel.
+constexpr int kTwipsPerPixel = 15;
+
+struct TwipRect {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+[[nodiscard]] constexpr QRect toPixels(const TwipRect& twips) {
+    return {twips.left / kTwipsPerPixel, twips.top / kTwipsPerPixel, twips.width / kTwipsPerPixel,
+            twips.height / kTwipsPerPixel};
+}
+
+// The window's place and its inside; every control below lies within it.
+constexpr TwipRect kForm1{5115, 2475, 9660, 7290};
+constexpr TwipRect kPicture1{0, 45, 9660, 6060};
+constexpr TwipRect kPicture3{150, 6150, 9360, 390};
+constexpr TwipRect kCheck1{5175, 6825, 1065, 315};
+constexpr TwipRect kText1{6225, 6900, 690, 315};
+constexpr TwipRect kCombo1{7320, 6825, 2250, 300};
+constexpr TwipRect kLabel1{150, 7020, 495, 180};
+
+struct ScaleCaption {
+    const char* text;
+    int left;  ///< twips
+    int top;   ///< twips
+};
+
+// The scale captions under the colour bar, at the tenths of its width; they size themselves.
+constexpr std::array<ScaleCaption, 11> kLabel3{{
+    {"0", 75, 6570},
+    {".1", 915, 6585},
+    {".2", 1845, 6585},
+    {".3", 2745, 6585},
+    {".4", 3660, 6585},
+    {".5", 4665, 6585},
+    {".6", 5640, 6585},
+    {".7", 6615, 6585},
+    {".8", 7605, 6555},
+    {".9", 8535, 6570},
+    {"1.0", 9375, 6570},
+}};
+
+constexpr char kUiFontFamily[] = "Noto Sans CJK JP";
+constexpr int kUiFontPixels = 12;
+
+constexpr char kCsvFilter[] = "ｶﾝﾏ区切り (*.csv)";
+constexpr char kAllFilesFilter[] = "全てのﾌｧｲﾙ(*.*)";
+constexpr char kCheck1Caption[] = "除去ﾃﾞｰﾀ";
+
+/// The application's style with a narrower gap between a check box and its caption, so that
+/// Check1's caption ends before Text1 begins.
+class CompactCheckStyle final : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_CheckBoxLabelSpacing) {
+            return kCheckLabelSpacing;
+        }
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+private:
+    static constexpr int kCheckLabelSpacing = 3;
+};
+
+/// The path @p flname names, in the file system's own encoding.
+[[nodiscard]] std::filesystem::path filePath(const QString& flname) {
+    return {QFile::encodeName(flname).toStdString()};
+}
+
+}  // namespace
+
+Form1::Form1(Module1& module, FileChooser& chooser, FailureReporter& reporter, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      m_module(module),
+      m_chooser(chooser),
+      m_reporter(reporter) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf8(kStartCaption));
+    // The Japanese captions at the size the twip layout was made for.
+    QFont captions = font();
+    captions.setFamilies({QString::fromUtf8(kUiFontFamily)});
+    captions.setPixelSize(kUiFontPixels);
+    setFont(captions);
+    createControls();
+    // The twip size, widened where a caption that sizes itself would stick out.
+    const QRect frame = toPixels(kForm1);
+    setFixedSize(QRect(QPoint(0, 0), frame.size()).united(childrenRect()).size());
+    move(frame.topLeft());
+}
+
+void Form1::createControls() {
+    m_picture1 = new PlotWidget(m_surface, this);
+    m_picture1->setObjectName(QStringLiteral("Picture1"));
+    m_picture1->move(toPixels(kPicture1).topLeft());
+    connect(m_picture1, &PlotWidget::mouseMoved, this, &Form1::onPlotMouseMoved);
+    connect(m_picture1, &PlotWidget::mousePressed, this, &Form1::onPlotMousePressed);
+    // Queued, so that a load and its message box run after the drop has been answered.
+    connect(m_picture1, &PlotWidget::fileDropped, this, &Form1::onFileDropped,
+            Qt::QueuedConnection);
+
+    m_picture3 = new ColourBar(this);
+    m_picture3->setObjectName(QStringLiteral("Picture3"));
+    m_picture3->setGeometry(toPixels(kPicture3));
+
+    for (std::size_t i = 0; i < kLabel3.size(); ++i) {
+        auto* caption = new QLabel(QString::fromUtf8(kLabel3[i].text), this);
+        caption->setObjectName(QStringLiteral("Label3_%1").arg(i));
+        caption->move(kLabel3[i].left / kTwipsPerPixel, kLabel3[i].top / kTwipsPerPixel);
+        caption->adjustSize();
+        m_label3[i] = caption;
+    }
+
+    m_check1 = new QCheckBox(QString::fromUtf8(kCheck1Caption), this);
+    m_check1->setObjectName(QStringLiteral("Check1"));
+    m_check1->setGeometry(toPixels(kCheck1));
+    m_check1->setChecked(true);
+    auto* compact = new CompactCheckStyle;
+    compact->setParent(m_check1);
+    m_check1->setStyle(compact);
+
+    m_text1 = new QLineEdit(QStringLiteral("0"), this);
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text1->setGeometry(toPixels(kText1));
+    // Also follows a change made by the program, so the two never disagree.
+    connect(m_check1, &QCheckBox::toggled, m_text1, &QLineEdit::setEnabled);
+
+    m_combo1 = new QComboBox(this);
+    m_combo1->setObjectName(QStringLiteral("Combo1"));
+    m_combo1->setEditable(false);
+    m_combo1->setGeometry(toPixels(kCombo1));
+    // activated, not currentIndexChanged: picking the entry already shown runs it again.
+    connect(m_combo1, &QComboBox::activated, this, &Form1::onCommandActivated);
+
+    m_label1 = new QLabel(QStringLiteral("Label1"), this);
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    m_label1->setGeometry(toPixels(kLabel1));
+    m_label1->adjustSize();
+}
+
+Form1::StartOutcome Form1::runLoadSequence(const StartOptions& options) {
+    m_view = options.view;
+    fillPalette(m_scale);
+    m_picture3->drawScale(m_scale);
+    fillCommandList();
+    m_check1->setChecked(options.excludeEnabled);
+    m_text1->setText(options.excludeText);
+
+    QString next = options.file;
+    while (true) {
+        m_module.CurrentFile = next.isEmpty() ? getReadFileName() : next;
+        if (m_module.CurrentFile.isEmpty()) {
+            endProgram();
+            return StartOutcome::Ended;
+        }
+        if (File_Draw(m_module.CurrentFile)) {
+            return StartOutcome::Ready;
+        }
+        next.clear();
+    }
+}
+
+void Form1::fillCommandList() {
+    m_combo1->clear();
+    for (std::size_t i = 0; i < kCommandEntries.size(); ++i) {
+        m_combo1->addItem(commandText(static_cast<int>(i)));
+    }
+    m_combo1->setCurrentIndex(kInitialCommandIndex);
+}
+
+bool Form1::File_Draw(const QString& flname) {
+    const QString base = getBaseName(flname);
+    const Exclusion exclusion{m_check1->isChecked(), exclusionValue()};
+    if (const auto failure = loadPointFile(m_table, filePath(flname), exclusion)) {
+        m_reporter.reportLoadFailure(this, QString::fromStdString(failure->message));
+        return false;
+    }
+    setWindowTitle(loadedCaption(base, m_table.Count));
+    redraw();
+    return true;
+}
+
+QString Form1::getReadFileName() {
+    const QStringList filters{QString::fromUtf8(kCsvFilter), QString::fromUtf8(kAllFilesFilter)};
+    return m_chooser.chooseFile(this, filters, QDir::currentPath());
+}
+
+void Form1::runCommand(const CommandEntry& entry) {
+    switch (entry.kind) {
+        case CommandKind::ChooseFile:
+            // The chosen file is read by the next "再描画".
+            m_module.CurrentFile = getReadFileName();
+            if (m_module.CurrentFile.isEmpty()) {
+                endProgram();
+                return;
+            }
+            break;
+        case CommandKind::Quit:
+            endProgram();
+            return;
+        case CommandKind::Separator:
+            break;
+        case CommandKind::Reload:
+            File_Draw(m_module.CurrentFile);
+            break;
+        case CommandKind::ClearLabels:
+            m_table.clearLabels();
+            break;
+        case CommandKind::ApplyPreset:
+            applyPreset(m_view, entry.preset);
+            break;
+    }
+    redraw();
+}
+
+void Form1::endProgram() {
+    m_ended = true;
+    close();
+    emit programEnded();
+}
+
+double Form1::exclusionValue() const {
+    return leadingNumber(m_text1->text().toStdString());
+}
+
+void Form1::redraw() {
+    Jiku(m_surface, m_table, m_view);
+    const std::string status = Byoga(m_surface, m_table, m_view, m_scale, QLocale());
+    m_label1->setText(QString::fromStdString(status));
+    m_label1->adjustSize();
+    m_picture1->update();
+}
+
+void Form1::onCommandActivated(int index) {
+    if (const auto entry = commandForText(m_combo1->itemText(index))) {
+        runCommand(*entry);
+    }
+}
+
+void Form1::onPlotMouseMoved(int buttons, int modifiers, float x, float y) {
+    if (applyMouseMove(m_view, buttons, modifiers, x, y) == DragRedraw::Yes) {
+        redraw();
+    }
+}
+
+void Form1::onPlotMousePressed(int button, int /*modifiers*/, float x, float y) {
+    if (button != kRightButtonState) {
+        return;
+    }
+    const std::int32_t found = nearestPoint(m_table, x, y);
+    if (found == 0 || !m_table.addLabel(found)) {
+        return;
+    }
+    drawLabel(m_surface, m_table, found, QLocale());
+    m_picture1->update();
+}
+
+void Form1::onFileDropped(const QString& path) {
+    File_Draw(path);
+}
+
+}  // namespace quelmora

@@ -1,1 +1,54 @@
-int main() { return 0; }
+#include <cstdio>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QStringList>
+
+#include "ui/command_line.h"
+#include "ui/headless_render.h"
+#include "ui/module1.h"
+#include "ui/version.h"
+
+namespace {
+
+/// The arguments as given, before an application object exists to read them.
+QStringList argumentList(int argc, char** argv) {
+    QStringList arguments;
+    arguments.reserve(argc);
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    return arguments;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication::setApplicationName(QStringLiteral("quelmora"));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(quelmora::kVersionText));
+
+    const quelmora::ParsedCommandLine parsed = quelmora::parseCommandLine(argumentList(argc, argv));
+    switch (parsed.outcome) {
+        case quelmora::ParseOutcome::Exit:
+            std::fputs(qPrintable(parsed.message), stdout);
+            return 0;
+        case quelmora::ParseOutcome::UsageError:
+            std::fputs(qPrintable(parsed.message), stderr);
+            return 2;
+        case quelmora::ParseOutcome::Run:
+            break;
+    }
+
+    if (!parsed.options.renderTo.isEmpty()) {
+        // A PNG needs no display.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        const QGuiApplication application(argc, argv);
+        return quelmora::runHeadlessRender(parsed.options);
+    }
+
+    const QApplication application(argc, argv);
+    quelmora::Module1 module;
+    return module.start(parsed.options);
+}

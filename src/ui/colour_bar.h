@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QFrame>
+#include <QImage>
+
+#include "view/colour_scale.h"
+
+class QPainter;
+
+namespace quelmora {
+
+/// Fills a bar of @p width x @p height pixels with boxes 0..67 of @p scale, box i from column
+/// width*i/67 to column width*(i+1)/67 (both included, whole columns), each box over the one
+/// before it. Box 67 starts at the right edge, so the bar shows entries 0..66, blue at the left.
+void drawColourBar(QPainter& painter, const ColourScale& scale, int width, int height);
+
+/// The colour bar under the plot: a sunken 2-pixel frame around the retained bar image.
+class ColourBar final : public QFrame {
+    Q_OBJECT
+
+public:
+    static constexpr int kBorder = 2;
+
+    explicit ColourBar(QWidget* parent = nullptr);
+
+    /// Draws the bar of @p scale into the retained image, sized to the inside of the frame.
+    void drawScale(const ColourScale& scale);
+
+    [[nodiscard]] const QImage& image() const { return m_image; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage m_image;
+};
+
+}  // namespace quelmora

@@ -1,0 +1,13 @@
+#include "ui/failure_reporter.h"
+
+#include <QMessageBox>
+
+#include "ui/window_caption.h"
+
+namespace quelmora {
+
+void MessageBoxReporter::reportLoadFailure(QWidget* owner, const QString& reason) {
+    QMessageBox::warning(owner, QString::fromUtf8(kStartCaption), reason);
+}
+
+}  // namespace quelmora

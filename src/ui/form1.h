@@ -1,0 +1,109 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include "data/point_table.h"
+#include "render/raster_surface.h"
+#include "ui/command_line.h"
+#include "ui/command_selector.h"
+#include "view/colour_scale.h"
+#include "view/view_state.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace quelmora {
+
+class ColourBar;
+class FailureReporter;
+class FileChooser;
+class Module1;
+class PlotWidget;
+
+/// The program's only window: a fixed-size shell that wires its controls to the one point
+/// table, view, palette and plot image it owns. The controls carry their numbered names as
+/// object names (Picture1, Picture3, Label3_0..Label3_10, Check1, Text1, Combo1, Label1).
+/// Every drawing of the plot goes into the image, which Picture1 shows as it stands.
+class Form1 final : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class StartOutcome {
+        Ready,  ///< the first file is drawn; the window may be shown
+        Ended,  ///< the user cancelled the open dialog; the program ends
+    };
+
+    /// The controls as the load sequence leaves them before asking for a file: caption
+    /// "Quelmora", Label1 "Label1", Check1 checked, Text1 "0" and enabled.
+    Form1(Module1& module, FileChooser& chooser, FailureReporter& reporter,
+          QWidget* parent = nullptr);
+
+    /// The load sequence: start view from @p options, palette, colour bar, command list, the
+    /// exclusion controls from @p options; then CurrentFile = options.file or else the open
+    /// dialog's choice, and File_Draw(CurrentFile). A file that fails to load is reported and
+    /// the open dialog asks again; a cancelled dialog ends the program.
+    [[nodiscard]] StartOutcome runLoadSequence(const StartOptions& options);
+
+    /// Loads @p flname with the exclusion setting of Check1 and Text1, sets the caption and
+    /// draws. On failure the reason is reported and the table, plot, labels and caption stay as
+    /// they were; returns false. CurrentFile is not changed.
+    bool File_Draw(const QString& flname);
+
+    /// Asks for a data file with the open dialog; empty when the user cancels.
+    [[nodiscard]] QString getReadFileName();
+
+    /// Runs the command of @p entry and, unless it ended the program, draws the plot again.
+    void runCommand(const CommandEntry& entry);
+
+    /// Closes the window and asks the program to end (programEnded).
+    void endProgram();
+    [[nodiscard]] bool hasEnded() const { return m_ended; }
+
+    /// The leading number of Text1's text; 0 when it begins with no number.
+    [[nodiscard]] double exclusionValue() const;
+
+    [[nodiscard]] const PointTable& table() const { return m_table; }
+    [[nodiscard]] const ViewState& view() const { return m_view; }
+    [[nodiscard]] const QImage& plotImage() const { return m_surface.image(); }
+
+signals:
+    /// The program is to end: "終了", or a cancelled open dialog.
+    void programEnded();
+
+private:
+    void createControls();
+    void fillCommandList();
+    /// Jiku then Byoga into the plot image, the status line into Label1, and a repaint.
+    void redraw();
+    void onCommandActivated(int index);
+    void onPlotMouseMoved(int buttons, int modifiers, float x, float y);
+    void onPlotMousePressed(int button, int modifiers, float x, float y);
+    void onFileDropped(const QString& path);
+
+    Module1& m_module;
+    FileChooser& m_chooser;
+    FailureReporter& m_reporter;
+
+    PointTable m_table;
+    ViewState m_view;
+    ColourScale m_scale;
+    RasterSurface m_surface;
+
+    PlotWidget* m_picture1 = nullptr;
+    ColourBar* m_picture3 = nullptr;
+    std::array<QLabel*, 11> m_label3{};
+    QCheckBox* m_check1 = nullptr;
+    QLineEdit* m_text1 = nullptr;
+    QComboBox* m_combo1 = nullptr;
+    QLabel* m_label1 = nullptr;
+    bool m_ended = false;
+};
+
+}  // namespace quelmora

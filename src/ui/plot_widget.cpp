@@ -1,0 +1,88 @@
+#include "ui/plot_widget.h"
+
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QUrl>
+
+#include "render/raster_surface.h"
+#include "ui/mouse_state.h"
+
+namespace quelmora {
+
+PlotWidget::PlotWidget(const RasterSurface& surface, QWidget* parent)
+    : QFrame(parent), m_surface(surface) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(kBorder);
+    setFixedSize(RasterSurface::kPlotWidth + (2 * kBorder),
+                 RasterSurface::kPlotHeight + (2 * kBorder));
+    // The image covers the whole inside, so nothing needs erasing before a paint.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setAcceptDrops(true);
+}
+
+QPointF PlotWidget::plotPosition(QPointF widgetPosition) const {
+    return widgetPosition - QPointF(contentsRect().topLeft());
+}
+
+QString PlotWidget::firstLocalFile(const QMimeData* mimeData) {
+    if (mimeData == nullptr || !mimeData->hasUrls()) {
+        return {};
+    }
+    for (const QUrl& url : mimeData->urls()) {
+        if (url.isLocalFile()) {
+            return url.toLocalFile();
+        }
+    }
+    return {};
+}
+
+void PlotWidget::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.drawImage(contentsRect().topLeft(), m_surface.image());
+}
+
+void PlotWidget::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF position = plotPosition(event->position());
+    emit mouseMoved(buttonState(event->buttons()), modifierState(event->modifiers()),
+                    static_cast<float>(position.x()), static_cast<float>(position.y()));
+}
+
+void PlotWidget::mousePressEvent(QMouseEvent* event) {
+    const QPointF position = plotPosition(event->position());
+    emit mousePressed(buttonState(event->button()), modifierState(event->modifiers()),
+                      static_cast<float>(position.x()), static_cast<float>(position.y()));
+}
+
+void PlotWidget::dragEnterEvent(QDragEnterEvent* event) {
+    if (firstLocalFile(event->mimeData()).isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+}
+
+void PlotWidget::dragMoveEvent(QDragMoveEvent* event) {
+    if (firstLocalFile(event->mimeData()).isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+}
+
+void PlotWidget::dropEvent(QDropEvent* event) {
+    const QString path = firstLocalFile(event->mimeData());
+    if (path.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    emit fileDropped(path);
+}
+
+}  // namespace quelmora

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QFrame>
+#include <QPointF>
+#include <QString>
+
+class QMimeData;
+
+namespace quelmora {
+
+class RasterSurface;
+
+/// The plot: a sunken 2-pixel frame around the 640 x 400 image of a RasterSurface, which it
+/// shows as it stands on every repaint. Mouse positions are reported in plot pixels (origin at
+/// the top-left of the image, y down) as single-precision values, with the button and modifier
+/// states of mouse_state.h. Mouse moves are reported with or without buttons held.
+class PlotWidget final : public QFrame {
+    Q_OBJECT
+
+public:
+    /// The frame around the image, pixels on each side.
+    static constexpr int kBorder = 2;
+
+    explicit PlotWidget(const RasterSurface& surface, QWidget* parent = nullptr);
+
+    /// Returns the plot position of @p widgetPosition, a position in this widget.
+    [[nodiscard]] QPointF plotPosition(QPointF widgetPosition) const;
+
+    /// Returns the path of the first local file that @p mimeData holds, or an empty text.
+    [[nodiscard]] static QString firstLocalFile(const QMimeData* mimeData);
+
+signals:
+    void mouseMoved(int buttons, int modifiers, float x, float y);
+    /// @p button is the state of the button pressed alone.
+    void mousePressed(int button, int modifiers, float x, float y);
+    void fileDropped(const QString& path);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    const RasterSurface& m_surface;
+};
+
+}  // namespace quelmora

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QString>
+
+namespace quelmora {
+
+/// The caption of the window before the first load.
+inline constexpr char kStartCaption[] = "Quelmora";
+/// The maker named in the caption after a load.
+inline constexpr char kAuthorCredit[] = "Quelmora Project";
+
+/// Returns the part of @p path after its last "/" or "\"; the whole path when it holds neither,
+/// and an empty text when it ends in one.
+[[nodiscard]] QString getBaseName(const QString& path);
+
+/// Returns the caption after a load: "Quelmora ver." major.minor.revision, a blank, the credit,
+/// " / ", @p baseName, " :" and the general number form of @p count.
+[[nodiscard]] QString loadedCaption(const QString& baseName, std::int32_t count);
+
+}  // namespace quelmora

@@ -1,0 +1,799 @@
+#include <memory>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include "ui/colour_bar.h"
+#include "ui/failure_reporter.h"
+#include "ui/file_chooser.h"
+#include "ui/form1.h"
+#include "ui/module1.h"
+
+using namespace quelmora;
+
+namespace {
+
+/// Answers the open dialog from a list, front first; with no answer left it cancels.
+class ScriptedChooser final : public FileChooser {
+public:
+    QStringList answers;
+    int calls = 0;
+    QStringList filters;
+    QString startFolder;
+    QWidget* owner = nullptr;
+    bool ownerVisible = false;
+
+    QString chooseFile(QWidget* dialogOwner, const QStringList& dialogFilters,
+                       const QString& folder) override {
+        ++calls;
+        owner = dialogOwner;
+        ownerVisible = dialogOwner != nullptr && dialogOwner->isVisible();
+        filters = dialogFilters;
+        startFolder = folder;
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+};
+
+class RecordingReporter final : public FailureReporter {
+public:
+    QStringList reasons;
+    void reportLoadFailure(QWidget* /*owner*/, const QString& reason) override {
+        reasons.append(reason);
+    }
+};
+
+QString fixture(const QString& name) {
+    return QStringLiteral(QUELMORA_UI_FIXTURES "/") + name;
+}
+
+const QString kStartStatus = QStringLiteral("Sh1=30/Sh2=30/X=319.5/Y=199.5/Size=190");
+
+/// One run of the window with answers for its dialog and a record of its failure messages.
+struct Session {
+    Module1 module;
+    ScriptedChooser chooser;
+    RecordingReporter reporter;
+    Form1 form{module, chooser, reporter};
+
+    template <typename Control>
+    Control* child(const char* name) {
+        return form.findChild<Control*>(QString::fromLatin1(name));
+    }
+    QWidget* plot() { return child<QWidget>("Picture1"); }
+    QString status() { return child<QLabel>("Label1")->text(); }
+};
+
+/// A session whose window shows @p file, visible and exposed.
+std::unique_ptr<Session> shownSession(const QString& file) {
+    auto session = std::make_unique<Session>();
+    StartOptions options;
+    options.file = file;
+    if (session->form.runLoadSequence(options) != Form1::StartOutcome::Ready) {
+        return nullptr;
+    }
+    session->form.show();
+    if (!QTest::qWaitForWindowExposed(&session->form)) {
+        return nullptr;
+    }
+    return session;
+}
+
+/// Picks the entry @p text of Combo1 as a click on it would.
+void pick(Session& session, const QString& text) {
+    auto* combo = session.child<QComboBox>("Combo1");
+    const int index = combo->findText(text);
+    QVERIFY2(index >= 0, qPrintable(text));
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+QPointF widgetPosition(QWidget* plot, QPointF plotPosition) {
+    return plotPosition + QPointF(plot->contentsRect().topLeft());
+}
+
+void moveMouse(QWidget* plot, QPointF plotPosition, Qt::MouseButtons buttons,
+               Qt::KeyboardModifiers modifiers) {
+    const QPointF local = widgetPosition(plot, plotPosition);
+    QMouseEvent event(QEvent::MouseMove, local, plot->mapToGlobal(local), Qt::NoButton, buttons,
+                      modifiers);
+    QApplication::sendEvent(plot, &event);
+}
+
+void pressMouse(QWidget* plot, QPointF plotPosition, Qt::MouseButton button,
+                Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const QPointF local = widgetPosition(plot, plotPosition);
+    QMouseEvent press(QEvent::MouseButtonPress, local, plot->mapToGlobal(local), button, button,
+                      modifiers);
+    QApplication::sendEvent(plot, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, plot->mapToGlobal(local), button,
+                        Qt::NoButton, modifiers);
+    QApplication::sendEvent(plot, &release);
+}
+
+struct DropAnswer {
+    bool enterAccepted = false;
+    bool dropAccepted = false;
+};
+
+/// Drags @p mimeData onto the plot at @p plotPosition and drops it there.
+DropAnswer dropOn(QWidget* plot, const QMimeData& mimeData, QPointF plotPosition) {
+    const QPointF at = widgetPosition(plot, plotPosition);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mimeData, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(plot, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &mimeData, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(plot, &drop);
+    return {enter.isAccepted(), drop.isAccepted()};
+}
+
+/// Where point @p index was last drawn.
+QPointF screenPosition(const Form1& form, int index) {
+    const auto slot = static_cast<std::size_t>(index);
+    return {form.table().ScreenX[slot], form.table().ScreenY[slot]};
+}
+
+}  // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startUp_data();
+    void startUp();
+    void startOptions();
+    void startRoutineCancelled();
+    void startRoutineQuitsFromTheList();
+    void layout();
+    void plotShowsTheImage();
+    void commands_data();
+    void commands();
+    void chooseFileWaitsForReload();
+    void programEnds_data();
+    void programEnds();
+    void drags_data();
+    void drags();
+    void dragMeasuresFromTheLastPosition();
+    void rightClickLabels();
+    void clearLabelsAllowsLabellingAgain();
+    void drops_data();
+    void drops();
+    void dropThenReloadReadsTheCurrentFile();
+    void failedReloadChangesNothing();
+    void exclusion_data();
+    void exclusion();
+    void check1TogglesText1();
+};
+
+void Form1Test::startUp_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<bool>("ready");
+    QTest::addColumn<int>("chooserCalls");
+    QTest::addColumn<int>("failures");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("current");
+
+    const QString points = fixture(QStringLiteral("points.csv"));
+    const QString twins = fixture(QStringLiteral("twins.csv"));
+    const QString broken = fixture(QStringLiteral("broken.csv"));
+    const QString pointsCaption =
+        QStringLiteral("Quelmora ver.1.1.2 Quelmora Project / points.csv :4");
+    QTest::newRow("dialog answers")
+        << "" << QStringList{points} << true << 1 << 0 << pointsCaption << points;
+    QTest::newRow("dialog cancelled") << "" << QStringList{} << false << 1 << 0 << "Quelmora"
+                                      << "";
+    QTest::newRow("failed choice asks again")
+        << "" << QStringList{broken, points} << true << 2 << 1 << pointsCaption << points;
+    QTest::newRow("failed choice then cancel")
+        << "" << QStringList{broken} << false << 2 << 1 << "Quelmora"
+        << "";
+    QTest::newRow("command-line file")
+        << points << QStringList{} << true << 0 << 0 << pointsCaption << points;
+    QTest::newRow("failed command-line file asks")
+        << broken << QStringList{twins} << true << 1 << 1
+        << "Quelmora ver.1.1.2 Quelmora Project / twins.csv :4" << twins;
+}
+
+void Form1Test::startUp() {
+    QFETCH(QString, file);
+    QFETCH(QStringList, answers);
+    QFETCH(bool, ready);
+    QFETCH(int, chooserCalls);
+    QFETCH(int, failures);
+    QFETCH(QString, caption);
+    QFETCH(QString, current);
+
+    Session session;
+    session.chooser.answers = answers;
+    QSignalSpy ended(&session.form, &Form1::programEnded);
+    StartOptions options;
+    options.file = file;
+    const Form1::StartOutcome outcome = session.form.runLoadSequence(options);
+
+    QCOMPARE(outcome == Form1::StartOutcome::Ready, ready);
+    QCOMPARE(session.form.hasEnded(), !ready);
+    QCOMPARE(ended.count(), ready ? 0 : 1);
+    QVERIFY(!session.form.isVisible());
+    QCOMPARE(session.chooser.calls, chooserCalls);
+    QCOMPARE(session.reporter.reasons.size(), failures);
+    QCOMPARE(session.form.windowTitle(), caption);
+    QCOMPARE(session.status(), ready ? kStartStatus : QStringLiteral("Label1"));
+    QCOMPARE(session.module.CurrentFile, current);
+    if (chooserCalls > 0) {
+        QCOMPARE(session.chooser.filters, QStringList({QStringLiteral("ｶﾝﾏ区切り (*.csv)"),
+                                                       QStringLiteral("全てのﾌｧｲﾙ(*.*)")}));
+        QCOMPARE(session.chooser.startFolder, QDir::currentPath());
+        QCOMPARE(session.chooser.owner, &session.form);
+    }
+}
+
+void Form1Test::startOptions() {
+    Session session;
+    StartOptions options;
+    options.file = fixture(QStringLiteral("zeros.csv"));
+    options.excludeEnabled = false;
+    options.excludeText = QStringLiteral("5");
+    applyPreset(options.view, Preset::Top);
+    options.view.ShowAux = false;
+    QCOMPARE(session.form.runLoadSequence(options), Form1::StartOutcome::Ready);
+
+    QVERIFY(!session.child<QCheckBox>("Check1")->isChecked());
+    QVERIFY(!session.child<QLineEdit>("Text1")->isEnabled());
+    QCOMPARE(session.child<QLineEdit>("Text1")->text(), QStringLiteral("5"));
+    QCOMPARE(session.form.table().Count, 10);
+    QCOMPARE(session.status(), QStringLiteral("Sh1=0/Sh2=90/X=319.5/Y=199.5/Size=190"));
+    QVERIFY(!session.form.view().ShowAux);
+    QCOMPARE(session.module.CurrentFile, options.file);
+}
+
+void Form1Test::startRoutineCancelled() {
+    Module1 module;
+    ScriptedChooser chooser;
+    RecordingReporter reporter;
+    QCOMPARE(module.start(StartOptions{}, chooser, reporter), 0);
+    QCOMPARE(chooser.calls, 1);
+    QVERIFY(chooser.owner != nullptr);
+    QVERIFY(!chooser.ownerVisible);
+}
+
+void Form1Test::startRoutineQuitsFromTheList() {
+    Module1 module;
+    ScriptedChooser chooser;
+    chooser.answers = QStringList{fixture(QStringLiteral("points.csv"))};
+    RecordingReporter reporter;
+    bool quitPicked = false;
+    bool watchdogFired = false;
+
+    // Once the window runs: open Combo1's list and pick "終了" with the keyboard.
+    QTimer::singleShot(0, qApp, [&] {
+        Form1* form = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* candidate = qobject_cast<Form1*>(widget)) {
+                form = candidate;
+            }
+        }
+        QVERIFY(form != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        auto* combo = form->findChild<QComboBox*>(QStringLiteral("Combo1"));
+        combo->showPopup();
+        QTRY_VERIFY(combo->view()->isVisible());
+        const int steps = combo->currentIndex() - combo->findText(QStringLiteral("終了"));
+        for (int i = 0; i < steps; ++i) {
+            QTest::keyClick(combo->view(), Qt::Key_Up);
+        }
+        quitPicked = true;
+        QTest::keyClick(combo->view(), Qt::Key_Return);
+    });
+    QTimer::singleShot(10000, qApp, [&] {
+        watchdogFired = true;
+        QCoreApplication::quit();
+    });
+
+    QCOMPARE(module.start(StartOptions{}, chooser, reporter), 0);
+    QVERIFY(quitPicked);
+    QVERIFY(!watchdogFired);
+}
+
+void Form1Test::layout() {
+    Session session;
+    QCOMPARE(session.form.windowTitle(), QStringLiteral("Quelmora"));
+    QCOMPARE(session.status(), QStringLiteral("Label1"));
+    session.chooser.answers = QStringList{fixture(QStringLiteral("points.csv"))};
+    QCOMPARE(session.form.runLoadSequence(StartOptions{}), Form1::StartOutcome::Ready);
+
+    const QStringList entries{"ファイル",   "終了",         "--------------", "補助線 表示/非表示",
+                              "再描画",     "ラベルクリア", "向き：斜め",     "向き：上面",
+                              "向き：正面", "Sh1：0",       "Sh1：90",        "Sh1：-90",
+                              "Sh2：0",     "Sh2：90",      "Sh2：-90",       "サイズ：大",
+                              "サイズ：小", "位置：下",     "位置：中心",     "Z比：0.7",
+                              "Z比：1.0"};
+    auto* combo = session.child<QComboBox>("Combo1");
+    QStringList shown;
+    for (int i = 0; i < combo->count(); ++i) {
+        shown.append(combo->itemText(i));
+    }
+    QCOMPARE(shown, entries);
+    QCOMPARE(combo->currentText(), QStringLiteral("向き：斜め"));
+    QVERIFY(!combo->isEditable());
+
+    auto* check1 = session.child<QCheckBox>("Check1");
+    QCOMPARE(check1->text(), QStringLiteral("除去ﾃﾞｰﾀ"));
+    QVERIFY(check1->isChecked());
+    auto* text1 = session.child<QLineEdit>("Text1");
+    QCOMPARE(text1->text(), QStringLiteral("0"));
+    QVERIFY(text1->isEnabled());
+
+    const QStringList captions{"0", ".1", ".2", ".3", ".4", ".5", ".6", ".7", ".8", ".9", "1.0"};
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* label = session.form.findChild<QLabel*>(QStringLiteral("Label3_%1").arg(i));
+        QVERIFY(label != nullptr);
+        QCOMPARE(label->text(), captions[i]);
+    }
+    QCOMPARE(session.status(), kStartStatus);
+
+    // A fixed window, no minimise or maximise button, that holds every control.
+    QCOMPARE(session.form.minimumSize(), session.form.maximumSize());
+    QVERIFY(!session.form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!session.form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    for (QWidget* control : session.form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QVERIFY2(session.form.rect().contains(control->geometry()),
+                 qPrintable(control->objectName()));
+    }
+    QCOMPARE(session.child<QLabel>("Label1")->pos(), QPoint(10, 468));
+    QCOMPARE(session.plot()->contentsRect().size(), QSize(640, 400));
+
+    // The colour bar: blue entry 0 at the left, entry 66 at the right.
+    const QImage bar = session.child<ColourBar>("Picture3")->image();
+    QCOMPARE(bar.pixel(0, bar.height() / 2), qRgb(0, 1, 255));
+    QCOMPARE(bar.pixel(bar.width() - 1, bar.height() / 2), qRgb(255, 15, 0));
+}
+
+void Form1Test::plotShowsTheImage() {
+    auto session = shownSession(fixture(QStringLiteral("points.csv")));
+    QVERIFY(session);
+    pick(*session, QStringLiteral("向き：上面"));
+    QWidget* plot = session->plot();
+    const QImage shown =
+        plot->grab(plot->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown, session->form.plotImage().convertToFormat(QImage::Format_RGB32));
+}
+
+void Form1Test::commands_data() {
+    QTest::addColumn<QString>("before");  // picked first, when not empty
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("times");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("showAux");
+    QTest::addColumn<double>("zRatio");
+    QTest::addColumn<bool>("plotChanges");
+
+    const QString start = kStartStatus;
+    QTest::newRow("separator") << ""
+                               << "--------------" << 1 << start << true << 0.7 << false;
+    QTest::newRow("aux off") << ""
+                             << "補助線 表示/非表示" << 1 << start << false << 0.7 << true;
+    QTest::newRow("aux picked twice") << ""
+                                      << "補助線 表示/非表示" << 2 << start << true << 0.7 << false;
+    QTest::newRow("redraw") << ""
+                            << "再描画" << 1 << start << true << 0.7 << false;
+    QTest::newRow("clear labels, none set") << ""
+                                            << "ラベルクリア" << 1 << start << true << 0.7 << false;
+    QTest::newRow("oblique") << "向き：上面"
+                             << "向き：斜め" << 1 << start << true << 0.7 << false;
+    QTest::newRow("top") << ""
+                         << "向き：上面" << 1 << "Sh1=0/Sh2=90/X=319.5/Y=199.5/Size=190" << true
+                         << 0.7 << true;
+    QTest::newRow("front") << ""
+                           << "向き：正面" << 1 << "Sh1=0/Sh2=0/X=319.5/Y=199.5/Size=190" << true
+                           << 0.7 << true;
+    QTest::newRow("Sh1 0") << ""
+                           << "Sh1：0" << 1 << "Sh1=0/Sh2=30/X=319.5/Y=199.5/Size=190" << true
+                           << 0.7 << true;
+    QTest::newRow("Sh1 90") << ""
+                            << "Sh1：90" << 1 << "Sh1=90/Sh2=30/X=319.5/Y=199.5/Size=190" << true
+                            << 0.7 << true;
+    QTest::newRow("Sh1 -90") << ""
+                             << "Sh1：-90" << 1 << "Sh1=-90/Sh2=30/X=319.5/Y=199.5/Size=190" << true
+                             << 0.7 << true;
+    QTest::newRow("Sh2 0") << ""
+                           << "Sh2：0" << 1 << "Sh1=30/Sh2=0/X=319.5/Y=199.5/Size=190" << true
+                           << 0.7 << true;
+    QTest::newRow("Sh2 90") << ""
+                            << "Sh2：90" << 1 << "Sh1=30/Sh2=90/X=319.5/Y=199.5/Size=190" << true
+                            << 0.7 << true;
+    QTest::newRow("Sh2 -90") << ""
+                             << "Sh2：-90" << 1 << "Sh1=30/Sh2=-90/X=319.5/Y=199.5/Size=190" << true
+                             << 0.7 << true;
+    QTest::newRow("size large") << ""
+                                << "サイズ：大" << 1 << "Sh1=30/Sh2=30/X=130/Y=380/Size=350" << true
+                                << 0.7 << true;
+    QTest::newRow("size small") << "サイズ：大"
+                                << "サイズ：小" << 1 << start << true << 0.7 << false;
+    QTest::newRow("position bottom")
+        << ""
+        << "位置：下" << 1 << "Sh1=30/Sh2=30/X=130/Y=380/Size=190" << true << 0.7 << true;
+    QTest::newRow("position centre")
+        << "サイズ：大"
+        << "位置：中心" << 1 << "Sh1=30/Sh2=30/X=319.5/Y=199.5/Size=350" << true << 0.7 << true;
+    QTest::newRow("z ratio 1.0") << ""
+                                 << "Z比：1.0" << 1 << start << true << 1.0 << true;
+    QTest::newRow("z ratio 0.7") << "Z比：1.0"
+                                 << "Z比：0.7" << 1 << start << true << 0.7 << false;
+}
+
+void Form1Test::commands() {
+    QFETCH(QString, before);
+    QFETCH(QString, entry);
+    QFETCH(int, times);
+    QFETCH(QString, status);
+    QFETCH(bool, showAux);
+    QFETCH(double, zRatio);
+    QFETCH(bool, plotChanges);
+
+    auto session = shownSession(fixture(QStringLiteral("points.csv")));
+    QVERIFY(session);
+    const QImage startImage = session->form.plotImage();
+    if (!before.isEmpty()) {
+        pick(*session, before);
+    }
+    // A stale status shows whether the command drew the plot again.
+    session->child<QLabel>("Label1")->setText(QStringLiteral("stale"));
+    for (int i = 0; i < times; ++i) {
+        pick(*session, entry);
+    }
+    QCOMPARE(session->status(), status);
+    QCOMPARE(session->form.view().ShowAux, showAux);
+    QCOMPARE(session->form.view().ZRatio, zRatio);
+    QCOMPARE(session->form.view().Size2, session->form.view().Size);
+    QCOMPARE(session->form.plotImage() != startImage, plotChanges);
+    QCOMPARE(session->form.table().Count, 4);
+    QVERIFY(!session->form.hasEnded());
+}
+
+void Form1Test::chooseFileWaitsForReload() {
+    auto session = shownSession(fixture(QStringLiteral("points.csv")));
+    QVERIFY(session);
+    const QString caption = session->form.windowTitle();
+    const QImage image = session->form.plotImage();
+    const QString twins = fixture(QStringLiteral("twins.csv"));
+    session->chooser.answers = QStringList{twins};
+
+    pick(*session, QStringLiteral("ファイル"));
+    QCOMPARE(session->module.CurrentFile, twins);
+    QCOMPARE(session->form.windowTitle(), caption);
+    QCOMPARE(session->form.plotImage(), image);
+    QCOMPARE(session->form.table().Label(1), std::string_view("p1"));
+    QVERIFY(!session->form.hasEnded());
+
+    pick(*session, QStringLiteral("再描画"));
+    QCOMPARE(session->form.windowTitle(),
+             QStringLiteral("Quelmora ver.1.1.2 Quelmora Project / twins.csv :4"));
+    QCOMPARE(session->form.table().Label(1), std::string_view("low"));
+}
+
+void Form1Test::programEnds_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("quit") << "終了";
+    QTest::newRow("file, cancelled") << "ファイル";
+}
+
+void Form1Test::programEnds() {
+    QFETCH(QString, entry);
+    auto session = shownSession(fixture(QStringLiteral("points.csv")));
+    QVERIFY(session);
+    QSignalSpy ended(&session->form, &Form1::programEnded);
+    pick(*session, entry);
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(session->form.hasEnded());
+    QVERIFY(!session->form.isVisible());
+}
+
+void Form1Test::drags_data() {
+    QTest::addColumn<Qt::MouseButtons>("buttons");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<double>("zRatio");
+    QTest::addColumn<bool>("plotChanges");
+
+    // A status of "stale" means the plot was not drawn again. Every row moves from (100, 100) to
+    // (110, 95): dx 10, dy -5.
+    const QString start = kStartStatus;
+    QTest::newRow("rotate") << Qt::MouseButtons(Qt::LeftButton) << Qt::KeyboardModifiers()
+                            << "Sh1=20/Sh2=25/X=319.5/Y=199.5/Size=190" << 0.7 << true;
+    QTest::newRow("pan with Shift")
+        << Qt::MouseButtons(Qt::LeftButton) << Qt::KeyboardModifiers(Qt::ShiftModifier)
+        << "Sh1=30/Sh2=30/X=329.5/Y=194.5/Size=190" << 0.7 << true;
+    QTest::newRow("scale with Ctrl")
+        << Qt::MouseButtons(Qt::LeftButton) << Qt::KeyboardModifiers(Qt::ControlModifier)
+        << "Sh1=30/Sh2=30/X=319.5/Y=199.5/Size=200" << 0.7 << true;
+    QTest::newRow("z ratio with Shift and Ctrl")
+        << Qt::MouseButtons(Qt::LeftButton)
+        << Qt::KeyboardModifiers(Qt::ShiftModifier | Qt::ControlModifier) << start
+        << 0.7 + (0.01 * 10.0) << true;
+    QTest::newRow("Alt redraws only")
+        << Qt::MouseButtons(Qt::LeftButton) << Qt::KeyboardModifiers(Qt::AltModifier) << start
+        << 0.7 << false;
+    QTest::newRow("Shift and Alt redraw only")
+        << Qt::MouseButtons(Qt::LeftButton)
+        << Qt::KeyboardModifiers(Qt::ShiftModifier | Qt::AltModifier) << start << 0.7 << false;
+    QTest::newRow("left and right") << Qt::MouseButtons(Qt::LeftButton | Qt::RightButton)
+                                    << Qt::KeyboardModifiers() << "stale" << 0.7 << false;
+    QTest::newRow("right") << Qt::MouseButtons(Qt::RightButton) << Qt::KeyboardModifiers()
+                           << "stale" << 0.7 << false;
+    QTest::newRow("middle") << Qt::MouseButtons(Qt::MiddleButton) << Qt::KeyboardModifiers()
+                            << "stale" << 0.7 << false;
+    QTest::newRow("no button") << Qt::MouseButtons() << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                               << "stale" << 0.7 << false;
+}
+
+void Form1Test::drags() {
+    QFETCH(Qt::MouseButtons, buttons);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, status);
+    QFETCH(double, zRatio);
+    QFETCH(bool, plotChanges);
+
+    auto session = shownSession(fixture(QStringLiteral("points.csv")));
+    QVERIFY(session);
+    QWidget* plot = session->plot();
+    moveMouse(plot, QPointF(100, 100), Qt::NoButton, Qt::NoModifier);
+    QCOMPARE(session->form.view().PrevX, 100.0F);
+    session->child<QLabel>("Label1")->setText(QStringLiteral("stale"));
+    const QImage before = session->form.plotImage();
+
+    moveMouse(plot, QPointF(110, 95), buttons, modifiers);
+    QCOMPARE(session->status(), status);
+    QCOMPARE(session->form.view().ZRatio, zRatio);
+    QCOMPARE(session->form.view().PrevX, 110.0F);
+    QCOMPARE(session->form.view().PrevY, 95.0F);
+    QCOMPARE(session->form.plotImage() != before, plotChanges);
+}
+
+void Form1Test::dragMeasuresFromTheLastPosition() {
+    auto session = shownSession(fixture(QStringLiteral("points.csv")));
+    QVERIFY(session);
+    QWidget* plot = session->plot();
+    moveMouse(plot, QPointF(100, 100), Qt::NoButton, Qt::NoModifier);
+    // Both buttons: no change, but the position is taken.
+    moveMouse(plot, QPointF(150, 100), Qt::LeftButton | Qt::RightButton, Qt::NoModifier);
+    moveMouse(plot, QPointF(160, 100), Qt::LeftButton, Qt::NoModifier);
+    QCOMPARE(session->status(), QStringLiteral("Sh1=20/Sh2=30/X=319.5/Y=199.5/Size=190"));
+    moveMouse(plot, QPointF(165, 110), Qt::LeftButton, Qt::NoModifier);
+    QCOMPARE(session->status(), QStringLiteral("Sh1=15/Sh2=40/X=319.5/Y=199.5/Size=190"));
+}
+
+void Form1Test::rightClickLabels() {
+    auto session = shownSession(fixture(QStringLiteral("twins.csv")));
+    QVERIFY(session);
+    QWidget* plot = session->plot();
+    const PointTable& table = session->form.table();
+    // Points 2 and 3 lie on the same pixel: the lower index is picked.
+    QCOMPARE(screenPosition(session->form, 2), screenPosition(session->form, 3));
+    const QImage unlabelled = session->form.plotImage();
+
+    pressMouse(plot, screenPosition(session->form, 2) + QPointF(1, 2), Qt::RightButton);
+    QCOMPARE(table.LabelCount(), 1);
+    QCOMPARE(table.LabelList(1), 2);
+    QVERIFY(!table.Labelled(3));
+    QVERIFY(session->form.plotImage() != unlabelled);
+    QCOMPARE(session->status(), kStartStatus);
+
+    // Already labelled: nothing is drawn again, and point 3 is not taken instead.
+    const QImage labelled = session->form.plotImage();
+    pressMouse(plot, screenPosition(session->form, 3), Qt::RightButton);
+    QCOMPARE(table.LabelCount(), 1);
+    QVERIFY(!table.Labelled(3));
+    QCOMPARE(session->form.plotImage(), labelled);
+
+    // The left button picks nothing; the modifiers do not matter to the right button.
+    pressMouse(plot, screenPosition(session->form, 4), Qt::LeftButton);
+    QCOMPARE(table.LabelCount(), 1);
+    pressMouse(plot, screenPosition(session->form, 4), Qt::RightButton, Qt::ControlModifier);
+    QCOMPARE(table.LabelCount(), 2);
+    QCOMPARE(table.LabelList(2), 4);
+
+    // Every point lies 100000 or more (squared) from the bottom-left corner.
+    const QImage twoLabels = session->form.plotImage();
+    pressMouse(plot, QPointF(0, 399), Qt::RightButton);
+    QCOMPARE(table.LabelCount(), 2);
+    QCOMPARE(session->form.plotImage(), twoLabels);
+
+    // A full redraw draws the labels again, in the same places.
+    pick(*session, QStringLiteral("--------------"));
+    QCOMPARE(session->form.plotImage(), twoLabels);
+}
+
+void Form1Test::clearLabelsAllowsLabellingAgain() {
+    auto session = shownSession(fixture(QStringLiteral("points.csv")));
+    QVERIFY(session);
+    QWidget* plot = session->plot();
+    const QImage unlabelled = session->form.plotImage();
+    pressMouse(plot, screenPosition(session->form, 1), Qt::RightButton);
+    pressMouse(plot, screenPosition(session->form, 3), Qt::RightButton);
+    QCOMPARE(session->form.table().LabelCount(), 2);
+
+    pick(*session, QStringLiteral("ラベルクリア"));
+    QCOMPARE(session->form.table().LabelCount(), 0);
+    QVERIFY(!session->form.table().Labelled(1));
+    QCOMPARE(session->form.plotImage(), unlabelled);
+
+    pressMouse(plot, screenPosition(session->form, 3), Qt::RightButton);
+    QCOMPARE(session->form.table().LabelCount(), 1);
+    QCOMPARE(session->form.table().LabelList(1), 3);
+}
+
+void Form1Test::drops_data() {
+    QTest::addColumn<QList<QUrl>>("urls");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("caption");  // empty: unchanged
+    QTest::addColumn<int>("failures");
+
+    const QUrl twins = QUrl::fromLocalFile(fixture(QStringLiteral("twins.csv")));
+    const QUrl remote(QStringLiteral("https://example.org/data.csv"));
+    const QString twinsCaption =
+        QStringLiteral("Quelmora ver.1.1.2 Quelmora Project / twins.csv :4");
+    QTest::newRow("file") << QList<QUrl>{twins} << "" << true << twinsCaption << 0;
+    QTest::newRow("remote, then file")
+        << QList<QUrl>{remote, twins} << "" << true << twinsCaption << 0;
+    QTest::newRow("text") << QList<QUrl>{} << "twins.csv" << false << "" << 0;
+    QTest::newRow("remote only") << QList<QUrl>{remote} << "" << false << "" << 0;
+    QTest::newRow("unreadable file")
+        << QList<QUrl>{QUrl::fromLocalFile(fixture(QStringLiteral("broken.csv")))} << "" << true
+        << "" << 1;
+    QTest::newRow("missing file") << QList<QUrl>{QUrl::fromLocalFile(
+                                         fixture(QStringLiteral("missing.csv")))}
+                                  << "" << true << "" << 1;
+}
+
+void Form1Test::drops() {
+    QFETCH(QList<QUrl>, urls);
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QFETCH(QString, caption);
+    QFETCH(int, failures);
+
+    const QString points = fixture(QStringLiteral("points.csv"));
+    auto session = shownSession(points);
+    QVERIFY(session);
+    QWidget* plot = session->plot();
+    pressMouse(plot, screenPosition(session->form, 2), Qt::RightButton);
+    const QString startCaption = session->form.windowTitle();
+    const QImage startImage = session->form.plotImage();
+
+    QMimeData mimeData;
+    if (!urls.isEmpty()) {
+        mimeData.setUrls(urls);
+    }
+    if (!text.isEmpty()) {
+        mimeData.setText(text);
+    }
+    const DropAnswer answer = dropOn(plot, mimeData, QPointF(200, 200));
+    QCOMPARE(answer.enterAccepted, accepted);
+    QCOMPARE(answer.dropAccepted, accepted);
+
+    if (!caption.isEmpty()) {
+        QTRY_COMPARE(session->form.windowTitle(), caption);
+        QCOMPARE(session->form.table().LabelCount(), 1);
+    } else {
+        QTRY_COMPARE(session->reporter.reasons.size(), failures);
+        QCoreApplication::processEvents();
+        QCOMPARE(session->form.windowTitle(), startCaption);
+        QCOMPARE(session->form.plotImage(), startImage);
+        QCOMPARE(session->form.table().Label(1), std::string_view("p1"));
+    }
+    QCOMPARE(session->reporter.reasons.size(), failures);
+    QCOMPARE(session->module.CurrentFile, points);
+}
+
+void Form1Test::dropThenReloadReadsTheCurrentFile() {
+    const QString points = fixture(QStringLiteral("points.csv"));
+    auto session = shownSession(points);
+    QVERIFY(session);
+    const QString pointsCaption = session->form.windowTitle();
+    QMimeData mimeData;
+    mimeData.setUrls({QUrl::fromLocalFile(fixture(QStringLiteral("twins.csv")))});
+    QVERIFY(dropOn(session->plot(), mimeData, QPointF(10, 10)).dropAccepted);
+    QTRY_VERIFY(session->form.windowTitle().endsWith(QStringLiteral(" / twins.csv :4")));
+
+    pick(*session, QStringLiteral("再描画"));
+    QCOMPARE(session->form.windowTitle(), pointsCaption);
+    QCOMPARE(session->module.CurrentFile, points);
+}
+
+void Form1Test::failedReloadChangesNothing() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("data.csv"));
+    QVERIFY(QFile::copy(fixture(QStringLiteral("points.csv")), path));
+    auto session = shownSession(path);
+    QVERIFY(session);
+    pressMouse(session->plot(), screenPosition(session->form, 4), Qt::RightButton);
+    pick(*session, QStringLiteral("向き：正面"));
+    const QString caption = session->form.windowTitle();
+    const QString status = session->status();
+    const QImage image = session->form.plotImage();
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("Broken,x\n");
+    file.close();
+    session->child<QLineEdit>("Text1")->setText(QStringLiteral("3"));
+    pick(*session, QStringLiteral("再描画"));
+
+    QCOMPARE(session->reporter.reasons.size(), 1);
+    QVERIFY(!session->reporter.reasons.first().isEmpty());
+    QCOMPARE(session->form.windowTitle(), caption);
+    QCOMPARE(session->status(), status);
+    QCOMPARE(session->form.plotImage(), image);
+    QCOMPARE(session->form.table().Count, 4);
+    QCOMPARE(session->form.table().LabelCount(), 1);
+    QCOMPARE(session->module.CurrentFile, path);
+}
+
+void Form1Test::exclusion_data() {
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("count");
+
+    // zeros.csv: 10 rows, 3 of them holding a 0 and 2 others holding a 5.
+    QTest::newRow("start setting") << true << "0" << 0.0 << 7;
+    QTest::newRow("unchecked keeps every row") << false << "0" << 0.0 << 10;
+    QTest::newRow("unchecked ignores the value") << false << "5" << 5.0 << 10;
+    QTest::newRow("leading number") << true << "5 abc" << 5.0 << 8;
+    QTest::newRow("no number") << true << "abc" << 0.0 << 7;
+    QTest::newRow("empty") << true << "" << 0.0 << 7;
+    QTest::newRow("no row holds it") << true << "9.5" << 9.5 << 10;
+}
+
+void Form1Test::exclusion() {
+    QFETCH(bool, checked);
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QFETCH(int, count);
+
+    auto session = shownSession(fixture(QStringLiteral("zeros.csv")));
+    QVERIFY(session);
+    QCOMPARE(session->form.table().Count, 7);
+    pressMouse(session->plot(), screenPosition(session->form, 1), Qt::RightButton);
+    session->child<QCheckBox>("Check1")->setChecked(checked);
+    session->child<QLineEdit>("Text1")->setText(text);
+    QCOMPARE(session->form.exclusionValue(), value);
+
+    pick(*session, QStringLiteral("再描画"));
+    QCOMPARE(session->form.table().Count, count);
+    QVERIFY(session->form.windowTitle().endsWith(QStringLiteral(" :%1").arg(count)));
+    QCOMPARE(session->form.table().LabelCount(), 1);
+    QVERIFY(session->reporter.reasons.isEmpty());
+}
+
+void Form1Test::check1TogglesText1() {
+    auto session = shownSession(fixture(QStringLiteral("points.csv")));
+    QVERIFY(session);
+    auto* check1 = session->child<QCheckBox>("Check1");
+    auto* text1 = session->child<QLineEdit>("Text1");
+    QTest::mouseClick(check1, Qt::LeftButton);
+    QVERIFY(!check1->isChecked());
+    QVERIFY(!text1->isEnabled());
+    QTest::mouseClick(check1, Qt::LeftButton);
+    QVERIFY(check1->isChecked());
+    QVERIFY(text1->isEnabled());
+}
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"

@@ -1,0 +1,164 @@
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+#include "data/point_table.h"
+#include "ui/colour_bar.h"
+#include "ui/point_pick.h"
+#include "ui/window_caption.h"
+#include "view/colour_scale.h"
+
+using namespace quelmora;
+
+namespace {
+
+/// The test form of a palette entry, as the image stores it.
+QRgb rgbOf(const ColourScale& scale, int index) {
+    const Colour colour = colourAt(scale, index);
+    return qRgb(redOf(colour), greenOf(colour), blueOf(colour));
+}
+
+}  // namespace
+
+class UiPartsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void baseName_data();
+    void baseName();
+    void caption_data();
+    void caption();
+    void nearestPoint_data();
+    void nearestPoint();
+    void colourBarColumns_data();
+    void colourBarColumns();
+};
+
+void UiPartsTest::baseName_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("backslashes") << "C:\\data\\run.csv"
+                                 << "run.csv";
+    QTest::newRow("slashes") << "/home/user/run.csv"
+                             << "run.csv";
+    QTest::newRow("no separator") << "run.csv"
+                                  << "run.csv";
+    QTest::newRow("ends in backslash") << "C:\\data\\"
+                                       << "";
+    QTest::newRow("ends in slash") << "data/"
+                                   << "";
+    QTest::newRow("slash after backslash") << "a\\b/c.csv"
+                                           << "c.csv";
+    QTest::newRow("backslash after slash") << "a/b\\c.csv"
+                                           << "c.csv";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("Japanese name") << "/tmp/観測 データ.csv"
+                                   << "観測 データ.csv";
+}
+
+void UiPartsTest::baseName() {
+    QFETCH(QString, path);
+    QFETCH(QString, expected);
+    QCOMPARE(getBaseName(path), expected);
+}
+
+void UiPartsTest::caption_data() {
+    QTest::addColumn<QString>("baseName");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("example") << "run.csv" << 120
+                             << "Quelmora ver.1.1.2 Quelmora Project / run.csv :120";
+    QTest::newRow("no rows") << "empty.csv" << 0
+                             << "Quelmora ver.1.1.2 Quelmora Project / empty.csv :0";
+    QTest::newRow("placeholder in the name stays")
+        << "%1 %2.csv" << 7 << "Quelmora ver.1.1.2 Quelmora Project / %1 %2.csv :7";
+    QTest::newRow("empty name") << "" << 10000 << "Quelmora ver.1.1.2 Quelmora Project /  :10000";
+}
+
+void UiPartsTest::caption() {
+    QFETCH(QString, baseName);
+    QFETCH(int, count);
+    QFETCH(QString, expected);
+    QCOMPARE(loadedCaption(baseName, count), expected);
+}
+
+void UiPartsTest::nearestPoint_data() {
+    // Screen positions as a drawing would have stored them; click position; expected index.
+    QTest::addColumn<QList<QPointF>>("screen");
+    QTest::addColumn<QPointF>("click");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("empty table") << QList<QPointF>{} << QPointF(10, 10) << 0;
+    QTest::newRow("on the point") << QList<QPointF>{{100, 100}} << QPointF(100, 100) << 1;
+    QTest::newRow("nearer later point")
+        << QList<QPointF>{{0, 0}, {100, 100}} << QPointF(90, 90) << 2;
+    QTest::newRow("tie keeps the lower index")
+        << QList<QPointF>{{300, 50}, {100, 100}, {110, 100}} << QPointF(105, 100) << 2;
+    QTest::newRow("tie at half pixels")
+        << QList<QPointF>{{10, 10}, {11, 11}} << QPointF(10.5, 10.5) << 1;
+    QTest::newRow("same position keeps the lower index")
+        << QList<QPointF>{{40, 40}, {40, 40}} << QPointF(45, 41) << 1;
+    // 316^2 + 12^2 = 100000: the limit itself is not below the limit.
+    QTest::newRow("at the limit") << QList<QPointF>{{0, 0}} << QPointF(316, 12) << 0;
+    QTest::newRow("just inside the limit") << QList<QPointF>{{0, 0}} << QPointF(316, 11) << 1;
+    // 316^2 + 11.98^2 = 99999.52, which rounds to 100000.
+    QTest::newRow("rounds up to the limit") << QList<QPointF>{{0, 0}} << QPointF(316, 11.98) << 0;
+    QTest::newRow("far from every point")
+        << QList<QPointF>{{0, 0}, {0, 10}} << QPointF(639, 399) << 0;
+}
+
+void UiPartsTest::nearestPoint() {
+    QFETCH(QList<QPointF>, screen);
+    QFETCH(QPointF, click);
+    QFETCH(int, expected);
+    PointTable table;
+    for (qsizetype i = 0; i < screen.size(); ++i) {
+        table.appendPoint("p", 0.5, 0.5, 0.5);
+        table.ScreenX.back() = screen[i].x();
+        table.ScreenY.back() = screen[i].y();
+    }
+    QCOMPARE(table.Count, screen.size());
+    QCOMPARE(
+        quelmora::nearestPoint(table, static_cast<float>(click.x()), static_cast<float>(click.y())),
+        expected);
+}
+
+void UiPartsTest::colourBarColumns_data() {
+    QTest::addColumn<int>("width");
+    QTest::newRow("two columns a box") << 134;
+    QTest::newRow("window bar") << 620;
+    QTest::newRow("narrower than the palette") << 40;
+}
+
+void UiPartsTest::colourBarColumns() {
+    QFETCH(int, width);
+    constexpr int kHeight = 3;
+    ColourScale scale;
+    fillPalette(scale);
+    QImage image(width, kHeight, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    drawColourBar(painter, scale, width, kHeight);
+    painter.end();
+
+    // Entry 66 at the right, whatever the width: box 67 starts at the right edge.
+    QCOMPARE(image.pixel(width - 1, kHeight - 1), rgbOf(scale, 66));
+    for (int column = 0; column < width; ++column) {
+        QCOMPARE(image.pixel(column, 0), image.pixel(column, kHeight - 1));
+    }
+    if (width >= 67) {
+        // Each box is at least a column wide: the middle of box i shows entry i.
+        for (int entry = 0; entry < 67; ++entry) {
+            const int middle = static_cast<int>((entry + 0.5) * width / 67.0);
+            QCOMPARE(image.pixel(middle, 1), rgbOf(scale, entry));
+        }
+    }
+    if (width == 134) {
+        for (int column = 0; column < width; ++column) {
+            QCOMPARE(image.pixel(column, 1), rgbOf(scale, column / 2));
+        }
+    }
+}
+
+QTEST_MAIN(UiPartsTest)
+#include "ui_parts_test.moc"
