@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Runs the real program in a virtual X server, as a user would: it must show the window titled
+# after the data file, redraw the plot and the status line while the left button drags across the
+# plot, and end with exit code 0 when "終了" is picked from the command list.
+# Usage: e2e_test.sh PROGRAM DATA_FILE
+set -euo pipefail
+
+program=$1
+data_file=$2
+base_name=$(basename "$data_file")
+
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+    if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "e2e: $*" >&2
+    if [ -s "$work/app.log" ]; then sed 's/^/e2e: program: /' "$work/app.log" >&2; fi
+    exit 1
+}
+
+# Polls "$@" every 0.1 s for at most $tries tries; false when it never succeeded.
+tries=100
+wait_until() {
+    local i
+    for ((i = 0; i < tries; ++i)); do
+        if "$@"; then return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# Xvfb picks a free display and writes its number once it accepts clients.
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+read -r -t 10 display <"$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$display"
+unset QT_QPA_PLATFORM
+
+"$program" "$data_file" >"$work/app.log" 2>&1 &
+app_pid=$!
+
+window=$(timeout 10 xdotool search --sync --onlyvisible --name " / ${base_name//./\\.} :" | head -n 1) ||
+    fail "no window titled after $base_name"
+title=$(xdotool getwindowname "$window")
+pattern=" / ${base_name//./\\.} :([0-9]+)\$"
+[[ "$title" =~ $pattern ]] || fail "title '$title' does not end in ' / $base_name :N'"
+[ "${BASH_REMATCH[1]}" -gt 0 ] || fail "title '$title' counts no points"
+
+eval "$(xdotool getwindowgeometry --shell "$window")"
+# Plot pixels start 2 pixels inside Picture1 (0, 3); the status line Label1 sits at (10, 468).
+plot_x=$((X + 2))
+plot_y=$((Y + 5))
+plot_area="640x400+${plot_x}+${plot_y}"
+status_area="320x18+$((X + 10))+$((Y + 468))"
+
+shot() { import -silent -window root "$work/$1.png"; }
+# Number of colours in area $2 of screenshot $1.
+colours() { convert "$work/$1.png" -crop "$2" +repage -format %k info:; }
+# Number of pixels that differ in area $3 between screenshots $1 and $2.
+differing() {
+    convert "$work/$1.png" -crop "$3" +repage "$work/$1-area.png"
+    convert "$work/$2.png" -crop "$3" +repage "$work/$2-area.png"
+    compare -metric AE "$work/$1-area.png" "$work/$2-area.png" null: 2>&1 || true
+}
+drawn() { shot before && [ "$(colours before "$plot_area")" -gt 2 ] && [ "$(colours before "$status_area")" -gt 1 ]; }
+wait_until drawn || fail "the plot and the status line were never drawn"
+
+# A left-button drag across the plot turns the view.
+xdotool mousemove $((plot_x + 300)) $((plot_y + 200))
+xdotool mousedown 1
+for step in 1 2 3 4 5 6 7 8; do
+    xdotool mousemove $((plot_x + 300 + step * 12)) $((plot_y + 200 + step * 6))
+done
+xdotool mouseup 1
+status_changed() { shot after && [ "$(differing before after "$status_area")" -gt 0 ]; }
+wait_until status_changed || fail "the status line did not change during the drag"
+[ "$(differing before after "$plot_area")" -gt 0 ] || fail "the plot did not change during the drag"
+
+# "終了" is entry 2 of the list, which shows entry 7: open the list, go up five, pick.
+xdotool mousemove $((X + 488 + 75)) $((Y + 455 + 10))
+xdotool click 1
+list_open() { [ "$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l)" -ge 2 ]; }
+wait_until list_open || fail "the command list did not open"
+xdotool key Up Up Up Up Up Return
+
+ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+wait_until ended || fail "the program did not end after picking 終了"
+status=0
+wait "$app_pid" || status=$?
+app_pid=""
+[ "$status" -eq 0 ] || fail "the program ended with exit code $status"
+echo "e2e: ok ($title)"
