@@ -96,7 +96,7 @@ void BM_Load(benchmark::State& state) {
     const auto rows = static_cast<std::size_t>(state.range(0));
     const LoadFile file(rows);
     std::int32_t count = 0;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
         ReadResult result = readPointFile(file.path(), Exclusion{});
         if (const auto* table = std::get_if<PointTable>(&result)) {
             count = table->Count;

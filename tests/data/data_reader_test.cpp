@@ -56,7 +56,7 @@ public:
 
     [[nodiscard]] std::filesystem::path write(const std::string& name,
                                               std::string_view bytes) const {
-        const auto path = m_path / name;
+        auto path = m_path / name;
         std::ofstream(path, std::ios::binary)
             .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         return path;
