@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "view/colour_scale.h"
@@ -7,6 +8,13 @@
 namespace quelmora {
 
 enum class LineStyle { Solid, Dotted };
+
+/// One dot of a batch: its plot position and fill colour.
+struct RingedDot {
+    float x = 0.0F;
+    float y = 0.0F;
+    Colour colour = kBlack;
+};
 
 /// The plot operations the renderer draws with. Coordinates are plot pixels (origin top-left,
 /// y down) as single-precision values. Pen width starts at 1, line style solid, colour black.
@@ -30,6 +38,14 @@ public:
     virtual void filledDot(float x, float y) = 0;
     /// Circle outline of @p radius pixels around (x, y) in @p colour, pen width 1.
     virtual void circle(float x, float y, float radius, Colour colour) = 0;
+
+    /// Draws each of @p dots in order as a filled dot @p dotWidth pixels wide in its colour and
+    /// then a circle of @p ringRadius in @p ringColour around it; afterwards the pen width is 1
+    /// and the colour black. The pixels are those of setColour, setPenWidth, filledDot,
+    /// setPenWidth(1) and circle per dot, which is what this default does; a surface may override
+    /// it with a faster way to the same pixels.
+    virtual void ringedDots(std::span<const RingedDot> dots, int dotWidth, float ringRadius,
+                            Colour ringColour);
 
 protected:
     DrawingSurface() = default;

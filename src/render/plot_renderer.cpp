@@ -1,0 +1,136 @@
+#include "render/plot_renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+#include "render/label_text.h"
+#include "render/status_line.h"
+#include "view/projection.h"
+
+namespace quelmora {
+
+namespace {
+
+constexpr int kDotWidth = 9;
+constexpr float kRingRadius = 5.0F;
+/// Points handed to the surface at a time.
+constexpr std::size_t kBatchSize = 4096;
+
+struct Corner {
+    int x;
+    int y;
+    int z;
+};
+
+/// The dotted edges of the unit cube that are not axes, in drawing order.
+constexpr std::array<std::array<Corner, 2>, 9> kAuxEdges{{
+    {{{1, 0, 1}, {1, 0, 0}}},
+    {{{1, 0, 1}, {1, 1, 1}}},
+    {{{1, 0, 1}, {0, 0, 1}}},
+    {{{0, 1, 1}, {1, 1, 1}}},
+    {{{0, 1, 1}, {0, 1, 0}}},
+    {{{0, 1, 1}, {0, 0, 1}}},
+    {{{1, 1, 0}, {1, 0, 0}}},
+    {{{1, 1, 0}, {0, 1, 0}}},
+    {{{1, 1, 0}, {1, 1, 1}}},
+}};
+
+void lineBetween(DrawingSurface& surface, PlotPosition from, PlotPosition to) {
+    surface.line(static_cast<float>(from.x), static_cast<float>(from.y), static_cast<float>(to.x),
+                 static_cast<float>(to.y), kBlack);
+}
+
+/// The highest point index every per-point vector of @p table has room for, up to Count.
+[[nodiscard]] int drawablePoints(const PointTable& table) {
+    const std::size_t room = std::min({table.X.size(), table.Y.size(), table.Z.size(),
+                                       table.ScreenX.size(), table.ScreenY.size()});
+    const std::int32_t highest = room == 0 ? 0 : static_cast<std::int32_t>(room - 1);
+    return std::clamp(table.Count, 0, highest);
+}
+
+/// Projects point @p i, stores its screen position and returns where and in which colour its
+/// dot goes.
+[[nodiscard]] RingedDot placePoint(PointTable& table, const ViewState& view,
+                                   const ColourScale& scale, int i, double X, double Y, double z) {
+    const PlotPosition screen = projectPoint(view, X, Y, z);
+    const auto at = static_cast<std::size_t>(i);
+    table.ScreenX[at] = screen.x;
+    table.ScreenY[at] = screen.y;
+    return {static_cast<float>(screen.x), static_cast<float>(screen.y),
+            colourAt(scale, colourIndex(z))};
+}
+
+}  // namespace
+
+void Jiku(DrawingSurface& surface, const PointTable& table, const ViewState& view) {
+    surface.clear();
+    const PlotPosition origin = projectCorner(view, 0, 0, 0);
+    const std::array<PlotPosition, 3> ends{
+        projectCorner(view, 1, 0, 0), projectCorner(view, 0, 1, 0), projectCorner(view, 0, 0, 1)};
+    for (std::size_t axis = 0; axis < ends.size(); ++axis) {
+        lineBetween(surface, origin, ends[axis]);
+        surface.text(static_cast<float>(ends[axis].x), static_cast<float>(ends[axis].y),
+                     table.AxisName[axis]);
+    }
+    if (view.ShowAux) {
+        surface.setLineStyle(LineStyle::Dotted);
+        for (const auto& [from, to] : kAuxEdges) {
+            lineBetween(surface, projectCorner(view, from.x, from.y, from.z),
+                        projectCorner(view, to.x, to.y, to.z));
+        }
+        surface.setLineStyle(LineStyle::Solid);
+    }
+}
+
+std::string Byoga(DrawingSurface& surface, PointTable& table, const ViewState& view,
+                  const ColourScale& scale, const QLocale& locale) {
+    std::string status = statusLine(view);
+
+    // Drawing the points in batches gives the same pixels as DrawTea on each in turn.
+    const int count = drawablePoints(table);
+    std::array<RingedDot, kBatchSize> batch;
+    std::size_t filled = 0;
+    for (int i = 1; i <= count; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        batch[filled++] = placePoint(table, view, scale, i, table.X[at], table.Y[at], table.Z[at]);
+        if (filled == batch.size()) {
+            surface.ringedDots(batch, kDotWidth, kRingRadius, kBlack);
+            filled = 0;
+        }
+    }
+    if (filled > 0) {
+        surface.ringedDots(std::span(batch.data(), filled), kDotWidth, kRingRadius, kBlack);
+    }
+
+    for (std::int32_t k = 1; k <= table.LabelCount(); ++k) {
+        drawLabel(surface, table, table.LabelList(k), locale);
+    }
+    return status;
+}
+
+void DrawTea(DrawingSurface& surface, PointTable& table, const ViewState& view,
+             const ColourScale& scale, int i, double X, double Y, double z) {
+    if (i < 0 || std::cmp_greater_equal(i, std::min(table.ScreenX.size(), table.ScreenY.size()))) {
+        return;
+    }
+    const RingedDot dot = placePoint(table, view, scale, i, X, Y, z);
+    surface.setColour(dot.colour);
+    surface.setPenWidth(kDotWidth);
+    surface.filledDot(dot.x, dot.y);
+    surface.setPenWidth(1);
+    surface.circle(dot.x, dot.y, kRingRadius, kBlack);
+    surface.setColour(kBlack);
+}
+
+void drawLabel(DrawingSurface& surface, const PointTable& table, int index, const QLocale& locale) {
+    if (index < 1 || index > drawablePoints(table)) {
+        return;
+    }
+    const auto at = static_cast<std::size_t>(index);
+    const QByteArray text = labelText(table, index, locale).toUtf8();
+    surface.text(static_cast<float>(table.ScreenX[at]), static_cast<float>(table.ScreenY[at]),
+                 std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+}
+
+}  // namespace quelmora

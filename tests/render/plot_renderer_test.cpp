@@ -1,0 +1,382 @@
+#include "render/plot_renderer.h"
+
+#include <array>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QRegion>
+
+#include "image_check.h"
+#include "recording_surface.h"
+#include "render/raster_surface.h"
+#include "view/projection.h"
+
+namespace quelmora {
+namespace {
+
+using test::firstDifference;
+using test::hasDarkPixel;
+using test::pixelOf;
+using test::RecordingSurface;
+
+const QLocale kJapanese(QLocale::Japanese, QLocale::Japan);
+
+ColourScale palette() {
+    ColourScale scale;
+    fillPalette(scale);
+    return scale;
+}
+
+std::string lineEntry(PlotPosition from, PlotPosition to) {
+    return RecordingSurface::entry("line", static_cast<float>(from.x), static_cast<float>(from.y),
+                                   static_cast<float>(to.x), static_cast<float>(to.y), kBlack);
+}
+
+std::string textEntry(PlotPosition at, const std::string& text) {
+    return RecordingSurface::entry("text", static_cast<float>(at.x), static_cast<float>(at.y),
+                                   text);
+}
+
+/// The calls DrawTea makes for a point landing on @p at in @p colour.
+std::vector<std::string> pointEntries(PlotPosition at, Colour colour) {
+    const auto x = static_cast<float>(at.x);
+    const auto y = static_cast<float>(at.y);
+    return {RecordingSurface::entry("colour", colour), RecordingSurface::entry("width", 9),
+            RecordingSurface::entry("dot", x, y), RecordingSurface::entry("width", 1),
+            RecordingSurface::entry("circle", x, y, 5.0F, kBlack)};
+}
+
+PointTable tableOf(const std::vector<std::array<double, 3>>& points) {
+    PointTable table;
+    int index = 1;
+    for (const auto& [x, y, z] : points) {
+        table.appendPoint("p" + std::to_string(index++), x, y, z);
+    }
+    table.AxisName = {"X軸", "Yaxis", "Z"};
+    return table;
+}
+
+TEST(PlotRendererTest, JikuDrawsAxesWithNamesThenTheDottedBox) {
+    for (const bool showAux : {true, false}) {
+        SCOPED_TRACE(showAux ? "aux on" : "aux off");
+        ViewState view;
+        view.ShowAux = showAux;
+        const PointTable table = tableOf({});
+        RecordingSurface surface;
+        Jiku(surface, table, view);
+
+        const auto corner = [&view](int x, int y, int z) { return projectCorner(view, x, y, z); };
+        std::vector<std::string> expected{
+            "clear",
+            lineEntry(corner(0, 0, 0), corner(1, 0, 0)),
+            textEntry(corner(1, 0, 0), "X軸"),
+            lineEntry(corner(0, 0, 0), corner(0, 1, 0)),
+            textEntry(corner(0, 1, 0), "Yaxis"),
+            lineEntry(corner(0, 0, 0), corner(0, 0, 1)),
+            textEntry(corner(0, 0, 1), "Z"),
+        };
+        if (showAux) {
+            expected.emplace_back("style dotted");
+            const int edges[9][6] = {{1, 0, 1, 1, 0, 0}, {1, 0, 1, 1, 1, 1}, {1, 0, 1, 0, 0, 1},
+                                     {0, 1, 1, 1, 1, 1}, {0, 1, 1, 0, 1, 0}, {0, 1, 1, 0, 0, 1},
+                                     {1, 1, 0, 1, 0, 0}, {1, 1, 0, 0, 1, 0}, {1, 1, 0, 1, 1, 1}};
+            for (const auto& e : edges) {
+                expected.push_back(lineEntry(corner(e[0], e[1], e[2]), corner(e[3], e[4], e[5])));
+            }
+            expected.emplace_back("style solid");
+        }
+        EXPECT_EQ(surface.calls, expected);
+    }
+}
+
+TEST(PlotRendererTest, DrawTeaStoresThePositionAndDrawsDotThenRing) {
+    const ViewState view;
+    const ColourScale scale = palette();
+    PointTable table = tableOf({{0, 0, 0}, {0, 0, 0}});
+    RecordingSurface surface;
+    DrawTea(surface, table, view, scale, 2, 0.0, 0.0, 1.0);
+
+    std::vector<std::string> expected = pointEntries({319, 84}, colourAt(scale, 67));
+    expected.push_back(RecordingSurface::entry("colour", kBlack));
+    EXPECT_EQ(surface.calls, expected);
+    EXPECT_EQ(table.ScreenX[2], 319);
+    EXPECT_EQ(table.ScreenY[2], 84);
+    EXPECT_EQ(table.ScreenX[1], 0);  // only point 2 was drawn
+}
+
+TEST(PlotRendererTest, ByogaDrawsEveryPointThenTheLabelsInTheirOrder) {
+    const ViewState view;
+    const ColourScale scale = palette();
+    PointTable table = tableOf({{0, 0, 0}, {1, 0, 0.5}, {0, 1, 1}});
+    ASSERT_TRUE(table.addLabel(3));
+    ASSERT_TRUE(table.addLabel(9));  // no such point: skipped
+    ASSERT_TRUE(table.addLabel(1));
+    RecordingSurface surface;
+
+    const std::string status = Byoga(surface, table, view, scale, kJapanese);
+
+    std::vector<std::string> expected;
+    const std::array<int, 3> colourIndexes{0, 33, 67};
+    for (std::size_t i = 1; i <= 3; ++i) {
+        const PlotPosition landed = projectPoint(view, table.X[i], table.Y[i], table.Z[i]);
+        EXPECT_EQ(table.ScreenX[i], landed.x);
+        EXPECT_EQ(table.ScreenY[i], landed.y);
+        for (std::string& entry : pointEntries(landed, colourAt(scale, colourIndexes[i - 1]))) {
+            expected.push_back(std::move(entry));
+        }
+    }
+    expected.push_back(RecordingSurface::entry("width", 1));
+    expected.push_back(RecordingSurface::entry("colour", kBlack));
+    expected.push_back(textEntry({table.ScreenX[3], table.ScreenY[3]}, "p3"));
+    expected.push_back(textEntry({table.ScreenX[1], table.ScreenY[1]}, "p1"));
+    EXPECT_EQ(surface.calls, expected);
+    EXPECT_EQ(status, "Sh1=30/Sh2=30/X=319.5/Y=199.5/Size=190");
+}
+
+TEST(PlotRendererTest, ByogaWithNoPointsOnlyWritesTheStatusLine) {
+    ViewState view;
+    rotate(view, 12, -4.5);
+    pan(view, 1000, -1000);
+    PointTable table = tableOf({});
+    RecordingSurface surface;
+    EXPECT_EQ(Byoga(surface, table, view, palette(), kJapanese),
+              "Sh1=18/Sh2=25.5/X=630/Y=0/Size=190");
+    EXPECT_TRUE(surface.calls.empty());
+}
+
+// --- Pixels of the plot image ---
+
+/// A surface that hands everything to a raster surface but keeps the default per-dot drawing,
+/// for comparing the raster surface's batch drawing with painting each dot and ring in turn.
+class OneByOneSurface final : public DrawingSurface {
+public:
+    RasterSurface raster;
+    void clear() override { raster.clear(); }
+    void setColour(Colour colour) override { raster.setColour(colour); }
+    void setPenWidth(int width) override { raster.setPenWidth(width); }
+    void setLineStyle(LineStyle style) override { raster.setLineStyle(style); }
+    void line(float x1, float y1, float x2, float y2, Colour colour) override {
+        raster.line(x1, y1, x2, y2, colour);
+    }
+    void text(float x, float y, std::string_view text) override { raster.text(x, y, text); }
+    void filledDot(float x, float y) override { raster.filledDot(x, y); }
+    void circle(float x, float y, float radius, Colour colour) override {
+        raster.circle(x, y, radius, colour);
+    }
+};
+
+TEST(PlotImageTest, IsolatedPointsAreDotsInTheirColourWithBlackRings) {
+    struct Case {
+        double x;
+        double y;
+        double z;
+    };
+    // Far enough apart that no dot or ring touches another.
+    const Case cases[] = {{0, 0, 0}, {1, 0, 0.5}, {0, 1, 0.25}, {1, 1, 0.75}, {0.5, 0.5, 1}};
+    const ViewState view;
+    const ColourScale scale = palette();
+    PointTable table;
+    for (const Case& c : cases) {
+        table.appendPoint("", c.x, c.y, c.z);
+    }
+    RasterSurface surface;
+    (void)Byoga(surface, table, view, scale, kJapanese);
+    const QImage& image = surface.image();
+
+    for (int i = 1; i <= table.Count; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        SCOPED_TRACE(testing::Message() << "point " << i);
+        const PlotPosition landed = projectPoint(view, table.X[at], table.Y[at], table.Z[at]);
+        ASSERT_EQ(table.ScreenX[at], landed.x);
+        ASSERT_EQ(table.ScreenY[at], landed.y);
+        const int x = static_cast<int>(landed.x);
+        const int y = static_cast<int>(landed.y);
+        const QRgb colour = pixelOf(colourAt(scale, colourIndex(table.Z[at])));
+        struct Probe {
+            int dx;
+            int dy;
+            QRgb pixel;
+        };
+        const Probe probes[] = {
+            {0, 0, colour},     {-4, 0, colour},     {4, 0, colour},     {0, -4, colour},
+            {0, 4, colour},     {-5, 0, 0xFF000000}, {5, 0, 0xFF000000}, {0, -5, 0xFF000000},
+            {0, 5, 0xFF000000}, {-6, 0, 0xFFFFFFFF}, {6, 0, 0xFFFFFFFF}, {0, -6, 0xFFFFFFFF},
+            {0, 6, 0xFFFFFFFF}, {4, 4, 0xFFFFFFFF},
+        };
+        for (const Probe& probe : probes) {
+            EXPECT_EQ(test::describe(image.pixel(x + probe.dx, y + probe.dy)),
+                      test::describe(probe.pixel))
+                << "at offset (" << probe.dx << ", " << probe.dy << ")";
+        }
+    }
+}
+
+TEST(PlotImageTest, FrameShowsAxesAndTheBoxOnlyWhenAuxIsOn) {
+    PointTable table = tableOf({});
+    table.AxisName = {"", "", ""};  // the names are checked on their own
+    // A 5 x 5 box on a line holds a pixel of it however the dots of a dotted line fall.
+    const auto darkNear = [](const QImage& image, PlotPosition from, PlotPosition to, double t) {
+        const double x = from.x + ((to.x - from.x) * t);
+        const double y = from.y + ((to.y - from.y) * t);
+        return hasDarkPixel(image, QRect(static_cast<int>(x) - 2, static_cast<int>(y) - 2, 5, 5));
+    };
+    const int aux[9][6] = {{1, 0, 1, 1, 0, 0}, {1, 0, 1, 1, 1, 1}, {1, 0, 1, 0, 0, 1},
+                           {0, 1, 1, 1, 1, 1}, {0, 1, 1, 0, 1, 0}, {0, 1, 1, 0, 0, 1},
+                           {1, 1, 0, 1, 0, 0}, {1, 1, 0, 0, 1, 0}, {1, 1, 0, 1, 1, 1}};
+    for (const bool showAux : {true, false}) {
+        SCOPED_TRACE(showAux ? "aux on" : "aux off");
+        ViewState view;
+        view.ShowAux = showAux;
+        RasterSurface surface;
+        Jiku(surface, table, view);
+        const QImage& image = surface.image();
+        const PlotPosition origin = projectCorner(view, 0, 0, 0);
+        for (const PlotPosition end : {projectCorner(view, 1, 0, 0), projectCorner(view, 0, 1, 0),
+                                       projectCorner(view, 0, 0, 1)}) {
+            for (const double t : {0.2, 0.5, 0.8}) {
+                EXPECT_TRUE(darkNear(image, origin, end, t))
+                    << "axis to (" << end.x << ", " << end.y << ") at " << t;
+            }
+        }
+        for (const auto& e : aux) {
+            const PlotPosition from = projectCorner(view, e[0], e[1], e[2]);
+            const PlotPosition to = projectCorner(view, e[3], e[4], e[5]);
+            for (const double t : {0.3, 0.5, 0.7}) {
+                EXPECT_EQ(darkNear(image, from, to, t), showAux)
+                    << "box edge from (" << from.x << ", " << from.y << ") to (" << to.x << ", "
+                    << to.y << ") at " << t;
+            }
+        }
+    }
+}
+
+/// Returns the region where @p a and @p b differ, or an empty rectangle when they are equal.
+QRect differingArea(const QImage& a, const QImage& b) {
+    QRect area;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                area |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return area;
+}
+
+/// The box a text of @p text occupies with its top-left corner at @p at.
+QRect textBox(PlotPosition at, const std::string& text) {
+    const QFontMetrics metrics(QGuiApplication::font());
+    return {static_cast<int>(at.x), static_cast<int>(at.y),
+            metrics.horizontalAdvance(QString::fromStdString(text)) + 2, metrics.height() + 2};
+}
+
+TEST(PlotImageTest, AxisNamesStandAtTheAxisEnds) {
+    ViewState view;
+    view.ShowAux = false;
+    const PointTable named = tableOf({});
+    PointTable unnamed = tableOf({});
+    unnamed.AxisName = {"", "", ""};
+    RasterSurface withNames;
+    RasterSurface withoutNames;
+    Jiku(withNames, named, view);
+    Jiku(withoutNames, unnamed, view);
+
+    const std::array<PlotPosition, 3> ends{
+        projectCorner(view, 1, 0, 0), projectCorner(view, 0, 1, 0), projectCorner(view, 0, 0, 1)};
+    QRegion boxes;
+    for (std::size_t axis = 0; axis < ends.size(); ++axis) {
+        const QRect box = textBox(ends[axis], named.AxisName[axis]);
+        boxes += box;
+        EXPECT_TRUE(hasDarkPixel(withNames.image(), box)) << "name of axis " << axis;
+    }
+    // Outside the name boxes the two frames are equal.
+    for (int y = 0; y < withNames.image().height(); ++y) {
+        for (int x = 0; x < withNames.image().width(); ++x) {
+            if (!boxes.contains(QPoint(x, y))) {
+                ASSERT_EQ(withNames.image().pixel(x, y), withoutNames.image().pixel(x, y))
+                    << "first difference outside the names at (" << x << ", " << y << ")";
+            }
+        }
+    }
+}
+
+TEST(PlotImageTest, NoPointsLeavesTheFrameAsItIs) {
+    const ViewState view;
+    PointTable table = tableOf({});
+    RasterSurface frameOnly;
+    Jiku(frameOnly, table, view);
+    RasterSurface plot;
+    Jiku(plot, table, view);
+    (void)Byoga(plot, table, view, palette(), kJapanese);
+    const std::optional<std::string> difference = firstDifference(plot.image(), frameOnly.image());
+    EXPECT_FALSE(difference) << *difference;
+}
+
+TEST(PlotImageTest, LabelsStandAtTheStoredPositions) {
+    const ViewState view;
+    const ColourScale scale = palette();
+    PointTable table = tableOf({{0, 0, 0}, {1, 0, 0}, {0, 1, 0.5}, {1, 1, 1}});
+    RasterSurface unlabelled;
+    (void)Byoga(unlabelled, table, view, scale, kJapanese);
+    ASSERT_TRUE(table.addLabel(4));
+    ASSERT_TRUE(table.addLabel(2));
+    RasterSurface labelled;
+    (void)Byoga(labelled, table, view, scale, kJapanese);
+
+    QRegion boxes;
+    for (const int index : {4, 2}) {
+        const auto at = static_cast<std::size_t>(index);
+        const QRect box =
+            textBox({table.ScreenX[at], table.ScreenY[at]}, "p" + std::to_string(index));
+        boxes += box;
+        EXPECT_FALSE(
+            differingArea(labelled.image().copy(box), unlabelled.image().copy(box)).isEmpty())
+            << "label of point " << index;
+    }
+    for (int y = 0; y < labelled.image().height(); ++y) {
+        for (int x = 0; x < labelled.image().width(); ++x) {
+            if (!boxes.contains(QPoint(x, y))) {
+                ASSERT_EQ(labelled.image().pixel(x, y), unlabelled.image().pixel(x, y))
+                    << "first difference outside the labels at (" << x << ", " << y << ")";
+            }
+        }
+    }
+}
+
+// A large view with points spread beyond the unit cube, so that dots overlap heavily and many
+// are clipped at, or lie wholly beyond, every edge of the plot.
+TEST(PlotImageTest, BatchDrawingEqualsDrawingEachPointInTurn) {
+    ViewState view;
+    applyPreset(view, Preset::SizeLarge);
+    rotate(view, -25, 10);
+    const ColourScale scale = palette();
+    std::mt19937 random(7U);
+    std::uniform_real_distribution<double> spread(-0.3, 1.3);
+    constexpr int kPoints = 600;
+    std::vector<std::array<double, 3>> points;
+    points.reserve(kPoints);
+    for (int i = 0; i < kPoints; ++i) {
+        points.push_back({spread(random), spread(random), spread(random)});
+    }
+    PointTable table = tableOf(points);
+    PointTable sameTable = table;
+
+    RasterSurface batch;
+    Jiku(batch, table, view);
+    (void)Byoga(batch, table, view, scale, kJapanese);
+    OneByOneSurface oneByOne;
+    Jiku(oneByOne, sameTable, view);
+    (void)Byoga(oneByOne, sameTable, view, scale, kJapanese);
+
+    const std::optional<std::string> difference =
+        firstDifference(batch.image(), oneByOne.raster.image());
+    EXPECT_FALSE(difference) << *difference;
+}
+
+}  // namespace
+}  // namespace quelmora
