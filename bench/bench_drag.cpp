@@ -92,7 +92,7 @@ void BM_DragMove(benchmark::State& state) {
     sendMove(plot, ends[0], Qt::NoButton);
     std::vector<double> milliseconds;
     std::size_t next = 1;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
         const auto start = std::chrono::steady_clock::now();
         sendMove(plot, ends.at(next), Qt::LeftButton);
         plot->repaint();

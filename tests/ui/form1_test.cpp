@@ -286,9 +286,14 @@ void Form1Test::startRoutineQuitsFromTheList() {
                 form = candidate;
             }
         }
-        QVERIFY(form != nullptr);
+        if (form == nullptr) {
+            QFAIL("the window is not shown");
+        }
         QVERIFY(QTest::qWaitForWindowExposed(form));
         auto* combo = form->findChild<QComboBox*>(QStringLiteral("Combo1"));
+        if (combo == nullptr) {
+            QFAIL("the window has no Combo1");
+        }
         combo->showPopup();
         QTRY_VERIFY(combo->view()->isVisible());
         const int steps = combo->currentIndex() - combo->findText(QStringLiteral("終了"));
