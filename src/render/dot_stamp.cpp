@@ -1,26 +1,9 @@
 #include "render/dot_stamp.h"
 
 #include <algorithm>
-#include <cstring>
+#include <bit>
 
 namespace quelmora {
-
-// Writes kRowWidth-pixel masked rows; the fixed width lets the compiler turn each row into a few
-// vector selects. Only called where every row lies wholly inside the image.
-__attribute__((target_clones("avx2", "default"))) void DotStamp::writeRows(QRgb* target,
-                                                                           qsizetype rowPixels,
-                                                                           const Row* rows,
-                                                                           std::size_t rowCount) {
-    constexpr auto kWidth = static_cast<std::size_t>(kRowWidth);
-    for (std::size_t row = 0; row < rowCount; ++row) {
-        const Row& source = rows[row];
-        for (std::size_t column = 0; column < kWidth; ++column) {
-            const QRgb mask = source.mask[column];
-            target[column] = (source.pixels[column] & mask) | (target[column] & ~mask);
-        }
-        target += rowPixels;
-    }
-}
 
 std::optional<DotStamp> DotStamp::capture(const std::function<void(QPainter&, QPointF)>& paint,
                                           int reach) {
@@ -33,80 +16,113 @@ std::optional<DotStamp> DotStamp::capture(const std::function<void(QPainter&, QP
         paint(painter, QPointF(reach, reach));
     }
 
-    DotStamp stamp;
-    bool anyCovered = false;
+    // The covered square, in canvas pixels; empty while nothing is covered.
+    int top = side;
+    int bottom = -1;
+    int left = side;
+    int right = -1;
     for (int row = 0; row < side; ++row) {
         const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(row));
-        int column = 0;
-        while (column < side) {
-            if (qAlpha(line[column]) == 0) {
-                ++column;
+        for (int column = 0; column < side; ++column) {
+            const int alpha = qAlpha(line[column]);
+            if (alpha == 0) {
                 continue;
             }
-            const int start = column;
-            while (column < side && qAlpha(line[column]) == 255) {
-                ++column;
-            }
-            if (column == start) {
+            if (alpha != 255) {
                 return std::nullopt;  // partly covered: not an aliased opaque drawing
             }
-            if (row == 0 || row == side - 1 || start == 0 || column == side) {
+            if (row == 0 || row == side - 1 || column == 0 || column == side - 1) {
                 return std::nullopt;  // reaches the border: the square was too small
             }
-            const Span span{row - reach, start - reach, column - start,
-                            static_cast<int>(stamp.m_pixels.size())};
-            stamp.m_pixels.insert(stamp.m_pixels.end(), line + start, line + column);
-            stamp.m_spans.push_back(span);
-            if (!anyCovered) {
-                stamp.m_top = -span.dy;
-                stamp.m_left = -span.dx;
-                stamp.m_right = span.dx;
-                anyCovered = true;
-            }
-            stamp.m_bottom = span.dy;
-            stamp.m_left = std::max(stamp.m_left, -span.dx);
-            stamp.m_right = std::max(stamp.m_right, span.dx + span.length - 1);
+            top = std::min(top, row);
+            bottom = std::max(bottom, row);
+            left = std::min(left, column);
+            right = std::max(right, column);
         }
     }
 
-    if (anyCovered && stamp.m_left + stamp.m_right + 1 <= kRowWidth) {
-        const int rowCount = stamp.m_top + stamp.m_bottom + 1;
-        stamp.m_rows.resize(static_cast<std::size_t>(rowCount));
-        for (const Span& span : stamp.m_spans) {
-            const int rowIndex = span.dy + stamp.m_top;
-            Row& row = stamp.m_rows[static_cast<std::size_t>(rowIndex)];
-            for (int i = 0; i < span.length; ++i) {
-                const int column = span.dx + stamp.m_left + i;
-                const int pixel = span.offset + i;
-                row.pixels[static_cast<std::size_t>(column)] =
-                    stamp.m_pixels[static_cast<std::size_t>(pixel)];
-                row.mask[static_cast<std::size_t>(column)] = 0xFFFFFFFFU;
+    DotStamp stamp;
+    if (bottom < 0) {
+        return stamp;  // covers nothing
+    }
+    stamp.m_top = reach - top;
+    stamp.m_bottom = bottom - reach;
+    stamp.m_left = reach - left;
+    stamp.m_right = right - reach;
+    stamp.m_chunks = (right - left + kChunkWidth) / kChunkWidth;
+    const int rows = bottom - top + 1;
+    const int chunks = rows * stamp.m_chunks;
+    const auto chunkCount = static_cast<std::size_t>(chunks);
+    stamp.m_masks.assign(chunkCount, 0U);
+    stamp.m_pixels.assign(chunkCount * kChunkWidth, 0U);
+    for (int row = 0; row < rows; ++row) {
+        const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(top + row));
+        for (int column = 0; column <= right - left; ++column) {
+            const QRgb pixel = line[left + column];
+            if (qAlpha(pixel) == 0) {
+                continue;
             }
+            const int chunk = (row * stamp.m_chunks) + (column / kChunkWidth);
+            const int bit = column % kChunkWidth;
+            stamp.m_masks[static_cast<std::size_t>(chunk)] |= 1U << static_cast<unsigned>(bit);
+            const int pixelIndex = (chunk * kChunkWidth) + bit;
+            stamp.m_pixels[static_cast<std::size_t>(pixelIndex)] = pixel;
         }
     }
     return stamp;
 }
 
 void DotStamp::stampInto(QImage& image, int x, int y) const {
-    if (!fitsInside(x, y, image.width(), image.height())) {
+    if (m_masks.empty() || !fitsInside(x, y, image.width(), image.height())) {
         return;
     }
-    auto* bits = reinterpret_cast<QRgb*>(image.bits());
-    stampInto(bits, image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)), image.width(), x,
-              y);
+    const std::uint32_t* mask = m_masks.data();
+    const QRgb* pixels = m_pixels.data();
+    const int left = x - m_left;
+    for (int row = y - m_top; row <= y + m_bottom; ++row) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+        for (int chunk = 0; chunk < m_chunks; ++chunk, ++mask, pixels += kChunkWidth) {
+            const int start = left + (chunk * kChunkWidth);
+            for (std::uint32_t bits = *mask; bits != 0; bits &= bits - 1) {
+                const int bit = std::countr_zero(bits);
+                line[start + bit] = pixels[bit];
+            }
+        }
+    }
 }
 
-void DotStamp::stampInto(QRgb* bits, qsizetype rowPixels, int width, int x, int y) const {
-    // The masked rows are kRowWidth wide from the stamp's left edge, which may reach past the
-    // right edge of the image even where the covered pixels do not.
-    if (!m_rows.empty() && x - m_left + kRowWidth <= width) {
-        writeRows(bits + ((y - m_top) * rowPixels) + x - m_left, rowPixels, m_rows.data(),
-                  m_rows.size());
-        return;
-    }
-    for (const Span& span : m_spans) {
-        std::memcpy(bits + ((y + span.dy) * rowPixels) + x + span.dx, m_pixels.data() + span.offset,
-                    static_cast<std::size_t>(span.length) * sizeof(QRgb));
+void DotStamp::stampUnder(QRgb* bits, qsizetype rowPixels, CoverageMask& covered, int x,
+                          int y) const {
+    const std::uint32_t* mask = m_masks.data();
+    const QRgb* pixels = m_pixels.data();
+    const int left = x - m_left;
+    const int top = y - m_top;
+    const int rows = m_top + m_bottom + 1;
+    const std::size_t rowBytes = covered.rowBytes();
+    QRgb* line = bits + (top * rowPixels);
+    for (int chunk = 0; chunk < m_chunks; ++chunk) {
+        const int start = left + (chunk * kChunkWidth);
+        // The bits of 64 pixels from the byte holding `start` on: `start` is bit `shift`.
+        std::uint8_t* coverage = covered.byteAt(start, top);
+        const unsigned shift = static_cast<unsigned>(start) & 7U;
+        QRgb* target = line + start;
+        const std::uint32_t* chunkMask = mask + chunk;
+        const QRgb* chunkPixels = pixels + (static_cast<std::ptrdiff_t>(chunk) * kChunkWidth);
+        for (int row = 0; row < rows; ++row) {
+            const std::uint64_t taken = CoverageMask::load(coverage);
+            std::uint32_t fresh = *chunkMask & ~static_cast<std::uint32_t>(taken >> shift);
+            if (fresh != 0) {
+                CoverageMask::store(coverage, taken | (static_cast<std::uint64_t>(fresh) << shift));
+                for (; fresh != 0; fresh &= fresh - 1) {
+                    const int bit = std::countr_zero(fresh);
+                    target[bit] = chunkPixels[bit];
+                }
+            }
+            coverage += rowBytes;
+            target += rowPixels;
+            chunkMask += m_chunks;
+            chunkPixels += static_cast<std::ptrdiff_t>(m_chunks) * kChunkWidth;
+        }
     }
 }
 

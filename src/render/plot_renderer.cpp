@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <vector>
 
 #include "render/label_text.h"
 #include "render/status_line.h"
@@ -14,8 +15,6 @@ namespace {
 
 constexpr int kDotWidth = 9;
 constexpr float kRingRadius = 5.0F;
-/// Points handed to the surface at a time.
-constexpr std::size_t kBatchSize = 4096;
 
 struct Corner {
     int x;
@@ -87,20 +86,17 @@ std::string Byoga(DrawingSurface& surface, PointTable& table, const ViewState& v
                   const ColourScale& scale, const QLocale& locale) {
     std::string status = statusLine(view);
 
-    // Drawing the points in batches gives the same pixels as DrawTea on each in turn.
+    // One batch for all points: it gives the pixels of DrawTea on each in turn, and a surface
+    // may draw a whole batch in any order that keeps them.
     const int count = drawablePoints(table);
-    std::array<RingedDot, kBatchSize> batch;
-    std::size_t filled = 0;
+    std::vector<RingedDot> dots;
+    dots.reserve(static_cast<std::size_t>(count));
     for (int i = 1; i <= count; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        batch[filled++] = placePoint(table, view, scale, i, table.X[at], table.Y[at], table.Z[at]);
-        if (filled == batch.size()) {
-            surface.ringedDots(batch, kDotWidth, kRingRadius, kBlack);
-            filled = 0;
-        }
+        dots.push_back(placePoint(table, view, scale, i, table.X[at], table.Y[at], table.Z[at]));
     }
-    if (filled > 0) {
-        surface.ringedDots(std::span(batch.data(), filled), kDotWidth, kRingRadius, kBlack);
+    if (!dots.empty()) {
+        surface.ringedDots(dots, kDotWidth, kRingRadius, kBlack);
     }
 
     for (std::int32_t k = 1; k <= table.LabelCount(); ++k) {

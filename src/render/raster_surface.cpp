@@ -112,16 +112,57 @@ void RasterSurface::circle(float x, float y, float radius, Colour colour) {
     paintCircle(painter, QPointF(x, y), radius, colour);
 }
 
-void RasterSurface::paintRingedDot(const RingedDot& dot, int dotWidth, float ringRadius,
-                                   Colour ringColour) {
+void RasterSurface::paintUnder(const RingedDot& dot, int dotWidth, float ringRadius,
+                               Colour ringColour) {
     if (!finite(dot.x, dot.y)) {
         return;
     }
-    QPainter painter(&m_image);
-    preparePainter(painter);
-    const QPointF centre(dot.x, dot.y);
-    paintDot(painter, centre, dot.colour, dotWidth);
-    paintCircle(painter, centre, ringRadius, ringColour);
+    if (m_scratch.size() != m_image.size()) {
+        m_scratch = QImage(m_image.size(), QImage::Format_ARGB32_Premultiplied);
+        m_scratch.fill(Qt::transparent);
+    }
+    {
+        QPainter painter(&m_scratch);
+        preparePainter(painter);
+        const QPointF centre(dot.x, dot.y);
+        paintDot(painter, centre, dot.colour, dotWidth);
+        paintCircle(painter, centre, ringRadius, ringColour);
+    }
+
+    // The square the drawing can reach (a pixel more each way for a position between pixels),
+    // cut to the image; all of the image when the ring's size is unknown.
+    const double reach =
+        std::isfinite(ringRadius)
+            ? std::ceil(std::max(dotWidth / 2.0, static_cast<double>(ringRadius))) + 3.0
+            : static_cast<double>(m_image.width() + m_image.height());
+    const auto bound = [](double value, int last) {
+        return static_cast<int>(std::clamp(value, 0.0, static_cast<double>(last)));
+    };
+    const double x = std::floor(static_cast<double>(dot.x));
+    const double y = std::floor(static_cast<double>(dot.y));
+    const int lastColumn = m_image.width() - 1;
+    const int lastRow = m_image.height() - 1;
+    if (x + reach < 0.0 || x - reach > lastColumn || y + reach < 0.0 || y - reach > lastRow) {
+        return;
+    }
+    const int left = bound(x - reach, lastColumn);
+    const int right = bound(x + reach, lastColumn);
+    const int top = bound(y - reach, lastRow);
+    const int bottom = bound(y + reach, lastRow);
+    for (int row = top; row <= bottom; ++row) {
+        auto* painted = reinterpret_cast<QRgb*>(m_scratch.scanLine(row));
+        auto* target = reinterpret_cast<QRgb*>(m_image.scanLine(row));
+        for (int column = left; column <= right; ++column) {
+            if (qAlpha(painted[column]) == 0) {
+                continue;
+            }
+            if (!m_covered.covered(column, row)) {
+                target[column] = painted[column] | 0xFF000000U;
+                m_covered.cover(column, row);
+            }
+            painted[column] = 0;
+        }
+    }
 }
 
 const DotStamp* RasterSurface::stampFor(Colour colour) {
@@ -173,33 +214,31 @@ void RasterSurface::ringedDots(std::span<const RingedDot> dots, int dotWidth, fl
     const qsizetype rowPixels = m_image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
     const int width = m_image.width();
     const int height = m_image.height();
+    m_covered.reset(width, height);
 
+    // From the last dot to the first, each writing only what later dots left uncovered.
     Colour lastColour = 0;
     const DotStamp* lastStamp = nullptr;
     bool haveLast = false;
-    for (const RingedDot& dot : dots) {
-        const bool whole = stampable && std::abs(dot.x) <= kMaxStampedPosition &&
-                           std::abs(dot.y) <= kMaxStampedPosition && dot.x == std::floor(dot.x) &&
-                           dot.y == std::floor(dot.y);
+    for (auto dot = dots.rbegin(); dot != dots.rend(); ++dot) {
+        const bool whole = stampable && std::abs(dot->x) <= kMaxStampedPosition &&
+                           std::abs(dot->y) <= kMaxStampedPosition &&
+                           dot->x == std::floor(dot->x) && dot->y == std::floor(dot->y);
         if (!whole) {
-            paintRingedDot(dot, dotWidth, ringRadius, ringColour);
+            paintUnder(*dot, dotWidth, ringRadius, ringColour);
             continue;
         }
-        if (!haveLast || dot.colour != lastColour) {
-            lastStamp = stampFor(dot.colour);
-            lastColour = dot.colour;
+        if (!haveLast || dot->colour != lastColour) {
+            lastStamp = stampFor(dot->colour);
+            lastColour = dot->colour;
             haveLast = true;
         }
-        if (lastStamp == nullptr) {
-            paintRingedDot(dot, dotWidth, ringRadius, ringColour);
-            continue;
-        }
-        const auto x = static_cast<int>(dot.x);
-        const auto y = static_cast<int>(dot.y);
-        if (lastStamp->fitsInside(x, y, width, height)) {
-            lastStamp->stampInto(bits, rowPixels, width, x, y);
+        const auto x = static_cast<int>(dot->x);
+        const auto y = static_cast<int>(dot->y);
+        if (lastStamp != nullptr && lastStamp->fitsInside(x, y, width, height)) {
+            lastStamp->stampUnder(bits, rowPixels, m_covered, x, y);
         } else {
-            paintRingedDot(dot, dotWidth, ringRadius, ringColour);
+            paintUnder(*dot, dotWidth, ringRadius, ringColour);
         }
     }
     m_penWidth = 1;

@@ -6,6 +6,7 @@
 
 #include <QImage>
 
+#include "render/coverage_mask.h"
 #include "render/dot_stamp.h"
 #include "render/drawing_surface.h"
 
@@ -33,7 +34,9 @@ public:
     void circle(float x, float y, float radius, Colour colour) override;
 
     /// Writes each dot-and-ring from a stamp taken once per dot colour from the same painting
-    /// filledDot and circle do, so the pixels equal painting them one by one.
+    /// filledDot and circle do, so the pixels equal painting them one by one. The dots are
+    /// written from the last to the first, each only where later ones left the image uncovered,
+    /// so a crowded plot costs little more than a sparse one.
     void ringedDots(std::span<const RingedDot> dots, int dotWidth, float ringRadius,
                     Colour ringColour) override;
 
@@ -56,13 +59,20 @@ private:
     /// Returns the stamp for a dot of @p colour in the current set, or null when that drawing
     /// cannot be stamped (or the set is full) and must be painted.
     const DotStamp* stampFor(Colour colour);
-    void paintRingedDot(const RingedDot& dot, int dotWidth, float ringRadius, Colour ringColour);
+    /// Paints one dot and ring that cannot be stamped on the scratch image and moves the pixels
+    /// it covered into the image where m_covered leaves them free, marking them covered.
+    void paintUnder(const RingedDot& dot, int dotWidth, float ringRadius, Colour ringColour);
 
     QImage m_image;
     Colour m_colour = kBlack;
     int m_penWidth = 1;
     LineStyle m_lineStyle = LineStyle::Solid;
     StampSet m_stamps;
+    /// Pixels already written by the dots of the batch being drawn that come later in its order.
+    CoverageMask m_covered;
+    /// Transparent except while a dot is painted on it; as large as the image, so the painter
+    /// clips a dot cut by the image edge as it would on the image.
+    QImage m_scratch;
 };
 
 }  // namespace quelmora

@@ -81,6 +81,8 @@ struct StampCase {
     bool wholePixels;
 };
 
+void PrintTo(const StampCase& c, std::ostream* out) { *out << c.name; }
+
 class RingedDotsTest : public testing::TestWithParam<StampCase> {};
 
 TEST_P(RingedDotsTest, EqualsPaintingEachDotAndRing) {

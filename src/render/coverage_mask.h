@@ -1,0 +1,69 @@
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace quelmora {
+
+/// One bit per pixel of an image: whether a drawing that comes later in the drawing order has
+/// already covered the pixel. Drawing opaque stamps from the last to the first, each writing only
+/// the pixels not yet covered, leaves every pixel as the last stamp over it made it, as drawing
+/// them first to last would, while most of a crowded plot is written once.
+///
+/// Pixel x of a row is bit x % 8 of byte x / 8 of the row. Rows have 64 spare bits at the end, so
+/// that the 64 bits from any pixel of a row can be read and written in one go.
+class CoverageMask {
+public:
+    /// Makes the mask @p width by @p height pixels, with no pixel covered.
+    void reset(int width, int height);
+
+    /// Bytes from one row to the next.
+    [[nodiscard]] std::size_t rowBytes() const { return m_rowBytes; }
+
+    /// The byte holding pixel @p x of row @p y; its bit x % 8 is that pixel.
+    [[nodiscard]] std::uint8_t* byteAt(int x, int y) {
+        return m_bits.data() + (static_cast<std::size_t>(y) * m_rowBytes) +
+               (static_cast<std::size_t>(x) >> 3U);
+    }
+
+    /// Reads the 64 pixels' bits from @p at on: bit i is pixel 8 * (byte of at) + i.
+    [[nodiscard]] static std::uint64_t load(const std::uint8_t* at) {
+        std::uint64_t bits = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&bits, at, sizeof bits);
+        } else {
+            for (std::size_t i = 0; i < sizeof bits; ++i) {
+                bits |= static_cast<std::uint64_t>(at[i]) << (8U * i);
+            }
+        }
+        return bits;
+    }
+
+    /// Writes the 64 pixels' bits from @p at on, in the order load reads them.
+    static void store(std::uint8_t* at, std::uint64_t bits) {
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(at, &bits, sizeof bits);
+        } else {
+            for (std::size_t i = 0; i < sizeof bits; ++i) {
+                at[i] = static_cast<std::uint8_t>(bits >> (8U * i));
+            }
+        }
+    }
+
+    [[nodiscard]] bool covered(int x, int y) {
+        return ((*byteAt(x, y) >> (static_cast<unsigned>(x) & 7U)) & 1U) != 0;
+    }
+    void cover(int x, int y) {
+        std::uint8_t* at = byteAt(x, y);
+        *at = static_cast<std::uint8_t>(*at | (1U << (static_cast<unsigned>(x) & 7U)));
+    }
+
+private:
+    std::vector<std::uint8_t> m_bits;
+    std::size_t m_rowBytes = 0;
+};
+
+}  // namespace quelmora
