@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "data/data_reader.h"
+
+namespace quelmora {
+
+/// The name under which checked inputs are read; every failure reason must carry it.
+inline constexpr std::string_view kCheckedFileName = "入力 data.csv";
+
+/// The exclusion setting an input is read with, chosen by its first byte so that every input
+/// stays a plain data file: on with 0 (the start setting), off, or on with one of a few values
+/// that real files hold (1, -1, 0.5, 99999, a tiny magnitude, a huge one).
+[[nodiscard]] Exclusion exclusionForInput(std::string_view bytes);
+
+/// Returns the first promise of @p result that does not hold, or an empty text. A failure must
+/// give one non-empty line of UTF-8 naming @p fileName. A table must hold Count + 1 slots in
+/// every point column, finite coordinates in 0..1 (exactly 0.5 where the two bounds are equal)
+/// that reach 0 and 1 where the bounds came from the rows, finite bounds with each minimum at
+/// most its maximum (or the reset bounds when no row was kept), UTF-8 texts, and axis names
+/// ending in their bounds.
+[[nodiscard]] std::string brokenPromise(const ReadResult& result, std::string_view fileName);
+
+/// Reads @p bytes as kCheckedFileName with exclusionForInput(@p bytes) and returns
+/// brokenPromise of the result.
+[[nodiscard]] std::string brokenReaderPromise(std::string_view bytes);
+
+}  // namespace quelmora

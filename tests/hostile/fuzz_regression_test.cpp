@@ -1,0 +1,117 @@
+// Every input the reader's fuzzer starts from or once broke it keeps the load's promises, and
+// the promise check itself rejects results that break them.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "reader_promises.h"
+
+namespace quelmora {
+namespace {
+
+using namespace std::string_literals;
+
+const std::filesystem::path kCorpus(QUELMORA_FUZZ_CORPUS);
+
+std::vector<std::filesystem::path> filesIn(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.is_regular_file() && entry.path().filename() != ".gitkeep") {
+            files.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string bytesOf(const std::filesystem::path& path) {
+    std::ifstream stream(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+TEST(FuzzCorpusTest, EveryFileKeepsTheLoadPromises) {
+    for (const char* folder : {"seeds", "regressions"}) {
+        for (const auto& path : filesIn(kCorpus / folder)) {
+            SCOPED_TRACE(path.filename().string());
+            EXPECT_EQ(brokenReaderPromise(bytesOf(path)), "");
+        }
+    }
+    EXPECT_FALSE(filesIn(kCorpus / "seeds").empty());
+}
+
+TEST(FuzzCorpusTest, ExclusionFollowsTheFirstByte) {
+    EXPECT_TRUE(exclusionForInput("").enabled);
+    EXPECT_EQ(exclusionForInput("").value, 0.0);
+    bool sawOff = false;
+    bool sawOther = false;
+    for (int byte = 0; byte < 256; ++byte) {
+        const Exclusion exclusion = exclusionForInput(std::string(1, static_cast<char>(byte)));
+        sawOff = sawOff || !exclusion.enabled;
+        sawOther = sawOther || (exclusion.enabled && exclusion.value != 0.0);
+    }
+    EXPECT_TRUE(sawOff);
+    EXPECT_TRUE(sawOther);
+}
+
+// A well-read table of two rows, to be broken one promise at a time.
+PointTable goodTable() {
+    ReadResult result = readPointText("t,x,y,z\na,1,2,3\nb,3,4,3\n", "good.csv", {});
+    return std::get<PointTable>(std::move(result));
+}
+
+TEST(FuzzCorpusTest, BrokenResultsAreCaught) {
+    using Break = void (*)(ReadResult&);
+    struct BrokenCase {
+        const char* name;
+        Break breakIt;
+    };
+    const BrokenCase cases[] = {
+        {"value above 1", [](ReadResult& r) { std::get<PointTable>(r).X[1] = 1.5; }},
+        {"value below 0", [](ReadResult& r) { std::get<PointTable>(r).Y[2] = -0.25; }},
+        {"nan value",
+         [](ReadResult& r) {
+             std::get<PointTable>(r).X[2] = std::numeric_limits<double>::quiet_NaN();
+         }},
+        {"equal bounds not at the middle",
+         [](ReadResult& r) { std::get<PointTable>(r).Z[1] = 0.0; }},
+        {"extreme not reached", [](ReadResult& r) { std::get<PointTable>(r).X[2] = 0.75; }},
+        {"slot missing", [](ReadResult& r) { std::get<PointTable>(r).Y.pop_back(); }},
+        {"screen slot missing", [](ReadResult& r) { std::get<PointTable>(r).ScreenX.pop_back(); }},
+        {"name not decorated", [](ReadResult& r) { std::get<PointTable>(r).AxisName[1] = "y"; }},
+        {"minimum above maximum",
+         [](ReadResult& r) {
+             auto& t = std::get<PointTable>(r);
+             t.XMin = 4.0;
+             t.AxisName[0] = "x(4-3)";
+         }},
+        {"infinite bound",
+         [](ReadResult& r) {
+             auto& t = std::get<PointTable>(r);
+             t.YMax = std::numeric_limits<double>::infinity();
+         }},
+        {"title not utf-8", [](ReadResult& r) { std::get<PointTable>(r).Title = "\x82\xA0"; }},
+        {"no reason", [](ReadResult& r) { r = ReadError{}; }},
+        {"reason of two lines",
+         [](ReadResult& r) { r = ReadError{"ファイル「good.csv」の\n2 行目"}; }},
+        {"reason without the file", [](ReadResult& r) { r = ReadError{"読めません。"}; }},
+    };
+    {
+        const ReadResult good = goodTable();
+        ASSERT_EQ(brokenPromise(good, "good.csv"), "");
+    }
+    for (const BrokenCase& testCase : cases) {
+        ReadResult result = goodTable();
+        testCase.breakIt(result);
+        EXPECT_NE(brokenPromise(result, "good.csv"), "") << testCase.name;
+    }
+}
+
+}  // namespace
+}  // namespace quelmora

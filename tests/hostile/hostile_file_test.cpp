@@ -1,0 +1,306 @@
+// Hostile data files through the real load and through the real program's --render: each is
+// either drawn, or refused with one line on stderr that names it and leaves no PNG behind.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include "data/data_reader.h"
+#include "data/point_table.h"
+#include "reader_promises.h"
+
+namespace quelmora {
+namespace {
+
+using namespace std::string_literals;
+
+const std::filesystem::path kFixtures = std::filesystem::path(QUELMORA_TEST_DATA) / "hostile";
+constexpr int kProgramTimeoutMs = 20000;
+// A reason is one short line, even for an item of megabytes.
+constexpr std::size_t kLongestReason = 1000;
+constexpr std::size_t kTenMegabytes = 10U * 1024U * 1024U;
+
+void writeBytes(const std::filesystem::path& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::filesystem::path copyFixture(const std::filesystem::path& folder, const char* fixture,
+                                  const std::string& name) {
+    const auto path = folder / name;
+    std::filesystem::copy_file(kFixtures / fixture, path);
+    return path;
+}
+
+// Each maker puts its file (or folder, or nothing) into a fresh folder and returns the path to
+// load.
+using MakeFile = std::filesystem::path (*)(const std::filesystem::path& folder);
+
+enum class Expect { Draws, Refused };
+
+struct HostileFile {
+    const char* name;
+    MakeFile make;
+    Expect expect;
+    const char* reason;  ///< part of the reason when refused
+    int count;           ///< Count when drawn
+    const char* label1;  ///< Label(1) when drawn with points
+    bool needsNonRoot = false;
+};
+
+void PrintTo(const HostileFile& file, std::ostream* os) {
+    *os << file.name;
+}
+
+const HostileFile kHostileFiles[] = {
+    {"Empty",
+     [](const std::filesystem::path& folder) {
+         writeBytes(folder / "empty.csv", "");
+         return folder / "empty.csv";
+     },
+     Expect::Refused, "は空です。", 0, ""},
+    {"ShortHeader",
+     [](const std::filesystem::path& folder) {
+         return copyFixture(folder, "short-header.csv", "short.csv");
+     },
+     Expect::Refused, "見出しの 4 項目がそろう前に", 0, ""},
+    {"HeaderOnlyDrawsTheFrame",
+     [](const std::filesystem::path& folder) {
+         return copyFixture(folder, "header-only.csv", "header.csv");
+     },
+     Expect::Draws, "", 0, ""},
+    {"BinaryBytes",
+     [](const std::filesystem::path& folder) {
+         std::string bytes;
+         for (int round = 0; round < 16; ++round) {
+             for (int byte = 0; byte < 256; ++byte) {
+                 bytes += static_cast<char>(byte);
+             }
+         }
+         writeBytes(folder / "binary.csv", bytes);
+         return folder / "binary.csv";
+     },
+     Expect::Refused, "", 0, ""},
+    {"NulInsideText",
+     [](const std::filesystem::path& folder) {
+         writeBytes(folder / "nul.csv", "title,x,y,z\na\0b,1,2,3\n"s);
+         return folder / "nul.csv";
+     },
+     Expect::Refused, "NUL", 0, ""},
+    {"TenMegabyteItemOnOneLine",
+     [](const std::filesystem::path& folder) {
+         writeBytes(folder / "long-item.csv",
+                    "title,x,y,z\na," + std::string(kTenMegabytes, '7') + "x,2,3\n");
+         return folder / "long-item.csv";
+     },
+     Expect::Refused, "は数値ではありません。", 0, ""},
+    {"TenMegabyteLineOfRows",
+     [](const std::filesystem::path& folder) {
+         std::string bytes = "title,x,y,z\n";
+         const std::string group = "p,1,2,3,q,4,5,6,";
+         while (bytes.size() < kTenMegabytes) {
+             bytes += group;
+         }
+         writeBytes(folder / "long-line.csv", bytes);
+         return folder / "long-line.csv";
+     },
+     Expect::Draws, "", static_cast<int>((kTenMegabytes - 12 + 15) / 16 * 2), "p"},
+    {"UnterminatedQuote",
+     [](const std::filesystem::path& folder) {
+         return copyFixture(folder, "unclosed-quote.csv", "quote.csv");
+     },
+     Expect::Refused, "の 3 行目：引用符", 0, ""},
+    {"NumberBeyondRange",
+     [](const std::filesystem::path& folder) {
+         return copyFixture(folder, "huge-number.csv", "huge.csv");
+     },
+     Expect::Refused, "「1e999」は扱える数値の範囲を超えています。", 0, ""},
+    {"Nan",
+     [](const std::filesystem::path& folder) { return copyFixture(folder, "nan.csv", "nan.csv"); },
+     Expect::Refused, "「nan」は数値ではありません。", 0, ""},
+    {"Inf",
+     [](const std::filesystem::path& folder) { return copyFixture(folder, "inf.csv", "inf.csv"); },
+     Expect::Refused, "「inf」は数値ではありません。", 0, ""},
+    {"PartialLastRow",
+     [](const std::filesystem::path& folder) {
+         return copyFixture(folder, "partial-row.csv", "partial.csv");
+     },
+     Expect::Refused, "の 3 行目：ラベル、x、y、z の 4 項目がそろう前に", 0, ""},
+    {"ShiftJisDraws",
+     [](const std::filesystem::path& folder) {
+         return copyFixture(folder, "shift-jis.csv", "sjis.csv");
+     },
+     Expect::Draws, "", 3, "東京"},
+    {"Utf16",
+     [](const std::filesystem::path& folder) {
+         return copyFixture(folder, "utf16.csv", "utf16.csv");
+     },
+     Expect::Refused, "は UTF-16 で保存されています。", 0, ""},
+    {"Folder",
+     [](const std::filesystem::path& folder) {
+         std::filesystem::create_directory(folder / "data.csv");
+         return folder / "data.csv";
+     },
+     Expect::Refused, "はフォルダーです。", 0, ""},
+    {"DisappearedFile",
+     [](const std::filesystem::path& folder) {
+         const auto path = copyFixture(folder, "valid.csv", "gone.csv");
+         std::filesystem::remove(path);
+         return path;
+     },
+     Expect::Refused, "が見つかりません。", 0, ""},
+    {"Unreadable",
+     [](const std::filesystem::path& folder) {
+         const auto path = copyFixture(folder, "valid.csv", "locked.csv");
+         std::filesystem::permissions(path, std::filesystem::perms::none);
+         return path;
+     },
+     Expect::Refused, "を読み込めません。", 0, "", true},
+    {"LargerThanAnyDataFile",
+     [](const std::filesystem::path& folder) {
+         // Sparse: it takes no room on disk.
+         const auto path = folder / "huge.csv";
+         writeBytes(path, "title,x,y,z\n");
+         std::filesystem::resize_file(path, 8ULL * 1024U * 1024U * 1024U);
+         return path;
+     },
+     Expect::Refused, "は大きすぎます。", 0, ""},
+    {"EndlessDevice",
+     [](const std::filesystem::path& /*folder*/) { return std::filesystem::path("/dev/zero"); },
+     Expect::Refused, "", 0, ""},
+    {"LineBreakInTheName",
+     [](const std::filesystem::path& folder) {
+         writeBytes(folder / "two\nlines.csv", "");
+         return folder / "two\nlines.csv";
+     },
+     Expect::Refused, "は空です。", 0, ""},
+    {"JapaneseName",
+     [](const std::filesystem::path& folder) {
+         std::filesystem::create_directory(folder / "観測データ");
+         return copyFixture(folder, "valid.csv", "観測データ/日照 ２０１８.csv");
+     },
+     Expect::Draws, "", 3, "a"},
+    {"BlanksAndQuotesInTheName",
+     [](const std::filesystem::path& folder) {
+         std::filesystem::create_directory(folder / " lead and  trail ");
+         return copyFixture(folder, "valid.csv", " lead and  trail /it's \"quoted\" .csv");
+     },
+     Expect::Draws, "", 3, "a"},
+    {"ShellTextInTheName",
+     [](const std::filesystem::path& folder) {
+         return copyFixture(folder, "valid.csv", "$(touch ran);`touch ran`;|&.csv");
+     },
+     Expect::Draws, "", 3, "a"},
+};
+
+// The path as reasons show it: control characters become blanks so that a reason stays one line.
+std::string shownName(const std::filesystem::path& path) {
+    std::string name = path.string();
+    for (char& character : name) {
+        if (static_cast<unsigned char>(character) < 0x20U) {
+            character = ' ';
+        }
+    }
+    return name;
+}
+
+class HostileFileTest : public testing::TestWithParam<HostileFile> {
+protected:
+    void SetUp() override {
+        if (GetParam().needsNonRoot && geteuid() == 0) {
+            GTEST_SKIP() << "root reads a file whatever its permissions";
+        }
+        ASSERT_TRUE(m_folder.isValid());
+        m_root = std::filesystem::path(m_folder.path().toStdString());
+        m_path = GetParam().make(m_root);
+    }
+    void TearDown() override {
+        // Let the folder be removed even when a case locked its file.
+        std::error_code error;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_root, error)) {
+            std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all, error);
+        }
+    }
+
+    QTemporaryDir m_folder;
+    std::filesystem::path m_root;
+    std::filesystem::path m_path;
+};
+
+TEST_P(HostileFileTest, LoadKeepsItsPromises) {
+    const HostileFile& file = GetParam();
+    // A table that already shows a file, with a label, as the window's table would.
+    PointTable table;
+    ASSERT_FALSE(loadPointFile(table, kFixtures / "valid.csv", {}));
+    ASSERT_TRUE(table.addLabel(2));
+    const PointTable before = table;
+
+    const ReadResult result = readPointFile(m_path, {});
+    EXPECT_EQ(brokenPromise(result, shownName(m_path)), "");
+    const std::optional<ReadError> error = loadPointFile(table, m_path, {});
+    if (file.expect == Expect::Refused) {
+        ASSERT_TRUE(error) << "loaded with Count " << table.Count;
+        EXPECT_NE(error->message.find(file.reason), std::string::npos) << error->message;
+        EXPECT_LE(error->message.size(), kLongestReason);
+        EXPECT_TRUE(table == before);
+        return;
+    }
+    ASSERT_FALSE(error) << error->message;
+    EXPECT_EQ(table.Count, file.count);
+    EXPECT_EQ(table.Label(1), std::string_view(file.label1));
+    EXPECT_TRUE(table.Labelled(2));
+}
+
+TEST_P(HostileFileTest, RenderDrawsOrSaysWhyInOneLine) {
+    const HostileFile& file = GetParam();
+    const QString png = m_folder.filePath(QStringLiteral("plot.png"));
+    QProcess program;
+    // A runtime folder of its own keeps Qt's notice about a missing one off stderr.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_folder.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(m_folder.path());
+    program.start(QStringLiteral(QUELMORA_PROGRAM),
+                  {QStringLiteral("--render"), png, QString::fromStdString(m_path.string())});
+    ASSERT_TRUE(program.waitForFinished(kProgramTimeoutMs));
+    const QByteArray errors = program.readAllStandardError();
+    ASSERT_EQ(program.exitStatus(), QProcess::NormalExit) << errors.toStdString();
+    // Nothing in a name is ever run.
+    EXPECT_FALSE(QFile::exists(m_folder.filePath(QStringLiteral("ran"))));
+
+    if (file.expect == Expect::Draws) {
+        EXPECT_EQ(program.exitCode(), 0) << errors.toStdString();
+        EXPECT_EQ(QImage(png).size(), QSize(640, 400));
+        return;
+    }
+    EXPECT_EQ(program.exitCode(), 1);
+    EXPECT_FALSE(QFile::exists(png));
+    ASSERT_TRUE(errors.endsWith('\n')) << errors.toStdString();
+    EXPECT_EQ(errors.count('\n'), 1) << errors.toStdString();
+    const std::string reason = errors.toStdString();
+    EXPECT_NE(reason.find(shownName(m_path)), std::string::npos) << reason;
+    EXPECT_NE(reason.find(file.reason), std::string::npos) << reason;
+    EXPECT_LE(reason.size(), kLongestReason);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hostile, HostileFileTest, testing::ValuesIn(kHostileFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quelmora

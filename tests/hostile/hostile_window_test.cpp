@@ -1,0 +1,385 @@
+// The real window under hostile event sequences: clicks on an empty plot, unusable drops,
+// reloads of a file that went bad, and drags far past every limit. Nothing may crash, every
+// value stays in its range, and the user is told whenever a file could not be used.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include "ui/failure_reporter.h"
+#include "ui/file_chooser.h"
+#include "ui/form1.h"
+#include "ui/module1.h"
+
+using namespace quelmora;
+
+namespace {
+
+/// Answers the open dialog with the given files, then cancels.
+class AnsweringChooser final : public FileChooser {
+public:
+    QStringList answers;
+    QString chooseFile(QWidget* /*owner*/, const QStringList& /*filters*/,
+                       const QString& /*startFolder*/) override {
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+};
+
+class RecordingReporter final : public FailureReporter {
+public:
+    QStringList reasons;
+    void reportLoadFailure(QWidget* /*owner*/, const QString& reason) override {
+        reasons.append(reason);
+    }
+};
+
+QString fixture(const QString& name) {
+    return QStringLiteral(QUELMORA_HOSTILE_FIXTURES "/") + name;
+}
+
+struct Session {
+    Module1 module;
+    AnsweringChooser chooser;
+    RecordingReporter reporter;
+    Form1 form{module, chooser, reporter};
+
+    QWidget* plot() { return form.findChild<QWidget*>(QStringLiteral("Picture1")); }
+    QString status() { return form.findChild<QLabel*>(QStringLiteral("Label1"))->text(); }
+
+    /// Runs the load sequence on @p file and shows the window.
+    bool start(const QString& file) {
+        StartOptions options;
+        options.file = file;
+        if (form.runLoadSequence(options) != Form1::StartOutcome::Ready) {
+            return false;
+        }
+        form.show();
+        return QTest::qWaitForWindowExposed(&form);
+    }
+};
+
+/// What the user sees of the window, to compare before and after a failed action.
+struct Shown {
+    QString caption;
+    QString status;
+    QImage plot;
+    int count;
+    int labels;
+
+    explicit Shown(Session& session)
+        : caption(session.form.windowTitle()),
+          status(session.status()),
+          plot(session.form.plotImage()),
+          count(session.form.table().Count),
+          labels(session.form.table().LabelCount()) {}
+    friend bool operator==(const Shown&, const Shown&) = default;
+};
+
+QPointF widgetPosition(QWidget* plot, QPointF plotPosition) {
+    return plotPosition + QPointF(plot->contentsRect().topLeft());
+}
+
+void moveMouse(QWidget* plot, QPointF plotPosition, Qt::MouseButtons buttons,
+               Qt::KeyboardModifiers modifiers) {
+    const QPointF local = widgetPosition(plot, plotPosition);
+    QMouseEvent event(QEvent::MouseMove, local, plot->mapToGlobal(local), Qt::NoButton, buttons,
+                      modifiers);
+    QApplication::sendEvent(plot, &event);
+}
+
+void rightClick(QWidget* plot, QPointF plotPosition) {
+    const QPointF local = widgetPosition(plot, plotPosition);
+    QMouseEvent press(QEvent::MouseButtonPress, local, plot->mapToGlobal(local), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(plot, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, plot->mapToGlobal(local),
+                        Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(plot, &release);
+}
+
+/// Drags @p mimeData onto the middle of the plot and drops it; returns whether the drop was
+/// taken.
+bool drop(QWidget* plot, const QMimeData& mimeData) {
+    const QPointF at = widgetPosition(plot, QPointF(320, 200));
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mimeData, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(plot, &enter);
+    QDropEvent dropEvent(at, Qt::CopyAction, &mimeData, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(plot, &dropEvent);
+    return enter.isAccepted() && dropEvent.isAccepted();
+}
+
+void pick(Session& session, const QString& text) {
+    auto* combo = session.form.findChild<QComboBox*>(QStringLiteral("Combo1"));
+    const int index = combo->findText(text);
+    QVERIFY2(index >= 0, qPrintable(text));
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
+}  // namespace
+
+class HostileWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rightClickOnAnEmptyPlot_data();
+    void rightClickOnAnEmptyPlot();
+    void unusableDrops_data();
+    void unusableDrops();
+    void dropOfSeveralFilesLoadsTheFirst();
+    void reloadOfAFileThatWentBad_data();
+    void reloadOfAFileThatWentBad();
+    void dragsPastEveryLimit_data();
+    void dragsPastEveryLimit();
+};
+
+void HostileWindowTest::rightClickOnAnEmptyPlot_data() {
+    QTest::addColumn<QString>("file");  // empty: before any load
+    QTest::newRow("before any load") << "";
+    QTest::newRow("header only") << fixture(QStringLiteral("header-only.csv"));
+}
+
+void HostileWindowTest::rightClickOnAnEmptyPlot() {
+    QFETCH(QString, file);
+    Session session;
+    if (!file.isEmpty()) {
+        QVERIFY(session.start(file));
+        QCOMPARE(session.form.table().Count, 0);
+    }
+    const QImage before = session.form.plotImage();
+    for (const QPointF at : {QPointF(0, 0), QPointF(320, 200), QPointF(639, 399)}) {
+        rightClick(session.plot(), at);
+    }
+    // A drag on the empty plot draws the frame alone.
+    moveMouse(session.plot(), QPointF(10, 10), Qt::NoButton, Qt::NoModifier);
+    moveMouse(session.plot(), QPointF(60, 40), Qt::LeftButton, Qt::NoModifier);
+    rightClick(session.plot(), QPointF(320, 200));
+
+    QCOMPARE(session.form.table().LabelCount(), 0);
+    QVERIFY(session.reporter.reasons.isEmpty());
+    QVERIFY(!session.status().contains(QStringLiteral("nan"), Qt::CaseInsensitive));
+    if (!file.isEmpty()) {
+        QVERIFY(session.form.plotImage() != before);
+    }
+}
+
+void HostileWindowTest::unusableDrops_data() {
+    QTest::addColumn<QString>("name");      // made in a fresh folder
+    QTest::addColumn<QByteArray>("bytes");  // its content; a folder when null
+    QTest::addColumn<QString>("reason");    // part of the reason
+
+    QTest::newRow("folder") << "folder.csv" << QByteArray() << "はフォルダーです。";
+    QTest::newRow("empty file") << "empty.csv" << QByteArray("") << "は空です。";
+    QTest::newRow("binary") << "image.csv" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "";
+    QTest::newRow("utf-16") << "wide.csv" << QByteArray("\xFF\xFEt\0,\0x\0,\0y\0,\0z\0", 16)
+                            << "UTF-16";
+    QTest::newRow("japanese name, bad number")
+        << "観測 \"値\".csv" << QByteArray("t,x,y,z\na,1,2,1e999\n") << "1e999";
+}
+
+void HostileWindowTest::unusableDrops() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(name);
+    if (bytes.isNull()) {
+        QVERIFY(QDir(folder.path()).mkdir(name));
+    } else {
+        QVERIFY(writeFile(path, bytes));
+    }
+    Session session;
+    QVERIFY(session.start(fixture(QStringLiteral("valid.csv"))));
+    rightClick(session.plot(),
+               QPointF(session.form.table().ScreenX[1], session.form.table().ScreenY[1]));
+    const Shown before(session);
+
+    QMimeData mimeData;
+    mimeData.setUrls({QUrl::fromLocalFile(path)});
+    QVERIFY(drop(session.plot(), mimeData));
+    QTRY_COMPARE(session.reporter.reasons.size(), 1);
+    const QString told = session.reporter.reasons.first();
+    QVERIFY2(told.contains(path), qPrintable(told));
+    QVERIFY2(told.contains(reason), qPrintable(told));
+    QVERIFY(!told.contains(QLatin1Char('\n')));
+    QCOMPARE(Shown(session), before);
+    QCOMPARE(session.module.CurrentFile, fixture(QStringLiteral("valid.csv")));
+}
+
+void HostileWindowTest::dropOfSeveralFilesLoadsTheFirst() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString first = folder.filePath(QStringLiteral("最初 の.csv"));
+    QVERIFY(writeFile(first, "t,x,y,z\nfirst,1,2,3\nsecond,4,5,6\n"));
+    Session session;
+    QVERIFY(session.start(fixture(QStringLiteral("valid.csv"))));
+
+    QMimeData mimeData;
+    mimeData.setUrls({QUrl::fromLocalFile(first),
+                      QUrl::fromLocalFile(fixture(QStringLiteral("utf16.csv"))),
+                      QUrl::fromLocalFile(folder.path())});
+    QVERIFY(drop(session.plot(), mimeData));
+    QTRY_VERIFY(session.form.windowTitle().endsWith(QStringLiteral(" / 最初 の.csv :2")));
+    QCOMPARE(session.form.table().Label(1), std::string_view("first"));
+    QVERIFY(session.reporter.reasons.isEmpty());
+}
+
+void HostileWindowTest::reloadOfAFileThatWentBad_data() {
+    QTest::addColumn<QString>("change");  // what becomes of the current file
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("deleted") << "delete"
+                             << "が見つかりません。";
+    QTest::newRow("replaced by a folder") << "folder"
+                                          << "はフォルダーです。";
+    QTest::newRow("emptied") << "empty"
+                             << "は空です。";
+    QTest::newRow("cut inside a row") << "cut"
+                                      << "4 項目がそろう前に";
+}
+
+void HostileWindowTest::reloadOfAFileThatWentBad() {
+    QFETCH(QString, change);
+    QFETCH(QString, reason);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("current.csv"));
+    QVERIFY(QFile::copy(fixture(QStringLiteral("valid.csv")), path));
+    Session session;
+    QVERIFY(session.start(path));
+    rightClick(session.plot(),
+               QPointF(session.form.table().ScreenX[2], session.form.table().ScreenY[2]));
+    pick(session, QStringLiteral("向き：上面"));
+    const Shown before(session);
+
+    if (change == QLatin1String("delete")) {
+        QVERIFY(QFile::remove(path));
+    } else if (change == QLatin1String("folder")) {
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("current.csv")));
+    } else if (change == QLatin1String("empty")) {
+        QVERIFY(writeFile(path, ""));
+    } else {
+        QVERIFY(writeFile(path, "t,x,y,z\na,1,2,3\nb,4"));
+    }
+    pick(session, QStringLiteral("再描画"));
+
+    QCOMPARE(session.reporter.reasons.size(), 1);
+    QVERIFY2(session.reporter.reasons.first().contains(path),
+             qPrintable(session.reporter.reasons.first()));
+    QVERIFY2(session.reporter.reasons.first().contains(reason),
+             qPrintable(session.reporter.reasons.first()));
+    QCOMPARE(Shown(session), before);
+    QCOMPARE(session.module.CurrentFile, path);
+    QVERIFY(!session.form.hasEnded());
+}
+
+void HostileWindowTest::dragsPastEveryLimit_data() {
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("rotate") << Qt::KeyboardModifiers();
+    QTest::newRow("pan") << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("scale") << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("z ratio") << Qt::KeyboardModifiers(Qt::ShiftModifier | Qt::ControlModifier);
+    QTest::newRow("alt") << Qt::KeyboardModifiers(Qt::AltModifier);
+    QTest::newRow("all three") << Qt::KeyboardModifiers(Qt::ShiftModifier | Qt::ControlModifier |
+                                                        Qt::AltModifier);
+}
+
+void HostileWindowTest::dragsPastEveryLimit() {
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    Session session;
+    QVERIFY(session.start(fixture(QStringLiteral("valid.csv"))));
+    QWidget* plot = session.plot();
+    const ViewState start = session.form.view();
+    // Jumps far beyond the plot in every direction, as a pointer flung across large screens
+    // gives them, then small steps back near the limits.
+    const QPointF path[] = {{320, 200},      {1e6, -1e6},    {-1e6, 1e6}, {-1e6, -1e6},
+                            {1e6, 1e6},      {0, 0},         {639, 399},  {-32768, 32767},
+                            {32767, -32768}, {320.5, 200.5}, {321, 199},  {-0.25, 400.75}};
+    // Sh1, Sh2, OriginX, OriginY, Size, ZRatio: the lowest and highest value seen of each.
+    constexpr int kQuantities = 6;
+    const auto quantities = [](const ViewState& view) {
+        return std::array<double, kQuantities>{view.Sh1,     view.Sh2,  view.OriginX,
+                                               view.OriginY, view.Size, view.ZRatio};
+    };
+    std::array<double, kQuantities> lowest = quantities(start);
+    std::array<double, kQuantities> highest = lowest;
+    moveMouse(plot, path[0], Qt::NoButton, Qt::NoModifier);
+    for (const QPointF at : path) {
+        moveMouse(plot, at, Qt::LeftButton, modifiers);
+        const ViewState& view = session.form.view();
+        const std::array<double, kQuantities> values = quantities(view);
+        for (int i = 0; i < kQuantities; ++i) {
+            QVERIFY(std::isfinite(values[i]));
+            lowest[i] = std::min(lowest[i], values[i]);
+            highest[i] = std::max(highest[i], values[i]);
+        }
+        QVERIFY(view.Sh1 >= -180.0 && view.Sh1 <= 180.0);
+        QVERIFY(view.Sh2 >= -180.0 && view.Sh2 <= 180.0);
+        QVERIFY(view.OriginX >= 0.0 && view.OriginX <= 630.0);
+        QVERIFY(view.OriginY >= 0.0 && view.OriginY <= 400.0);
+        QVERIFY(view.Size >= 0.0 && view.Size <= 350.0);
+        QCOMPARE(view.Size2, view.Size);
+        QVERIFY(view.ZRatio >= 0.0 && view.ZRatio <= 1.0);
+        QCOMPARE(view.sin1, std::sin(ViewState::PiValue * view.Sh1 / 180.0));
+        QCOMPARE(view.cos2, std::cos(ViewState::PiValue * view.Sh2 / 180.0));
+        const QString status = session.status();
+        QVERIFY2(!status.contains(QStringLiteral("nan"), Qt::CaseInsensitive) &&
+                     !status.contains(QStringLiteral("inf"), Qt::CaseInsensitive),
+                 qPrintable(status));
+        // Whatever the view, a right-click picks within the table or nothing.
+        rightClick(plot, at);
+        QVERIFY(session.form.table().LabelCount() <= session.form.table().Count);
+    }
+
+    // The changed quantities reached both of their limits; the others did not move.
+    const std::array<double, kQuantities> startValues = quantities(start);
+    constexpr std::array<double, kQuantities> kLowLimits{-180.0, -180.0, 0.0, 0.0, 0.0, 0.0};
+    constexpr std::array<double, kQuantities> kHighLimits{180.0, 180.0, 630.0, 400.0, 350.0, 1.0};
+    std::array<bool, kQuantities> moves{};
+    if (modifiers == Qt::NoModifier) {
+        moves[0] = moves[1] = true;
+    } else if (modifiers == Qt::ShiftModifier) {
+        moves[2] = moves[3] = true;
+    } else if (modifiers == Qt::ControlModifier) {
+        moves[4] = true;
+    } else if (modifiers == (Qt::ShiftModifier | Qt::ControlModifier)) {
+        moves[5] = true;
+    }
+    for (int i = 0; i < kQuantities; ++i) {
+        if (moves[i]) {
+            QCOMPARE(lowest[i], kLowLimits[i]);
+            QCOMPARE(highest[i], kHighLimits[i]);
+        } else {
+            QCOMPARE(lowest[i], startValues[i]);
+            QCOMPARE(highest[i], startValues[i]);
+        }
+    }
+    QVERIFY(session.reporter.reasons.isEmpty());
+}
+
+QTEST_MAIN(HostileWindowTest)
+#include "hostile_window_test.moc"
