@@ -22,6 +22,10 @@ constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 // Longest item text quoted in a message, in characters.
 constexpr std::size_t kQuotedItemCharacters = 40;
 
+// Largest data file read, far above any real point file: a device that never ends or a file too
+// large for memory is refused instead of exhausting the memory.
+constexpr std::size_t kMaxFileBytes = std::size_t{256} << 20U;
+
 bool isBlank(char character) {
     return character == ' ' || character == '\t';
 }
@@ -472,11 +476,17 @@ ReadResult readPointFile(const std::filesystem::path& path, const Exclusion& exc
     if (error || !stream) {
         return ReadError{fileMessage(fileName, "を読み込めません。")};
     }
+    const ReadError tooLarge{fileMessage(fileName, "は大きすぎます。読み込めるのは " +
+                                                       std::to_string(kMaxFileBytes >> 20U) +
+                                                       " MiB までです。")};
     // One read for a regular file; anything else is read in pieces until it ends.
     std::string bytes;
     std::size_t expected = 0;
     if (status.type() == std::filesystem::file_type::regular) {
         const auto size = std::filesystem::file_size(path, error);
+        if (!error && size > kMaxFileBytes) {
+            return tooLarge;
+        }
         expected = error ? 0 : static_cast<std::size_t>(size);
     }
     constexpr std::size_t kPiece = 1U << 16U;
@@ -488,7 +498,11 @@ ReadResult readPointFile(const std::filesystem::path& path, const Exclusion& exc
         if (!stream) {
             break;
         }
-        bytes.resize(bytes.size() + std::max(kPiece, bytes.size() / 2));
+        if (filled > kMaxFileBytes) {
+            return tooLarge;
+        }
+        bytes.resize(
+            std::min(bytes.size() + std::max(kPiece, bytes.size() / 2), kMaxFileBytes + 1));
     }
     if (stream.bad()) {
         return ReadError{fileMessage(fileName, "を読み込めません。")};
