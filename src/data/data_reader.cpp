@@ -442,6 +442,11 @@ ReadResult readPointText(std::string_view bytes, std::string_view fileName,
         return ReadError{fileMessage(
             fileName, "は UTF-16 で保存されています。UTF-8 か Shift_JIS で保存してください。")};
     }
+    // Text holds no NUL bytes: one shows a binary file, whose other bytes may pass as text.
+    if (const std::size_t nul = bytes.find('\0'); nul != std::string_view::npos) {
+        return errorAt(fileName, lineAt(bytes, nul),
+                       "NUL 文字があります。テキストのデータファイルではありません。");
+    }
     const std::size_t validLength = validUtf8Length(bytes);
     if (validLength == bytes.size()) {
         if (bytes.starts_with(kUtf8ByteOrderMark)) {
