@@ -40,9 +40,21 @@ bool isUtf8Continuation(char character) {
 
 // --- Messages -------------------------------------------------------------------------------
 
+// A file name as a message shows it: control characters (a file name may hold line breaks) as
+// blanks, so that the message stays one line.
+std::string shownFileName(std::string_view fileName) {
+    std::string shown(fileName);
+    for (char& character : shown) {
+        if (static_cast<unsigned char>(character) < 0x20U || character == '\x7F') {
+            character = ' ';
+        }
+    }
+    return shown;
+}
+
 std::string fileMessage(std::string_view fileName, std::string_view rest) {
     std::string message = "ファイル「";
-    message += fileName;
+    message += shownFileName(fileName);
     message += "」";
     message += rest;
     return message;
@@ -475,7 +487,8 @@ ReadResult readPointFile(const std::filesystem::path& path, const Exclusion& exc
         return ReadError{fileMessage(fileName, "が見つかりません。")};
     }
     if (status.type() == std::filesystem::file_type::directory) {
-        return ReadError{"「" + fileName + "」はフォルダーです。データファイルを選んでください。"};
+        return ReadError{"「" + shownFileName(fileName) +
+                         "」はフォルダーです。データファイルを選んでください。"};
     }
     std::ifstream stream(path, std::ios::binary);
     if (error || !stream) {
