@@ -107,7 +107,7 @@ std::string Byoga(DrawingSurface& surface, PointTable& table, const ViewState& v
 
 void DrawTea(DrawingSurface& surface, PointTable& table, const ViewState& view,
              const ColourScale& scale, int i, double X, double Y, double z) {
-    if (i < 0 || std::cmp_greater_equal(i, std::min(table.ScreenX.size(), table.ScreenY.size()))) {
+    if (i < 1 || std::cmp_greater_equal(i, std::min(table.ScreenX.size(), table.ScreenY.size()))) {
         return;
     }
     const RingedDot dot = placePoint(table, view, scale, i, X, Y, z);

@@ -203,6 +203,8 @@ void RasterSurface::ringedDots(std::span<const RingedDot> dots, int dotWidth, fl
     StampSet& set = m_stamps;
     if (set.dotWidth != dotWidth || set.ringRadius != ringRadius || set.ringColour != ringColour) {
         set = StampSet{};
+        // Room for every stamp the buckets can hold, so that stamps never move.
+        set.stamps.reserve(set.buckets.size() / 2);
         set.dotWidth = dotWidth;
         set.ringRadius = ringRadius;
         set.ringColour = ringColour;

@@ -255,6 +255,30 @@ TEST(PlotImageTest, FrameShowsAxesAndTheBoxOnlyWhenAuxIsOn) {
     }
 }
 
+// Rows of the vertical z axis and of the vertical box edge above the x end that hold a dark
+// pixel near the line: all for a solid line, about one in three for a dotted one.
+TEST(PlotImageTest, AxesAreSolidAndTheBoxDotted) {
+    PointTable table = tableOf({});
+    table.AxisName = {"", "", ""};
+    const ViewState view;
+    RasterSurface surface;
+    Jiku(surface, table, view);
+    const auto darkRowShare = [&surface](PlotPosition from, PlotPosition to) {
+        const int column = static_cast<int>(from.x);
+        const int first = static_cast<int>(std::min(from.y, to.y)) + 5;
+        const int last = static_cast<int>(std::max(from.y, to.y)) - 5;
+        int dark = 0;
+        for (int row = first; row <= last; ++row) {
+            dark += hasDarkPixel(surface.image(), QRect(column - 1, row, 3, 1)) ? 1 : 0;
+        }
+        return static_cast<double>(dark) / (last - first + 1);
+    };
+    EXPECT_EQ(darkRowShare(projectCorner(view, 0, 0, 0), projectCorner(view, 0, 0, 1)), 1.0);
+    const double dotted = darkRowShare(projectCorner(view, 1, 0, 0), projectCorner(view, 1, 0, 1));
+    EXPECT_GT(dotted, 0.2);
+    EXPECT_LT(dotted, 0.5);
+}
+
 /// Returns the region where @p a and @p b differ, or an empty rectangle when they are equal.
 QRect differingArea(const QImage& a, const QImage& b) {
     QRect area;

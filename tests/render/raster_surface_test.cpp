@@ -81,7 +81,9 @@ struct StampCase {
     bool wholePixels;
 };
 
-void PrintTo(const StampCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const StampCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class RingedDotsTest : public testing::TestWithParam<StampCase> {};
 
