@@ -212,7 +212,7 @@ const HostileFile kHostileFiles[] = {
 std::string shownName(const std::filesystem::path& path) {
     std::string name = path.string();
     for (char& character : name) {
-        if (static_cast<unsigned char>(character) < 0x20U) {
+        if (static_cast<unsigned char>(character) < 0x20U || character == '\x7F') {
             character = ' ';
         }
     }
