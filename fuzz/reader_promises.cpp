@@ -20,8 +20,9 @@ constexpr std::array kExclusions{
     Exclusion{true, 0.5}, Exclusion{true, 99999.0}, Exclusion{true, 1e-300}, Exclusion{true, 1e300},
 };
 
-bool isUtf8(std::string_view text) {
-    return validUtf8Length(text) == text.size();
+// Texts of a table are UTF-8 without NUL characters, which would cut them short when drawn.
+bool isText(std::string_view text) {
+    return validUtf8Length(text) == text.size() && text.find('\0') == std::string_view::npos;
 }
 
 // One axis: its normalised column, its bounds and its decorated name.
@@ -96,7 +97,7 @@ std::string brokenErrorPromise(const ReadError& error, std::string_view fileName
     if (error.message.find_first_of("\r\n") != std::string::npos) {
         return "the reason spans lines: " + error.message;
     }
-    if (!isUtf8(error.message)) {
+    if (!isText(error.message)) {
         return "the reason is not UTF-8";
     }
     if (error.message.find(fileName) == std::string::npos) {
@@ -115,17 +116,17 @@ std::string brokenTablePromise(const PointTable& table) {
                    std::to_string(table.Count);
         }
     }
-    if (!isUtf8(table.Title)) {
-        return "the title is not UTF-8";
+    if (!isText(table.Title)) {
+        return "the title is not UTF-8 text";
     }
     for (const std::string& name : table.AxisName) {
-        if (!isUtf8(name)) {
-            return "an axis name is not UTF-8";
+        if (!isText(name)) {
+            return "an axis name is not UTF-8 text";
         }
     }
     for (std::int32_t index = 1; index <= table.Count; ++index) {
-        if (!isUtf8(table.Label(index))) {
-            return "label " + std::to_string(index) + " is not UTF-8";
+        if (!isText(table.Label(index))) {
+            return "label " + std::to_string(index) + " is not UTF-8 text";
         }
     }
     const std::array axes{

@@ -19,8 +19,8 @@ inline constexpr std::string_view kCheckedFileName = "入力 data.csv";
 /// give one non-empty line of UTF-8 naming @p fileName. A table must hold Count + 1 slots in
 /// every point column, finite coordinates in 0..1 (exactly 0.5 where the two bounds are equal)
 /// that reach 0 and 1 where the bounds came from the rows, finite bounds with each minimum at
-/// most its maximum (or the reset bounds when no row was kept), UTF-8 texts, and axis names
-/// ending in their bounds.
+/// most its maximum (or the reset bounds when no row was kept), UTF-8 texts without NUL
+/// characters, and axis names ending in their bounds.
 [[nodiscard]] std::string brokenPromise(const ReadResult& result, std::string_view fileName);
 
 /// Reads @p bytes as kCheckedFileName with exclusionForInput(@p bytes) and returns

@@ -97,6 +97,8 @@ TEST(FuzzCorpusTest, BrokenResultsAreCaught) {
              t.YMax = std::numeric_limits<double>::infinity();
          }},
         {"title not utf-8", [](ReadResult& r) { std::get<PointTable>(r).Title = "\x82\xA0"; }},
+        {"nul in an axis name",
+         [](ReadResult& r) { std::get<PointTable>(r).AxisName[2].insert(0, 1, '\0'); }},
         {"no reason", [](ReadResult& r) { r = ReadError{}; }},
         {"reason of two lines",
          [](ReadResult& r) { r = ReadError{"ファイル「good.csv」の\n2 行目"}; }},

@@ -33,7 +33,7 @@ const std::filesystem::path kFixtures = std::filesystem::path(QUELMORA_TEST_DATA
 constexpr int kProgramTimeoutMs = 20000;
 // A reason is one short line, even for an item of megabytes.
 constexpr std::size_t kLongestReason = 1000;
-constexpr std::size_t kTenMegabytes = 10U * 1024U * 1024U;
+constexpr std::size_t kTenMegabytes = std::size_t{10} << 20U;
 
 void writeBytes(const std::filesystem::path& path, std::string_view bytes) {
     std::ofstream(path, std::ios::binary)
@@ -42,7 +42,7 @@ void writeBytes(const std::filesystem::path& path, std::string_view bytes) {
 
 std::filesystem::path copyFixture(const std::filesystem::path& folder, const char* fixture,
                                   const std::string& name) {
-    const auto path = folder / name;
+    auto path = folder / name;
     std::filesystem::copy_file(kFixtures / fixture, path);
     return path;
 }
@@ -57,8 +57,8 @@ struct HostileFile {
     const char* name;
     MakeFile make;
     Expect expect;
-    const char* reason;  ///< part of the reason when refused
     int count;           ///< Count when drawn
+    const char* reason;  ///< part of the reason when refused
     const char* label1;  ///< Label(1) when drawn with points
     bool needsNonRoot = false;
 };
@@ -73,17 +73,17 @@ const HostileFile kHostileFiles[] = {
          writeBytes(folder / "empty.csv", "");
          return folder / "empty.csv";
      },
-     Expect::Refused, "は空です。", 0, ""},
+     Expect::Refused, 0, "は空です。", ""},
     {"ShortHeader",
      [](const std::filesystem::path& folder) {
          return copyFixture(folder, "short-header.csv", "short.csv");
      },
-     Expect::Refused, "見出しの 4 項目がそろう前に", 0, ""},
+     Expect::Refused, 0, "見出しの 4 項目がそろう前に", ""},
     {"HeaderOnlyDrawsTheFrame",
      [](const std::filesystem::path& folder) {
          return copyFixture(folder, "header-only.csv", "header.csv");
      },
-     Expect::Draws, "", 0, ""},
+     Expect::Draws, 0, "", ""},
     {"BinaryBytes",
      [](const std::filesystem::path& folder) {
          std::string bytes;
@@ -95,20 +95,20 @@ const HostileFile kHostileFiles[] = {
          writeBytes(folder / "binary.csv", bytes);
          return folder / "binary.csv";
      },
-     Expect::Refused, "", 0, ""},
+     Expect::Refused, 0, "", ""},
     {"NulInsideText",
      [](const std::filesystem::path& folder) {
          writeBytes(folder / "nul.csv", "title,x,y,z\na\0b,1,2,3\n"s);
          return folder / "nul.csv";
      },
-     Expect::Refused, "NUL", 0, ""},
+     Expect::Refused, 0, "NUL", ""},
     {"TenMegabyteItemOnOneLine",
      [](const std::filesystem::path& folder) {
          writeBytes(folder / "long-item.csv",
                     "title,x,y,z\na," + std::string(kTenMegabytes, '7') + "x,2,3\n");
          return folder / "long-item.csv";
      },
-     Expect::Refused, "は数値ではありません。", 0, ""},
+     Expect::Refused, 0, "は数値ではありません。", ""},
     {"TenMegabyteLineOfRows",
      [](const std::filesystem::path& folder) {
          std::string bytes = "title,x,y,z\n";
@@ -119,93 +119,93 @@ const HostileFile kHostileFiles[] = {
          writeBytes(folder / "long-line.csv", bytes);
          return folder / "long-line.csv";
      },
-     Expect::Draws, "", static_cast<int>((kTenMegabytes - 12 + 15) / 16 * 2), "p"},
+     Expect::Draws, static_cast<int>((kTenMegabytes - 12 + 15) / 16 * 2), "", "p"},
     {"UnterminatedQuote",
      [](const std::filesystem::path& folder) {
          return copyFixture(folder, "unclosed-quote.csv", "quote.csv");
      },
-     Expect::Refused, "の 3 行目：引用符", 0, ""},
+     Expect::Refused, 0, "の 3 行目：引用符", ""},
     {"NumberBeyondRange",
      [](const std::filesystem::path& folder) {
          return copyFixture(folder, "huge-number.csv", "huge.csv");
      },
-     Expect::Refused, "「1e999」は扱える数値の範囲を超えています。", 0, ""},
+     Expect::Refused, 0, "「1e999」は扱える数値の範囲を超えています。", ""},
     {"Nan",
      [](const std::filesystem::path& folder) { return copyFixture(folder, "nan.csv", "nan.csv"); },
-     Expect::Refused, "「nan」は数値ではありません。", 0, ""},
+     Expect::Refused, 0, "「nan」は数値ではありません。", ""},
     {"Inf",
      [](const std::filesystem::path& folder) { return copyFixture(folder, "inf.csv", "inf.csv"); },
-     Expect::Refused, "「inf」は数値ではありません。", 0, ""},
+     Expect::Refused, 0, "「inf」は数値ではありません。", ""},
     {"PartialLastRow",
      [](const std::filesystem::path& folder) {
          return copyFixture(folder, "partial-row.csv", "partial.csv");
      },
-     Expect::Refused, "の 3 行目：ラベル、x、y、z の 4 項目がそろう前に", 0, ""},
+     Expect::Refused, 0, "の 3 行目：ラベル、x、y、z の 4 項目がそろう前に", ""},
     {"ShiftJisDraws",
      [](const std::filesystem::path& folder) {
          return copyFixture(folder, "shift-jis.csv", "sjis.csv");
      },
-     Expect::Draws, "", 3, "東京"},
+     Expect::Draws, 3, "", "東京"},
     {"Utf16",
      [](const std::filesystem::path& folder) {
          return copyFixture(folder, "utf16.csv", "utf16.csv");
      },
-     Expect::Refused, "は UTF-16 で保存されています。", 0, ""},
+     Expect::Refused, 0, "は UTF-16 で保存されています。", ""},
     {"Folder",
      [](const std::filesystem::path& folder) {
          std::filesystem::create_directory(folder / "data.csv");
          return folder / "data.csv";
      },
-     Expect::Refused, "はフォルダーです。", 0, ""},
+     Expect::Refused, 0, "はフォルダーです。", ""},
     {"DisappearedFile",
      [](const std::filesystem::path& folder) {
-         const auto path = copyFixture(folder, "valid.csv", "gone.csv");
+         auto path = copyFixture(folder, "valid.csv", "gone.csv");
          std::filesystem::remove(path);
          return path;
      },
-     Expect::Refused, "が見つかりません。", 0, ""},
+     Expect::Refused, 0, "が見つかりません。", ""},
     {"Unreadable",
      [](const std::filesystem::path& folder) {
-         const auto path = copyFixture(folder, "valid.csv", "locked.csv");
+         auto path = copyFixture(folder, "valid.csv", "locked.csv");
          std::filesystem::permissions(path, std::filesystem::perms::none);
          return path;
      },
-     Expect::Refused, "を読み込めません。", 0, "", true},
+     Expect::Refused, 0, "を読み込めません。", "", true},
     {"LargerThanAnyDataFile",
      [](const std::filesystem::path& folder) {
          // Sparse: it takes no room on disk.
-         const auto path = folder / "huge.csv";
+         auto path = folder / "huge.csv";
          writeBytes(path, "title,x,y,z\n");
          std::filesystem::resize_file(path, 8ULL * 1024U * 1024U * 1024U);
          return path;
      },
-     Expect::Refused, "は大きすぎます。", 0, ""},
+     Expect::Refused, 0, "は大きすぎます。", ""},
     {"EndlessDevice",
      [](const std::filesystem::path& /*folder*/) { return std::filesystem::path("/dev/zero"); },
-     Expect::Refused, "", 0, ""},
+     Expect::Refused, 0, "", ""},
     {"LineBreakInTheName",
      [](const std::filesystem::path& folder) {
          writeBytes(folder / "two\nlines.csv", "");
          return folder / "two\nlines.csv";
      },
-     Expect::Refused, "は空です。", 0, ""},
+     Expect::Refused, 0, "は空です。", ""},
     {"JapaneseName",
      [](const std::filesystem::path& folder) {
          std::filesystem::create_directory(folder / "観測データ");
          return copyFixture(folder, "valid.csv", "観測データ/日照 ２０１８.csv");
      },
-     Expect::Draws, "", 3, "a"},
+     Expect::Draws, 3, "", "a"},
     {"BlanksAndQuotesInTheName",
      [](const std::filesystem::path& folder) {
          std::filesystem::create_directory(folder / " lead and  trail ");
          return copyFixture(folder, "valid.csv", " lead and  trail /it's \"quoted\" .csv");
      },
-     Expect::Draws, "", 3, "a"},
+     Expect::Draws, 3, "", "a"},
     {"ShellTextInTheName",
      [](const std::filesystem::path& folder) {
          return copyFixture(folder, "valid.csv", "$(touch ran);`touch ran`;|&.csv");
      },
-     Expect::Draws, "", 3, "a"},
+     Expect::Draws, 3, "", "a"},
 };
 
 // The path as reasons show it: control characters become blanks so that a reason stays one line.
