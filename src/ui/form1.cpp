@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QProxyStyle>
+#include <QShortcut>
 
 #include "data/data_reader.h"
 #include "data/leading_number.h"
@@ -23,6 +25,7 @@
 #include "ui/module1.h"
 #include "ui/mouse_drag.h"
 #include "ui/mouse_state.h"
+#include "ui/plot_export.h"
 #include "ui/plot_widget.h"
 #include "ui/point_pick.h"
 #include "ui/window_caption.h"
@@ -132,6 +135,7 @@ void Form1::createControls() {
     m_picture1->move(toPixels(kPicture1).topLeft());
     connect(m_picture1, &PlotWidget::mouseMoved, this, &Form1::onPlotMouseMoved);
     connect(m_picture1, &PlotWidget::mousePressed, this, &Form1::onPlotMousePressed);
+    connect(m_picture1, &PlotWidget::wheelTurned, this, &Form1::onPlotWheelTurned);
     // Queued, so that a load and its message box run after the drop has been answered.
     connect(m_picture1, &PlotWidget::fileDropped, this, &Form1::onFileDropped,
             Qt::QueuedConnection);
@@ -173,6 +177,10 @@ void Form1::createControls() {
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_label1->setGeometry(toPixels(kLabel1));
     m_label1->adjustSize();
+
+    auto* save = new QShortcut(QKeySequence::Save, this);
+    save->setObjectName(QStringLiteral("saveShortcut"));
+    connect(save, &QShortcut::activated, this, &Form1::savePlot);
 }
 
 Form1::StartOutcome Form1::runLoadSequence(const StartOptions& options) {
@@ -212,6 +220,7 @@ bool Form1::File_Draw(const QString& flname) {
         m_reporter.reportLoadFailure(this, QString::fromStdString(failure->message));
         return false;
     }
+    m_shownFile = flname;
     setWindowTitle(loadedCaption(base, m_table.Count));
     redraw();
     return true;
@@ -220,6 +229,21 @@ bool Form1::File_Draw(const QString& flname) {
 QString Form1::getReadFileName() {
     const QStringList filters{QString::fromUtf8(kCsvFilter), QString::fromUtf8(kAllFilesFilter)};
     return m_chooser.chooseFile(this, filters, QDir::currentPath());
+}
+
+void Form1::savePlot() {
+    if (m_shownFile.isEmpty()) {
+        return;
+    }
+    const QString path = m_saveChooser->chooseSaveFile(this, {QString::fromUtf8(kPngFilter)},
+                                                       suggestedImagePath(m_shownFile));
+    if (path.isEmpty()) {
+        return;
+    }
+    if (const std::optional<QString> failure = savePlotImage(m_surface.image(), path)) {
+        // The reporter shows any one-line failure naming its file, not only failed loads.
+        m_reporter.reportLoadFailure(this, *failure);
+    }
 }
 
 void Form1::runCommand(const CommandEntry& entry) {
@@ -294,6 +318,12 @@ void Form1::onPlotMousePressed(int button, int /*modifiers*/, float x, float y) 
 
 void Form1::onFileDropped(const QString& path) {
     File_Draw(path);
+}
+
+void Form1::onPlotWheelTurned(int angleDelta) {
+    if (m_wheel.turn(m_view, angleDelta) == DragRedraw::Yes) {
+        redraw();
+    }
 }
 
 }  // namespace quelmora

@@ -11,6 +11,9 @@
 #include "render/raster_surface.h"
 #include "ui/command_line.h"
 #include "ui/command_selector.h"
+#include "ui/mouse_wheel.h"
+#include "ui/plot_export.h"
+#include "ui/save_chooser.h"
 #include "view/colour_scale.h"
 #include "view/view_state.h"
 
@@ -30,7 +33,8 @@ class PlotWidget;
 /// The program's only window: a fixed-size shell that wires its controls to the one point
 /// table, view, palette and plot image it owns. The controls carry their numbered names as
 /// object names (Picture1, Picture3, Label3_0..Label3_10, Check1, Text1, Combo1, Label1).
-/// Every drawing of the plot goes into the image, which Picture1 shows as it stands.
+/// Every drawing of the plot goes into the image, which Picture1 shows as it stands. Ctrl+S saves
+/// that image as PNG; the wheel over Picture1 scales the view.
 class Form1 final : public QWidget {
     Q_OBJECT
 
@@ -59,6 +63,16 @@ public:
     /// Asks for a data file with the open dialog; empty when the user cancels.
     [[nodiscard]] QString getReadFileName();
 
+    /// Replaces the save dialog (a DialogSaveChooser until then) by @p chooser, which must outlive
+    /// the window.
+    void setSaveChooser(SaveChooser& chooser) { m_saveChooser = &chooser; }
+
+    /// The Ctrl+S action: asks where to save, proposing the shown data file's folder and base name
+    /// with .png, and writes the plot image there as PNG, exactly as Picture1 shows it. A failed
+    /// write is reported and leaves no file. Does nothing before a file is drawn, or when the user
+    /// cancels.
+    void savePlot();
+
     /// Runs the command of @p entry and, unless it ended the program, draws the plot again.
     void runCommand(const CommandEntry& entry);
 
@@ -86,6 +100,7 @@ private:
     void onPlotMouseMoved(int buttons, int modifiers, float x, float y);
     void onPlotMousePressed(int button, int modifiers, float x, float y);
     void onFileDropped(const QString& path);
+    void onPlotWheelTurned(int angleDelta);
 
     Module1& m_module;
     FileChooser& m_chooser;
@@ -95,6 +110,11 @@ private:
     ViewState m_view;
     ColourScale m_scale;
     RasterSurface m_surface;
+    DialogSaveChooser m_saveDialog{QString::fromLatin1(kPngSuffix)};
+    SaveChooser* m_saveChooser = &m_saveDialog;
+    MouseWheel m_wheel;
+    /// The data file whose plot is shown: the last one File_Draw loaded, dropped or not.
+    QString m_shownFile;
 
     PlotWidget* m_picture1 = nullptr;
     ColourBar* m_picture3 = nullptr;

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QUrl>
+#include <QWheelEvent>
 
 #include "render/raster_surface.h"
 #include "ui/mouse_state.h"
@@ -57,6 +58,17 @@ void PlotWidget::mousePressEvent(QMouseEvent* event) {
     const QPointF position = plotPosition(event->position());
     emit mousePressed(buttonState(event->button()), modifierState(event->modifiers()),
                       static_cast<float>(position.x()), static_cast<float>(position.y()));
+}
+
+void PlotWidget::wheelEvent(QWheelEvent* event) {
+    // A sideways turn (a tilted wheel, a touchpad swipe) does not scale.
+    const int angleDelta = event->angleDelta().y();
+    if (angleDelta == 0) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    emit wheelTurned(angleDelta);
 }
 
 void PlotWidget::dragEnterEvent(QDragEnterEvent* event) {

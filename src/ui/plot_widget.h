@@ -13,7 +13,8 @@ class RasterSurface;
 /// The plot: a sunken 2-pixel frame around the 640 x 400 image of a RasterSurface, which it
 /// shows as it stands on every repaint. Mouse positions are reported in plot pixels (origin at
 /// the top-left of the image, y down) as single-precision values, with the button and modifier
-/// states of mouse_state.h. Mouse moves are reported with or without buttons held.
+/// states of mouse_state.h. Mouse moves are reported with or without buttons held. Wheel turns
+/// are reported as the vertical angle delta, in eighths of a degree, positive away from the user.
 class PlotWidget final : public QFrame {
     Q_OBJECT
 
@@ -34,11 +35,13 @@ signals:
     /// @p button is the state of the button pressed alone.
     void mousePressed(int button, int modifiers, float x, float y);
     void fileDropped(const QString& path);
+    void wheelTurned(int angleDelta);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;

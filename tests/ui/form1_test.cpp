@@ -17,12 +17,14 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <QWheelEvent>
 
 #include "ui/colour_bar.h"
 #include "ui/failure_reporter.h"
 #include "ui/file_chooser.h"
 #include "ui/form1.h"
 #include "ui/module1.h"
+#include "ui/save_chooser.h"
 
 using namespace quelmora;
 
@@ -49,6 +51,25 @@ public:
     }
 };
 
+/// Answers the save dialog with @p answer (empty: cancel) and records what it was asked.
+class ScriptedSaver final : public SaveChooser {
+public:
+    QString answer;
+    int calls = 0;
+    QStringList filters;
+    QString suggestedPath;
+    QWidget* owner = nullptr;
+
+    QString chooseSaveFile(QWidget* dialogOwner, const QStringList& dialogFilters,
+                           const QString& suggested) override {
+        ++calls;
+        owner = dialogOwner;
+        filters = dialogFilters;
+        suggestedPath = suggested;
+        return answer;
+    }
+};
+
 class RecordingReporter final : public FailureReporter {
 public:
     QStringList reasons;
@@ -68,7 +89,10 @@ struct Session {
     Module1 module;
     ScriptedChooser chooser;
     RecordingReporter reporter;
+    ScriptedSaver saver;
     Form1 form{module, chooser, reporter};
+
+    Session() { form.setSaveChooser(saver); }
 
     template <typename Control>
     Control* child(const char* name) {
@@ -125,6 +149,30 @@ void pressMouse(QWidget* plot, QPointF plotPosition, Qt::MouseButton button,
     QApplication::sendEvent(plot, &release);
 }
 
+/// Turns the wheel over the plot by @p angleDelta eighths of a degree.
+void turnWheel(QWidget* plot, QPoint angleDelta) {
+    const QPointF local = widgetPosition(plot, QPointF(320, 200));
+    QWheelEvent event(local, plot->mapToGlobal(local), QPoint(), angleDelta, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(plot, &event);
+}
+
+/// Presses Ctrl+S in the active window, as the user would.
+bool pressSave(Form1& form) {
+    form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form)) {
+        return false;
+    }
+    QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
+    return true;
+}
+
+/// The names in @p folder, sorted.
+QStringList entries(const QTemporaryDir& folder) {
+    return QDir(folder.path())
+        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
 struct DropAnswer {
     bool enterAccepted = false;
     bool dropAccepted = false;
@@ -176,6 +224,15 @@ private slots:
     void exclusion_data();
     void exclusion();
     void check1TogglesText1();
+    void wheelScales_data();
+    void wheelScales();
+    void savesThePlot_data();
+    void savesThePlot();
+    void saveFollowsTheShownFile();
+    void saveCancelled();
+    void saveFails_data();
+    void saveFails();
+    void saveBeforeAnyFile();
 };
 
 void Form1Test::startUp_data() {
@@ -798,6 +855,200 @@ void Form1Test::check1TogglesText1() {
     QTest::mouseClick(check1, Qt::LeftButton);
     QVERIFY(check1->isChecked());
     QVERIFY(text1->isEnabled());
+}
+
+void Form1Test::wheelScales_data() {
+    QTest::addColumn<QString>("before");  // picked first, when not empty
+    QTest::addColumn<QList<QPoint>>("turns");
+    QTest::addColumn<double>("size");
+    QTest::addColumn<bool>("redrawn");
+
+    const auto up = [](int eighths) { return QPoint(0, eighths); };
+    QTest::newRow("notch up") << "" << QList<QPoint>{up(120)} << 200.0 << true;
+    QTest::newRow("notch down") << "" << QList<QPoint>{up(-120)} << 180.0 << true;
+    QTest::newRow("three notches at once") << "" << QList<QPoint>{up(-360)} << 160.0 << true;
+    QTest::newRow("eighth notches add up") << "" << QList<QPoint>(8, up(15)) << 200.0 << true;
+    QTest::newRow("fine steps add up to a pixel")
+        << "" << QList<QPoint>{up(5), up(5), up(2)} << 191.0 << true;
+    QTest::newRow("below a pixel") << "" << QList<QPoint>{up(11)} << 190.0 << false;
+    QTest::newRow("turned back before a pixel")
+        << "" << QList<QPoint>{up(8), up(-8), up(8)} << 190.0 << false;
+    QTest::newRow("up and back") << "" << QList<QPoint>{up(240), up(-120)} << 200.0 << true;
+    QTest::newRow("clamped at 350") << "" << QList<QPoint>{up(1200 * 2)} << 350.0 << true;
+    QTest::newRow("stays at 350") << "サイズ：大" << QList<QPoint>{up(120)} << 350.0 << true;
+    QTest::newRow("clamped at 0") << "" << QList<QPoint>{up(-120 * 25)} << 0.0 << true;
+    QTest::newRow("huge turn") << "" << QList<QPoint>{up(-2147483647), up(-2147483647)} << 0.0
+                               << true;
+    QTest::newRow("sideways") << "" << QList<QPoint>{QPoint(120, 0)} << 190.0 << false;
+}
+
+void Form1Test::wheelScales() {
+    QFETCH(QString, before);
+    QFETCH(QList<QPoint>, turns);
+    QFETCH(double, size);
+    QFETCH(bool, redrawn);
+
+    auto session = shownSession(fixture(QStringLiteral("points.csv")));
+    QVERIFY(session);
+    if (!before.isEmpty()) {
+        pick(*session, before);
+    }
+    const ViewState start = session->form.view();
+    session->child<QLabel>("Label1")->setText(QStringLiteral("stale"));
+    for (const QPoint& turn : turns) {
+        turnWheel(session->plot(), turn);
+    }
+
+    const ViewState& view = session->form.view();
+    QCOMPARE(view.Size, size);
+    QCOMPARE(view.Size2, size);
+    QCOMPARE(view.OriginX, start.OriginX);
+    QCOMPARE(view.Sh1, start.Sh1);
+    QCOMPARE(view.ZRatio, start.ZRatio);
+    const QString status = QStringLiteral("Sh1=30/Sh2=30/X=%1/Y=%2/Size=%3")
+                               .arg(start.OriginX)
+                               .arg(start.OriginY)
+                               .arg(size);
+    QCOMPARE(session->status(), redrawn ? status : QStringLiteral("stale"));
+}
+
+void Form1Test::savesThePlot_data() {
+    QTest::addColumn<QString>("answer");  // relative to the data file's folder
+    QTest::addColumn<int>("labels");      // points labelled by a right-click first
+    QTest::addColumn<QString>("before");  // picked first, when not empty
+
+    QTest::newRow("as proposed") << "run.png" << 0 << "";
+    QTest::newRow("labelled") << "run.png" << 2 << "";
+    QTest::newRow("labelled, then a new view") << "run.png" << 1 << "向き：上面";
+    QTest::newRow("another name") << "view of run.png" << 1 << "";
+}
+
+void Form1Test::savesThePlot() {
+    QFETCH(QString, answer);
+    QFETCH(int, labels);
+    QFETCH(QString, before);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString data = folder.filePath(QStringLiteral("run.csv"));
+    QVERIFY(QFile::copy(fixture(QStringLiteral("points.csv")), data));
+    auto session = shownSession(data);
+    QVERIFY(session);
+    if (!before.isEmpty()) {
+        pick(*session, before);
+    }
+    for (int i = 1; i <= labels; ++i) {
+        pressMouse(session->plot(), screenPosition(session->form, i), Qt::RightButton);
+    }
+    QCOMPARE(session->form.table().LabelCount(), labels);
+    const QString target = folder.filePath(answer);
+    session->saver.answer = target;
+
+    QVERIFY(pressSave(session->form));
+    QCOMPARE(session->saver.calls, 1);
+    QCOMPARE(session->saver.owner, &session->form);
+    QCOMPARE(session->saver.filters, QStringList{QStringLiteral("PNG 画像 (*.png)")});
+    QCOMPARE(session->saver.suggestedPath, folder.filePath(QStringLiteral("run.png")));
+    QVERIFY(session->reporter.reasons.isEmpty());
+
+    // The file holds the plot as shown, and nothing else is left in the folder.
+    QImage saved;
+    QVERIFY(saved.load(target, "PNG"));
+    QCOMPARE(saved.size(), QSize(640, 400));
+    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
+             session->form.plotImage().convertToFormat(QImage::Format_RGB32));
+    QWidget* plot = session->plot();
+    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
+             plot->grab(plot->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32));
+    QStringList expected{QStringLiteral("run.csv"), answer};
+    expected.sort();
+    QCOMPARE(entries(folder), expected);
+}
+
+void Form1Test::saveFollowsTheShownFile() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString dropped = folder.filePath(QStringLiteral("dropped.2018.csv"));
+    QVERIFY(QFile::copy(fixture(QStringLiteral("twins.csv")), dropped));
+    auto session = shownSession(fixture(QStringLiteral("points.csv")));
+    QVERIFY(session);
+    QMimeData mimeData;
+    mimeData.setUrls({QUrl::fromLocalFile(dropped)});
+    QVERIFY(dropOn(session->plot(), mimeData, QPointF(10, 10)).dropAccepted);
+    QTRY_VERIFY(session->form.windowTitle().endsWith(QStringLiteral(" / dropped.2018.csv :4")));
+
+    // Replacing an existing file: the dialog has asked, the save replaces it.
+    const QString target = folder.filePath(QStringLiteral("dropped.2018.png"));
+    QFile old(target);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    session->saver.answer = target;
+    QVERIFY(pressSave(session->form));
+    QCOMPARE(session->saver.suggestedPath, target);
+    QImage saved;
+    QVERIFY(saved.load(target, "PNG"));
+    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
+             session->form.plotImage().convertToFormat(QImage::Format_RGB32));
+}
+
+void Form1Test::saveCancelled() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString data = folder.filePath(QStringLiteral("run.csv"));
+    QVERIFY(QFile::copy(fixture(QStringLiteral("points.csv")), data));
+    auto session = shownSession(data);
+    QVERIFY(session);
+    QVERIFY(pressSave(session->form));
+    QCOMPARE(session->saver.calls, 1);
+    QCOMPARE(entries(folder), QStringList{QStringLiteral("run.csv")});
+    QVERIFY(session->reporter.reasons.isEmpty());
+}
+
+void Form1Test::saveFails_data() {
+    QTest::addColumn<QString>("target");  // relative to a scratch folder holding plain.txt
+
+    // Each fails for root too.
+    QTest::newRow("under a regular file") << "plain.txt/out.png";
+    QTest::newRow("missing folder") << "missing/out.png";
+    QTest::newRow("a folder") << "folder";
+}
+
+void Form1Test::saveFails() {
+    QFETCH(QString, target);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile plain(folder.filePath(QStringLiteral("plain.txt")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder")));
+    const QStringList before = entries(folder);
+    auto session = shownSession(fixture(QStringLiteral("points.csv")));
+    QVERIFY(session);
+    const QString path = folder.filePath(target);
+    session->saver.answer = path;
+
+    QVERIFY(pressSave(session->form));
+    QCOMPARE(session->reporter.reasons.size(), 1);
+    const QString reason = session->reporter.reasons.first();
+    QVERIFY2(reason.startsWith(QStringLiteral("ファイル「%1」に画像を保存できません")
+                                   .arg(QDir::toNativeSeparators(path))),
+             qPrintable(reason));
+    QVERIFY2(!reason.contains(QLatin1Char('\n')), qPrintable(reason));
+    QCOMPARE(entries(folder), before);
+    QVERIFY(QFileInfo(folder.filePath(QStringLiteral("plain.txt"))).size() == 0);
+    QVERIFY(QDir(folder.filePath(QStringLiteral("folder"))).isEmpty());
+}
+
+void Form1Test::saveBeforeAnyFile() {
+    Session session;
+    session.saver.answer = QDir::temp().filePath(QStringLiteral("never.png"));
+    session.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&session.form));
+    QVERIFY(pressSave(session.form));
+    QCOMPARE(session.saver.calls, 0);
+    QVERIFY(session.reporter.reasons.isEmpty());
 }
 
 QTEST_MAIN(Form1Test)

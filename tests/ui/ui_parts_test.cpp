@@ -1,9 +1,11 @@
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
 
 #include "data/point_table.h"
 #include "ui/colour_bar.h"
+#include "ui/plot_export.h"
 #include "ui/point_pick.h"
 #include "ui/window_caption.h"
 #include "view/colour_scale.h"
@@ -32,6 +34,8 @@ private slots:
     void nearestPoint();
     void colourBarColumns_data();
     void colourBarColumns();
+    void suggestedImage_data();
+    void suggestedImage();
 };
 
 void UiPartsTest::baseName_data() {
@@ -158,6 +162,31 @@ void UiPartsTest::colourBarColumns() {
             QCOMPARE(image.pixel(column, 1), rgbOf(scale, column / 2));
         }
     }
+}
+
+void UiPartsTest::suggestedImage_data() {
+    QTest::addColumn<QString>("dataFile");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("csv") << "/data/run.csv"
+                         << "/data/run.png";
+    QTest::newRow("upper-case suffix") << "/data/Run.CSV"
+                                       << "/data/Run.png";
+    QTest::newRow("dots in the name") << "/data/run.2018.csv"
+                                      << "/data/run.2018.png";
+    QTest::newRow("no suffix") << "/data/run"
+                               << "/data/run.png";
+    QTest::newRow("dot in the folder") << "/data.d/run"
+                                       << "/data.d/run.png";
+    QTest::newRow("Japanese name") << "/tmp/観測 データ.csv"
+                                   << "/tmp/観測 データ.png";
+    QTest::newRow("relative") << "sub/run.csv" << QDir::current().filePath("sub/run.png");
+    QTest::newRow("bare name") << "run.csv" << QDir::current().filePath("run.png");
+}
+
+void UiPartsTest::suggestedImage() {
+    QFETCH(QString, dataFile);
+    QFETCH(QString, expected);
+    QCOMPARE(suggestedImagePath(dataFile), expected);
 }
 
 QTEST_MAIN(UiPartsTest)
