@@ -224,7 +224,14 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Shows the points of a comma-separated data file in a 3D view.\n"
-                       "Without FILE the open dialog asks for one."));
+                       "Without FILE the open dialog asks for one.\n"
+                       "\n"
+                       "In the window:\n"
+                       "  drag         turn the view (Shift: move, Ctrl: scale, "
+                       "Shift+Ctrl: z ratio)\n"
+                       "  mouse wheel  scale the view, a notch as a 10-pixel Ctrl drag\n"
+                       "  right-click  label the nearest point\n"
+                       "  Ctrl+S       save the plot as a PNG image"));
     parser.addOptions({options.render, options.noExclude, options.exclude, options.view,
                        options.sh1, options.sh2, options.zratio, options.origin, options.size,
                        options.noAux, options.help, options.version});
