@@ -1,12 +1,17 @@
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "data/point_table.h"
 #include "ui/colour_bar.h"
 #include "ui/plot_export.h"
 #include "ui/point_pick.h"
+#include "ui/save_chooser.h"
 #include "ui/window_caption.h"
 #include "view/colour_scale.h"
 
@@ -36,6 +41,8 @@ private slots:
     void colourBarColumns();
     void suggestedImage_data();
     void suggestedImage();
+    void saveDialog_data();
+    void saveDialog();
 };
 
 void UiPartsTest::baseName_data() {
@@ -187,6 +194,61 @@ void UiPartsTest::suggestedImage() {
     QFETCH(QString, dataFile);
     QFETCH(QString, expected);
     QCOMPARE(suggestedImagePath(dataFile), expected);
+}
+
+void UiPartsTest::saveDialog_data() {
+    QTest::addColumn<QString>("typed");  // empty: the proposed name is kept
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("chosen");  // in the proposed folder; empty: cancelled
+
+    QTest::newRow("proposed name") << "" << true << "run.png";
+    QTest::newRow("typed without suffix") << "view" << true << "view.png";
+    QTest::newRow("typed with suffix") << "view.png" << true << "view.png";
+    QTest::newRow("cancelled") << "" << false << "";
+}
+
+void UiPartsTest::saveDialog() {
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    QFETCH(QString, chosen);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString filter = QString::fromUtf8(kPngFilter);
+    QString shownFolder;
+    QString shownFile;
+    QString shownFilter;
+    QFileDialog::AcceptMode shownMode = QFileDialog::AcceptOpen;
+    // Answers the dialog once it runs, as the user would.
+    QTimer::singleShot(0, qApp, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            return;
+        }
+        shownFolder = dialog->directory().absolutePath();
+        shownFile = dialog->selectedFiles().value(0);
+        shownFilter = dialog->selectedNameFilter();
+        shownMode = dialog->acceptMode();
+        if (!typed.isEmpty()) {
+            dialog->selectFile(typed);
+        }
+        // Through QDialog, whose accept() is public; the dialog's own one still runs.
+        QDialog* asDialog = dialog;
+        if (accepted) {
+            asDialog->accept();
+        } else {
+            asDialog->reject();
+        }
+    });
+
+    DialogSaveChooser chooser(QString::fromLatin1(kPngSuffix));
+    const QString result =
+        chooser.chooseSaveFile(nullptr, {filter}, folder.filePath(QStringLiteral("run.png")));
+    QCOMPARE(shownFolder, QDir(folder.path()).absolutePath());
+    QCOMPARE(shownFile, folder.filePath(QStringLiteral("run.png")));
+    QCOMPARE(shownFilter, filter);
+    QCOMPARE(shownMode, QFileDialog::AcceptSave);
+    QCOMPARE(result, chosen.isEmpty() ? QString() : folder.filePath(chosen));
 }
 
 QTEST_MAIN(UiPartsTest)
