@@ -220,7 +220,9 @@ void UiPartsTest::saveDialog() {
     QString shownFilter;
     QFileDialog::AcceptMode shownMode = QFileDialog::AcceptOpen;
     // Answers the dialog once it runs, as the user would.
-    QTimer::singleShot(0, qApp, [&] {
+    QTimer answer;
+    answer.setSingleShot(true);
+    connect(&answer, &QTimer::timeout, this, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr) {
             return;
@@ -240,6 +242,7 @@ void UiPartsTest::saveDialog() {
             asDialog->reject();
         }
     });
+    answer.start(0);
 
     DialogSaveChooser chooser(QString::fromLatin1(kPngSuffix));
     const QString result =
