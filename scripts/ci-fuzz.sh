@@ -19,7 +19,7 @@ step() {
     local start
     start=$(date +%s)
     "$@"
-    echo "ci-fuzz: $name took $(($(date +%s) - start)) s"
+    echo "ci-fuzz: $name took $(($(date +%s) - start)) s" >&2
 }
 
 step configure cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -38,8 +38,11 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 # The known findings first: each must now pass.
 regressions=("$corpus"/regressions/*)
 if [ -e "${regressions[0]}" ]; then
-    step replay "$fuzzer" -runs=0 "${regressions[@]}" >/dev/null 2>"$build/replay.log" ||
-        { cat "$build/replay.log"; exit 1; }
+    if ! "$fuzzer" "${regressions[@]}" >"$build/replay.log" 2>&1; then
+        cat "$build/replay.log" >&2
+        exit 1
+    fi
+    echo "ci-fuzz: replayed ${#regressions[@]} regression files" >&2
 fi
 
 # The fuzzers write their findings into the build folder, where CI can keep them.

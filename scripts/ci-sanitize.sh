@@ -17,7 +17,7 @@ step() {
     local start
     start=$(date +%s)
     "$@"
-    echo "ci-sanitize: $name took $(($(date +%s) - start)) s"
+    echo "ci-sanitize: $name took $(($(date +%s) - start)) s" >&2
 }
 
 step configure cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
