@@ -146,6 +146,8 @@ private slots:
     void unusableDrops_data();
     void unusableDrops();
     void dropOfSeveralFilesLoadsTheFirst();
+    void nonLocalDropsAreNotTaken_data();
+    void nonLocalDropsAreNotTaken();
     void reloadOfAFileThatWentBad_data();
     void reloadOfAFileThatWentBad();
     void dragsPastEveryLimit_data();
@@ -243,6 +245,27 @@ void HostileWindowTest::dropOfSeveralFilesLoadsTheFirst() {
     QTRY_VERIFY(session.form.windowTitle().endsWith(QStringLiteral(" / 最初 の.csv :2")));
     QCOMPARE(session.form.table().Label(1), std::string_view("first"));
     QVERIFY(session.reporter.reasons.isEmpty());
+}
+
+void HostileWindowTest::nonLocalDropsAreNotTaken_data() {
+    QTest::addColumn<QString>("url");
+    QTest::newRow("web") << "https://example.org/data.csv";
+    QTest::newRow("share") << "smb://server/share/data.csv";
+    QTest::newRow("data url") << "data:text/csv,t,x,y,z%0Aa,1,2,3";
+}
+
+void HostileWindowTest::nonLocalDropsAreNotTaken() {
+    QFETCH(QString, url);
+    Session session;
+    QVERIFY(session.start(fixture(QStringLiteral("valid.csv"))));
+    const Shown before(session);
+
+    QMimeData mimeData;
+    mimeData.setUrls({QUrl(url)});
+    QVERIFY(!drop(session.plot(), mimeData));
+    QCoreApplication::processEvents();
+    QVERIFY(session.reporter.reasons.isEmpty());
+    QCOMPARE(Shown(session), before);
 }
 
 void HostileWindowTest::reloadOfAFileThatWentBad_data() {
