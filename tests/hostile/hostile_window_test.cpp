@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <QWheelEvent>
 
 #include "ui/failure_reporter.h"
 #include "ui/file_chooser.h"
@@ -152,6 +154,7 @@ private slots:
     void reloadOfAFileThatWentBad();
     void dragsPastEveryLimit_data();
     void dragsPastEveryLimit();
+    void wheelTurnsPastTheScaleLimits();
 };
 
 void HostileWindowTest::rightClickOnAnEmptyPlot_data() {
@@ -402,6 +405,36 @@ void HostileWindowTest::dragsPastEveryLimit() {
         }
     }
     QVERIFY(session.reporter.reasons.isEmpty());
+}
+
+void HostileWindowTest::wheelTurnsPastTheScaleLimits() {
+    Session session;
+    QVERIFY(session.start(fixture(QStringLiteral("valid.csv"))));
+    QWidget* plot = session.plot();
+    const ViewState start = session.form.view();
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    // Deltas no wheel gives, at the ends of their type, then fine ones that leave fractions.
+    const int deltas[] = {kMost, kMost, kLeast, kLeast, kLeast, kMost, 1, -1, 7, -119, 120, kLeast};
+    double lowest = start.Size;
+    double highest = start.Size;
+    for (const int delta : deltas) {
+        const QPointF local = widgetPosition(plot, QPointF(320, 200));
+        QWheelEvent wheel(local, plot->mapToGlobal(local), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(plot, &wheel);
+        const ViewState& view = session.form.view();
+        QVERIFY(view.Size >= 0.0 && view.Size <= 350.0);
+        QCOMPARE(view.Size2, view.Size);
+        lowest = std::min(lowest, view.Size);
+        highest = std::max(highest, view.Size);
+        QCOMPARE(view.Sh1, start.Sh1);
+        QCOMPARE(view.OriginX, start.OriginX);
+        QVERIFY2(!session.status().contains(QStringLiteral("nan"), Qt::CaseInsensitive),
+                 qPrintable(session.status()));
+    }
+    QCOMPARE(lowest, 0.0);
+    QCOMPARE(highest, 350.0);
 }
 
 QTEST_MAIN(HostileWindowTest)
