@@ -34,7 +34,7 @@ public:
 
 class QuietReporter final : public FailureReporter {
 public:
-    void reportLoadFailure(QWidget* /*owner*/, const QString& /*reason*/) override {}
+    void reportFailure(QWidget* /*owner*/, const QString& /*reason*/) override {}
 };
 
 /// Writes @p rows points spread over the whole cube (no coordinate 0, so every row is kept).

@@ -479,7 +479,8 @@ ReadResult readPointText(std::string_view bytes, std::string_view fileName,
     return readItems(converted.text, fileName, exclusion);
 }
 
-ReadResult readPointFile(const std::filesystem::path& path, const Exclusion& exclusion) {
+ReadResult readPointFile(const std::filesystem::path& path, const Exclusion& exclusion,
+                         FileKinds kinds) {
     const std::string fileName = path.string();
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
@@ -489,6 +490,11 @@ ReadResult readPointFile(const std::filesystem::path& path, const Exclusion& exc
     if (status.type() == std::filesystem::file_type::directory) {
         return ReadError{"「" + shownFileName(fileName) +
                          "」はフォルダーです。データファイルを選んでください。"};
+    }
+    if (kinds == FileKinds::RegularOnly && !error &&
+        status.type() != std::filesystem::file_type::regular) {
+        return ReadError{fileMessage(
+            fileName, "は通常のファイルではありません。名前付きパイプやデバイスは開けません。")};
     }
     std::ifstream stream(path, std::ios::binary);
     if (error || !stream) {
@@ -530,8 +536,8 @@ ReadResult readPointFile(const std::filesystem::path& path, const Exclusion& exc
 }
 
 std::optional<ReadError> loadPointFile(PointTable& table, const std::filesystem::path& path,
-                                       const Exclusion& exclusion) {
-    ReadResult result = readPointFile(path, exclusion);
+                                       const Exclusion& exclusion, FileKinds kinds) {
+    ReadResult result = readPointFile(path, exclusion, kinds);
     if (auto* error = std::get_if<ReadError>(&result)) {
         return std::move(*error);
     }

@@ -6,7 +6,7 @@
 
 namespace quelmora {
 
-void MessageBoxReporter::reportLoadFailure(QWidget* owner, const QString& reason) {
+void MessageBoxReporter::reportFailure(QWidget* owner, const QString& reason) {
     QMessageBox::warning(owner, QString::fromUtf8(kStartCaption), reason);
 }
 

@@ -6,15 +6,15 @@ class QWidget;
 
 namespace quelmora {
 
-/// Tells the user why a data file could not be loaded. Replaceable so that tests do not block
-/// on a message box.
+/// Tells the user why a data file could not be loaded or the plot could not be saved.
+/// Replaceable so that tests do not block on a message box.
 class FailureReporter {
 public:
     virtual ~FailureReporter() = default;
 
     /// Shows @p reason, one line naming the file, modal to @p owner; returns when the user has
     /// seen it.
-    virtual void reportLoadFailure(QWidget* owner, const QString& reason) = 0;
+    virtual void reportFailure(QWidget* owner, const QString& reason) = 0;
 
 protected:
     FailureReporter() = default;
@@ -25,7 +25,7 @@ protected:
 /// The reporter of a normal run: a warning message box.
 class MessageBoxReporter final : public FailureReporter {
 public:
-    void reportLoadFailure(QWidget* owner, const QString& reason) override;
+    void reportFailure(QWidget* owner, const QString& reason) override;
 };
 
 }  // namespace quelmora

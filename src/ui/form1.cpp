@@ -216,8 +216,9 @@ void Form1::fillCommandList() {
 bool Form1::File_Draw(const QString& flname) {
     const QString base = getBaseName(flname);
     const Exclusion exclusion{m_check1->isChecked(), exclusionValue()};
-    if (const auto failure = loadPointFile(m_table, filePath(flname), exclusion)) {
-        m_reporter.reportLoadFailure(this, QString::fromStdString(failure->message));
+    if (const auto failure =
+            loadPointFile(m_table, filePath(flname), exclusion, FileKinds::RegularOnly)) {
+        m_reporter.reportFailure(this, QString::fromStdString(failure->message));
         return false;
     }
     m_shownFile = flname;
@@ -242,7 +243,7 @@ void Form1::savePlot() {
     }
     if (const std::optional<QString> failure = savePlotImage(m_surface.image(), path)) {
         // The reporter shows any one-line failure naming its file, not only failed loads.
-        m_reporter.reportLoadFailure(this, *failure);
+        m_reporter.reportFailure(this, *failure);
     }
 }
 

@@ -8,7 +8,10 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace quelmora {
 namespace {
@@ -438,6 +441,26 @@ TEST(DataReaderTest, MissingFilesAndFoldersGiveTheirReason) {
     result = readPointText("t,x,y,z\na,b,1,1", "a.csv", {});
     EXPECT_EQ(std::get<ReadError>(result).message,
               "ファイル「a.csv」の 2 行目：「b」は数値ではありません。");
+}
+
+TEST(DataReaderTest, PipesAreReadOnlyWhereAsked) {
+    const TemporaryFolder folder;
+    const auto pipe = folder.path() / "pipe.csv";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+
+    // Refused before it is opened: with no writer, opening would wait for one.
+    PointTable table;
+    const auto refused = loadPointFile(table, pipe, {}, FileKinds::RegularOnly);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->message,
+              "ファイル「" + pipe.string() +
+                  "」は通常のファイルではありません。名前付きパイプやデバイスは開けません。");
+
+    std::thread writer([&pipe] { std::ofstream(pipe) << "t,x,y,z\na,1,2,3\nb,4,5,6\n"; });
+    const auto error = loadPointFile(table, pipe, {}, FileKinds::AnyReadable);
+    writer.join();
+    ASSERT_FALSE(error) << error->message;
+    EXPECT_EQ(table.Count, 2);
 }
 
 TEST(DataReaderTest, LongItemsAreCutInTheMessage) {

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -25,28 +27,13 @@
 #include "ui/file_chooser.h"
 #include "ui/form1.h"
 #include "ui/module1.h"
+#include "window_test_doubles.h"
 
 using namespace quelmora;
+using quelmora::test::RecordingReporter;
+using quelmora::test::ScriptedChooser;
 
 namespace {
-
-/// Answers the open dialog with the given files, then cancels.
-class AnsweringChooser final : public FileChooser {
-public:
-    QStringList answers;
-    QString chooseFile(QWidget* /*owner*/, const QStringList& /*filters*/,
-                       const QString& /*startFolder*/) override {
-        return answers.isEmpty() ? QString() : answers.takeFirst();
-    }
-};
-
-class RecordingReporter final : public FailureReporter {
-public:
-    QStringList reasons;
-    void reportLoadFailure(QWidget* /*owner*/, const QString& reason) override {
-        reasons.append(reason);
-    }
-};
 
 QString fixture(const QString& name) {
     return QStringLiteral(QUELMORA_HOSTILE_FIXTURES "/") + name;
@@ -54,7 +41,7 @@ QString fixture(const QString& name) {
 
 struct Session {
     Module1 module;
-    AnsweringChooser chooser;
+    ScriptedChooser chooser;
     RecordingReporter reporter;
     Form1 form{module, chooser, reporter};
 
@@ -189,28 +176,40 @@ void HostileWindowTest::rightClickOnAnEmptyPlot() {
 
 void HostileWindowTest::unusableDrops_data() {
     QTest::addColumn<QString>("name");      // made in a fresh folder
-    QTest::addColumn<QByteArray>("bytes");  // its content; a folder when null
+    QTest::addColumn<QString>("kind");      // "file", "folder" or "pipe"
+    QTest::addColumn<QByteArray>("bytes");  // a file's content
     QTest::addColumn<QString>("reason");    // part of the reason
 
-    QTest::newRow("folder") << "folder.csv" << QByteArray() << "はフォルダーです。";
-    QTest::newRow("empty file") << "empty.csv" << QByteArray("") << "は空です。";
-    QTest::newRow("binary") << "image.csv" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "";
-    QTest::newRow("utf-16") << "wide.csv" << QByteArray("\xFF\xFEt\0,\0x\0,\0y\0,\0z\0", 16)
+    QTest::newRow("folder") << "folder.csv"
+                            << "folder" << QByteArray() << "はフォルダーです。";
+    // A pipe nobody writes to would hold the window until a writer came.
+    QTest::newRow("named pipe") << "pipe.csv"
+                                << "pipe" << QByteArray() << "名前付きパイプ";
+    QTest::newRow("empty file") << "empty.csv"
+                                << "file" << QByteArray("") << "は空です。";
+    QTest::newRow("binary") << "image.csv"
+                            << "file" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "";
+    QTest::newRow("utf-16") << "wide.csv"
+                            << "file" << QByteArray("\xFF\xFEt\0,\0x\0,\0y\0,\0z\0", 16)
                             << "UTF-16";
     QTest::newRow("japanese name, bad number")
-        << "観測 \"値\".csv" << QByteArray("t,x,y,z\na,1,2,1e999\n") << "1e999";
+        << "観測 \"値\".csv"
+        << "file" << QByteArray("t,x,y,z\na,1,2,1e999\n") << "1e999";
 }
 
 void HostileWindowTest::unusableDrops() {
     QFETCH(QString, name);
+    QFETCH(QString, kind);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(name);
-    if (bytes.isNull()) {
+    if (kind == QStringLiteral("folder")) {
         QVERIFY(QDir(folder.path()).mkdir(name));
+    } else if (kind == QStringLiteral("pipe")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     } else {
         QVERIFY(writeFile(path, bytes));
     }

@@ -25,31 +25,13 @@
 #include "ui/form1.h"
 #include "ui/module1.h"
 #include "ui/save_chooser.h"
+#include "window_test_doubles.h"
 
 using namespace quelmora;
+using quelmora::test::RecordingReporter;
+using quelmora::test::ScriptedChooser;
 
 namespace {
-
-/// Answers the open dialog from a list, front first; with no answer left it cancels.
-class ScriptedChooser final : public FileChooser {
-public:
-    QStringList answers;
-    int calls = 0;
-    QStringList filters;
-    QString startFolder;
-    QWidget* owner = nullptr;
-    bool ownerVisible = false;
-
-    QString chooseFile(QWidget* dialogOwner, const QStringList& dialogFilters,
-                       const QString& folder) override {
-        ++calls;
-        owner = dialogOwner;
-        ownerVisible = dialogOwner != nullptr && dialogOwner->isVisible();
-        filters = dialogFilters;
-        startFolder = folder;
-        return answers.isEmpty() ? QString() : answers.takeFirst();
-    }
-};
 
 /// Answers the save dialog with @p answer (empty: cancel) and records what it was asked.
 class ScriptedSaver final : public SaveChooser {
@@ -67,14 +49,6 @@ public:
         filters = dialogFilters;
         suggestedPath = suggested;
         return answer;
-    }
-};
-
-class RecordingReporter final : public FailureReporter {
-public:
-    QStringList reasons;
-    void reportLoadFailure(QWidget* /*owner*/, const QString& reason) override {
-        reasons.append(reason);
     }
 };
 
