@@ -54,7 +54,8 @@ public:
     }
 
     [[nodiscard]] bool covered(int x, int y) {
-        return ((*byteAt(x, y) >> (static_cast<unsigned>(x) & 7U)) & 1U) != 0;
+        return ((static_cast<unsigned>(*byteAt(x, y)) >> (static_cast<unsigned>(x) & 7U)) & 1U) !=
+               0;
     }
     void cover(int x, int y) {
         std::uint8_t* at = byteAt(x, y);
