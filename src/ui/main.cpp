@@ -21,6 +21,16 @@ QStringList argumentList(int argc, char** argv) {
     return arguments;
 }
 
+QtMessageHandler qtHandler = nullptr;
+
+/// A headless run answers with its own one-line reason on stderr: Qt's notices about the desktop
+/// session it runs in (no runtime folder, for one) are left out; its errors still show.
+void dropQtNotices(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if ((type == QtCriticalMsg || type == QtFatalMsg) && qtHandler != nullptr) {
+        qtHandler(type, context, message);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,6 +54,7 @@ int main(int argc, char** argv) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
+        qtHandler = qInstallMessageHandler(dropQtNotices);
         const QGuiApplication application(argc, argv);
         return quelmora::runHeadlessRender(parsed.options);
     }

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include "ui/command_line.h"
@@ -52,6 +53,10 @@ TEST_P(Program, ExitsWithItsStatus) {
     arguments.replaceInStrings("@OUT@", out);
 
     QProcess program;
+    // Outside a desktop session: Qt's notices about it must not reach stderr.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    program.setProcessEnvironment(environment);
     program.start(QStringLiteral(QUELMORA_PROGRAM), arguments);
     ASSERT_TRUE(program.waitForFinished(kTimeoutMs));
     const std::string errors = program.readAllStandardError().toStdString();
@@ -59,9 +64,14 @@ TEST_P(Program, ExitsWithItsStatus) {
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), c.exitCode) << errors;
     EXPECT_EQ(QFile::exists(out), c.writesPng);
-    // A refusal or failure says why on stderr.
-    if (c.exitCode != 0) {
+    // A failed render says why in one line on stderr; a refusal also shows the usage; a
+    // success says nothing.
+    if (c.exitCode == 1) {
+        EXPECT_EQ(errors.find('\n'), errors.size() - 1) << errors;
+    } else if (c.exitCode != 0) {
         EXPECT_FALSE(errors.empty());
+    } else if (c.writesPng) {
+        EXPECT_EQ(errors, "");
     }
     if (!c.writesPng) {
         return;
@@ -81,6 +91,10 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, Program, testing::ValuesIn(kProgramCases),
 
 TEST(Program, PrintsItsVersion) {
     QProcess program;
+    // Outside a desktop session: Qt's notices about it must not reach stderr.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    program.setProcessEnvironment(environment);
     program.start(QStringLiteral(QUELMORA_PROGRAM), {"--version"});
     ASSERT_TRUE(program.waitForFinished(kTimeoutMs));
     EXPECT_EQ(program.exitCode(), 0);
