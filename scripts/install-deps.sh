@@ -13,7 +13,7 @@ packages=(
     # fuzzing and sanitizers
     clang libclang-rt-14-dev
     # desktop integration checks and packaging
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file groff-base
     # the Japanese user interface
     fonts-noto-cjk
 )
