@@ -27,11 +27,13 @@
 #include "ui/file_chooser.h"
 #include "ui/form1.h"
 #include "ui/module1.h"
-#include "window_test_doubles.h"
+#include "window_test_support.h"
 
 using namespace quelmora;
+using quelmora::test::moveMouse;
 using quelmora::test::RecordingReporter;
 using quelmora::test::ScriptedChooser;
+using quelmora::test::widgetPosition;
 
 namespace {
 
@@ -76,18 +78,6 @@ struct Shown {
           labels(session.form.table().LabelCount()) {}
     friend bool operator==(const Shown&, const Shown&) = default;
 };
-
-QPointF widgetPosition(QWidget* plot, QPointF plotPosition) {
-    return plotPosition + QPointF(plot->contentsRect().topLeft());
-}
-
-void moveMouse(QWidget* plot, QPointF plotPosition, Qt::MouseButtons buttons,
-               Qt::KeyboardModifiers modifiers) {
-    const QPointF local = widgetPosition(plot, plotPosition);
-    QMouseEvent event(QEvent::MouseMove, local, plot->mapToGlobal(local), Qt::NoButton, buttons,
-                      modifiers);
-    QApplication::sendEvent(plot, &event);
-}
 
 void rightClick(QWidget* plot, QPointF plotPosition) {
     const QPointF local = widgetPosition(plot, plotPosition);

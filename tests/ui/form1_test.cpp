@@ -25,11 +25,13 @@
 #include "ui/form1.h"
 #include "ui/module1.h"
 #include "ui/save_chooser.h"
-#include "window_test_doubles.h"
+#include "window_test_support.h"
 
 using namespace quelmora;
+using quelmora::test::moveMouse;
 using quelmora::test::RecordingReporter;
 using quelmora::test::ScriptedChooser;
+using quelmora::test::widgetPosition;
 
 namespace {
 
@@ -98,18 +100,6 @@ void pick(Session& session, const QString& text) {
     QVERIFY2(index >= 0, qPrintable(text));
     combo->setCurrentIndex(index);
     emit combo->activated(index);
-}
-
-QPointF widgetPosition(QWidget* plot, QPointF plotPosition) {
-    return plotPosition + QPointF(plot->contentsRect().topLeft());
-}
-
-void moveMouse(QWidget* plot, QPointF plotPosition, Qt::MouseButtons buttons,
-               Qt::KeyboardModifiers modifiers) {
-    const QPointF local = widgetPosition(plot, plotPosition);
-    QMouseEvent event(QEvent::MouseMove, local, plot->mapToGlobal(local), Qt::NoButton, buttons,
-                      modifiers);
-    QApplication::sendEvent(plot, &event);
 }
 
 void pressMouse(QWidget* plot, QPointF plotPosition, Qt::MouseButton button,

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -8,6 +11,8 @@
 #include "ui/file_chooser.h"
 
 namespace quelmora::test {
+
+// Test doubles and event helpers shared by the window tests.
 
 /// Answers the open dialog from a list, front first; with no answer left it cancels.
 class ScriptedChooser final : public FileChooser {
@@ -38,5 +43,19 @@ public:
         reasons.append(reason);
     }
 };
+
+/// Returns the widget position of plot pixel @p plotPosition (inside the plot's border).
+inline QPointF widgetPosition(QWidget* plot, QPointF plotPosition) {
+    return plotPosition + QPointF(plot->contentsRect().topLeft());
+}
+
+/// Sends a mouse move to plot pixel @p plotPosition with @p buttons held.
+inline void moveMouse(QWidget* plot, QPointF plotPosition, Qt::MouseButtons buttons,
+                      Qt::KeyboardModifiers modifiers) {
+    const QPointF local = widgetPosition(plot, plotPosition);
+    QMouseEvent event(QEvent::MouseMove, local, plot->mapToGlobal(local), Qt::NoButton, buttons,
+                      modifiers);
+    QApplication::sendEvent(plot, &event);
+}
 
 }  // namespace quelmora::test
