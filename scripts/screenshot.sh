@@ -9,27 +9,10 @@ program=${1:-build/src/ui/quelmora}
 output=docs/window.png
 [ -x "$program" ] || { echo "screenshot: no program at $program (build it first)" >&2; exit 1; }
 
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-    if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-read -r -t 10 display <"$work/display" || { echo "screenshot: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$display"
-unset QT_QPA_PLATFORM
-
-"$program" examples/sample.csv >"$work/app.log" 2>&1 &
-app_pid=$!
-window=$(timeout 10 xdotool search --sync --onlyvisible --name ' / sample\.csv :' | head -n 1) || {
+source tests/e2e/virtual_display.sh
+start_virtual_display || { echo "screenshot: Xvfb did not start" >&2; exit 1; }
+start_viewer "$program" examples/sample.csv
+window=$(find_viewer_window examples/sample.csv) || {
     echo "screenshot: the window did not appear" >&2
     cat "$work/app.log" >&2
     exit 1

@@ -9,16 +9,7 @@ program=$1
 data_file=$2
 base_name=$(basename "$data_file")
 
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-    if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/virtual_display.sh"
 
 fail() {
     echo "e2e: $*" >&2
@@ -37,19 +28,9 @@ wait_until() {
     return 1
 }
 
-# Xvfb picks a free display and writes its number once it accepts clients.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-read -r -t 10 display <"$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$display"
-unset QT_QPA_PLATFORM
-
-"$program" "$data_file" >"$work/app.log" 2>&1 &
-app_pid=$!
-
-window=$(timeout 10 xdotool search --sync --onlyvisible --name " / ${base_name//./\\.} :" | head -n 1) ||
-    fail "no window titled after $base_name"
+start_virtual_display || fail "Xvfb did not start"
+start_viewer "$program" "$data_file"
+window=$(find_viewer_window "$data_file") || fail "no window titled after $base_name"
 title=$(xdotool getwindowname "$window")
 pattern=" / ${base_name//./\\.} :([0-9]+)\$"
 [[ "$title" =~ $pattern ]] || fail "title '$title' does not end in ' / $base_name :N'"
