@@ -165,8 +165,7 @@ struct Options {
         if (!degrees) {
             return problem;
         }
-        view.Sh1 = *degrees;
-        updateSh1Cache(view);
+        setSh1(view, *degrees);
     }
     if (parser.isSet(options.sh2)) {
         const auto degrees =
@@ -174,8 +173,7 @@ struct Options {
         if (!degrees) {
             return problem;
         }
-        view.Sh2 = *degrees;
-        updateSh2Cache(view);
+        setSh2(view, *degrees);
     }
     if (parser.isSet(options.zratio)) {
         const auto ratio = numberInRange(parser.value(options.zratio), QStringLiteral("zratio"),

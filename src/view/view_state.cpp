@@ -17,16 +17,6 @@ constexpr double kSmallSize = 190.0;
     return ViewState::PiValue * degrees / 180.0;
 }
 
-void setSh1(ViewState& view, double degrees) {
-    view.Sh1 = degrees;
-    updateSh1Cache(view);
-}
-
-void setSh2(ViewState& view, double degrees) {
-    view.Sh2 = degrees;
-    updateSh2Cache(view);
-}
-
 void centreOrigin(ViewState& view) {
     view.OriginX = ViewState::PlotW / 2.0;
     view.OriginY = ViewState::PlotH / 2.0;
@@ -68,6 +58,16 @@ void updateSh1Cache(ViewState& view) {
 void updateSh2Cache(ViewState& view) {
     view.sin2 = std::sin(radians(view.Sh2));
     view.cos2 = std::cos(radians(view.Sh2));
+}
+
+void setSh1(ViewState& view, double degrees) {
+    view.Sh1 = degrees;
+    updateSh1Cache(view);
+}
+
+void setSh2(ViewState& view, double degrees) {
+    view.Sh2 = degrees;
+    updateSh2Cache(view);
 }
 
 void applyPreset(ViewState& view, Preset preset) {

@@ -32,9 +32,9 @@ struct ViewState {
 
 /// The preset commands of the command list.
 enum class Preset {
-    Oblique,         ///< Sh1 30, Sh2 30
-    Top,             ///< Sh1 0, Sh2 90
-    Front,           ///< Sh1 0, Sh2 0
+    Oblique,  ///< Sh1 30, Sh2 30
+    Top,      ///< Sh1 0, Sh2 90
+    Front,    ///< Sh1 0, Sh2 0
     Sh1Zero,
     Sh1Ninety,
     Sh1MinusNinety,
@@ -54,6 +54,11 @@ enum class Preset {
 void updateSh1Cache(ViewState& view);
 /// Recomputes sin2 and cos2 from Sh2.
 void updateSh2Cache(ViewState& view);
+
+/// Sets Sh1 to @p degrees and recomputes sin1 and cos1 only.
+void setSh1(ViewState& view, double degrees);
+/// Sets Sh2 to @p degrees and recomputes sin2 and cos2 only.
+void setSh2(ViewState& view, double degrees);
 
 /// Applies @p preset; angle presets recompute the cache of the angles they set only.
 void applyPreset(ViewState& view, Preset preset);

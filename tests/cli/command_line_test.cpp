@@ -23,16 +23,6 @@ void PrintTo(const ValidCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-void setSh1(ViewState& view, double degrees) {
-    view.Sh1 = degrees;
-    updateSh1Cache(view);
-}
-
-void setSh2(ViewState& view, double degrees) {
-    view.Sh2 = degrees;
-    updateSh2Cache(view);
-}
-
 const ValidCase kValidCases[] = {
     {"NoArguments", {}, [](StartOptions&) {}},
     {"FileOnly", {"data.csv"}, [](StartOptions& o) { o.file = "data.csv"; }},
