@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -100,6 +101,15 @@ public:
 
 private:
     static constexpr int kCheckLabelSpacing = 3;
+};
+
+/// Shows the wait cursor over the application while it lives.
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
 /// The path @p flname names, in the file system's own encoding.
@@ -216,8 +226,13 @@ void Form1::fillCommandList() {
 bool Form1::File_Draw(const QString& flname) {
     const QString base = getBaseName(flname);
     const Exclusion exclusion{m_check1->isChecked(), exclusionValue()};
-    if (const auto failure =
-            loadPointFile(m_table, filePath(flname), exclusion, FileKinds::RegularOnly)) {
+    std::optional<ReadError> failure;
+    {
+        // A file of millions of rows takes a moment to read: show that the window is busy.
+        const WaitCursor busy;
+        failure = loadPointFile(m_table, filePath(flname), exclusion, FileKinds::RegularOnly);
+    }
+    if (failure) {
         m_reporter.reportFailure(this, QString::fromStdString(failure->message));
         return false;
     }
