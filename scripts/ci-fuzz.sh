@@ -13,14 +13,8 @@ seconds=${FUZZ_SECONDS:-60}
 jobs=${FUZZ_JOBS:-1}
 corpus=tests/fuzz-corpus
 
-step() {
-    local name=$1
-    shift
-    local start
-    start=$(date +%s)
-    "$@"
-    echo "ci-fuzz: $name took $(($(date +%s) - start)) s" >&2
-}
+source scripts/timed.sh
+step() { timed ci-fuzz "$@"; }
 
 step configure cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DQUELMORA_FUZZ=ON \

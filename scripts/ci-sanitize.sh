@@ -11,14 +11,8 @@ build=${1:-build-asan}
 jobs=${JOBS:-$(nproc)}
 [ "$jobs" -gt 8 ] && jobs=8
 
-step() {
-    local name=$1
-    shift
-    local start
-    start=$(date +%s)
-    "$@"
-    echo "ci-sanitize: $name took $(($(date +%s) - start)) s" >&2
-}
+source scripts/timed.sh
+step() { timed ci-sanitize "$@"; }
 
 step configure cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=g++ -DQUELMORA_SANITIZE=ON -DQUELMORA_BUILD_BENCH=OFF >/dev/null
