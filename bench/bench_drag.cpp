@@ -74,7 +74,7 @@ void BM_DragMove(benchmark::State& state) {
     Module1 module;
     NoChooser chooser;
     QuietReporter reporter;
-    Form1 form(module, chooser, reporter);
+    Form1 form(module.CurrentFile, chooser, reporter);
     StartOptions options;
     options.file = path;
     if (form.runLoadSequence(options) != Form1::StartOutcome::Ready || form.table().Count != rows) {

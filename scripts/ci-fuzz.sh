@@ -16,7 +16,7 @@ corpus=tests/fuzz-corpus
 source scripts/timed.sh
 step() { timed ci-fuzz "$@"; }
 
-step configure cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+step configure cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
     -DCMAKE_CXX_COMPILER=clang++ -DQUELMORA_FUZZ=ON \
     -DQUELMORA_BUILD_TESTS=OFF -DQUELMORA_BUILD_BENCH=OFF >/dev/null
 step build cmake --build "$build" --target fuzz_reader -j "$(nproc)"

@@ -14,7 +14,7 @@ jobs=${JOBS:-$(nproc)}
 source scripts/timed.sh
 step() { timed ci-sanitize "$@"; }
 
-step configure cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+step configure cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
     -DCMAKE_CXX_COMPILER=g++ -DQUELMORA_SANITIZE=ON -DQUELMORA_BUILD_BENCH=OFF >/dev/null
 step build cmake --build "$build" -j "$jobs"
 

@@ -6,15 +6,10 @@
 #include <string_view>
 #include <variant>
 
+#include "data/exclusion.h"
 #include "data/point_table.h"
 
 namespace quelmora {
-
-/// Rows holding the exclusion value in x, y or z are dropped while enabled.
-struct Exclusion {
-    bool enabled = true;
-    double value = 0.0;
-};
 
 /// Why a load failed: one line in Japanese naming the file (and the line where it applies).
 struct ReadError {

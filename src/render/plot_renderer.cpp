@@ -105,6 +105,12 @@ std::string Byoga(DrawingSurface& surface, PointTable& table, const ViewState& v
     return status;
 }
 
+std::string drawPlot(DrawingSurface& surface, PointTable& table, const ViewState& view,
+                     const ColourScale& scale, const QLocale& locale) {
+    Jiku(surface, table, view);
+    return Byoga(surface, table, view, scale, locale);
+}
+
 void DrawTea(DrawingSurface& surface, PointTable& table, const ViewState& view,
              const ColourScale& scale, int i, double X, double Y, double z) {
     if (i < 1 || std::cmp_greater_equal(i, std::min(table.ScreenX.size(), table.ScreenY.size()))) {

@@ -15,10 +15,17 @@ namespace quelmora {
 /// decorated axis names at their ends, and the nine dotted lines of the box when ShowAux is on.
 void Jiku(DrawingSurface& surface, const PointTable& table, const ViewState& view);
 
-/// Draws every point 1..Count with DrawTea, then the user's labels in the order they were made
-/// at the stored screen positions (labels above Count are skipped). Returns the status line.
+/// Draws every point 1..Count as DrawTea would, then the user's labels in the order they were
+/// made at the stored screen positions (labels above Count are skipped). Returns the status line.
+/// The points go to the surface as one batch (DrawingSurface::ringedDots), whose pixels equal
+/// calling DrawTea on each point in index order.
 std::string Byoga(DrawingSurface& surface, PointTable& table, const ViewState& view,
                   const ColourScale& scale, const QLocale& locale);
+
+/// Draws the whole plot, Jiku then Byoga, and returns the status line: the one drawing of the
+/// window and of a headless render alike.
+std::string drawPlot(DrawingSurface& surface, PointTable& table, const ViewState& view,
+                     const ColourScale& scale, const QLocale& locale);
 
 /// Projects point @p i at (X, Y, z), stores the result as its ScreenX/ScreenY, and draws a
 /// 9-pixel dot in its palette colour with a black ring of radius 5 around it.

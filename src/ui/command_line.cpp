@@ -16,19 +16,6 @@ namespace {
 
 constexpr auto kProgramName = "quelmora";
 
-/// Inclusive range an option value must lie in.
-struct ValueRange {
-    double low;
-    double high;
-};
-
-// The same limits the drags keep the view within.
-constexpr ValueRange kAngleRange{-180.0, 180.0};
-constexpr ValueRange kZRatioRange{0.0, 1.0};
-constexpr ValueRange kOriginXRange{0.0, 630.0};
-constexpr ValueRange kOriginYRange{0.0, 400.0};
-constexpr ValueRange kSizeRange{0.0, 350.0};
-
 struct ViewName {
     const char* name;
     Preset preset;
@@ -40,7 +27,8 @@ constexpr std::array kViewNames{
     ViewName{"front", Preset::Front},
 };
 
-/// The options in the order --help lists them.
+/// The options other than the numeric view options (kViewOptions), which --help lists after
+/// --view.
 struct Options {
     QCommandLineOption render{QStringLiteral("render"),
                               QStringLiteral("Draw the plot of FILE into a 640x400 PNG and exit."),
@@ -55,22 +43,6 @@ struct Options {
     QCommandLineOption view{QStringLiteral("view"),
                             QStringLiteral("Start view: oblique (default), top or front."),
                             QStringLiteral("NAME")};
-    QCommandLineOption sh1{QStringLiteral("sh1"),
-                           QStringLiteral("Turn angle Sh1 in degrees, -180..180 (after --view)."),
-                           QStringLiteral("DEG")};
-    QCommandLineOption sh2{QStringLiteral("sh2"),
-                           QStringLiteral("Tilt angle Sh2 in degrees, -180..180 (after --view)."),
-                           QStringLiteral("DEG")};
-    QCommandLineOption zratio{QStringLiteral("zratio"),
-                              QStringLiteral("Foreshortening of the z axis, 0..1 (default 0.7)."),
-                              QStringLiteral("R")};
-    QCommandLineOption origin{
-        QStringLiteral("origin"),
-        QStringLiteral("Plot position of the origin, X 0..630, Y 0..400 (default 319.5,199.5)."),
-        QStringLiteral("X,Y")};
-    QCommandLineOption size{QStringLiteral("size"),
-                            QStringLiteral("Scale in pixels per unit, 0..350 (default 190)."),
-                            QStringLiteral("S")};
     QCommandLineOption noAux{QStringLiteral("no-aux"),
                              QStringLiteral("Do not draw the dotted box.")};
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
@@ -116,13 +88,13 @@ struct Options {
     return value;
 }
 
-[[nodiscard]] bool inRange(double value, ValueRange range) {
+[[nodiscard]] bool inRange(double value, ViewRange range) {
     return value >= range.low && value <= range.high;
 }
 
 /// Reads the number of --@p name from @p text; on failure sets @p problem and returns nullopt.
 [[nodiscard]] std::optional<double> numberInRange(const QString& text, const QString& name,
-                                                  ValueRange range, QString& problem) {
+                                                  ViewRange range, QString& problem) {
     const std::optional<double> value = finiteNumber(text);
     if (!value) {
         problem = QStringLiteral("--%1 needs a number, not '%2'.").arg(name, text);
@@ -145,12 +117,87 @@ struct Options {
     return std::nullopt;
 }
 
+/// One number of a view option: its name in messages and the range it must lie in.
+struct OptionValue {
+    const char* name;
+    ViewRange range;
+};
+
+/// A view option taking one number (set by setOne), or two separated by a comma (X,Y, set by
+/// setTwo).
+struct ViewOption {
+    const char* name;         ///< the option's name, without the dashes
+    const char* description;  ///< its line in --help
+    const char* valueName;    ///< what its value looks like
+    std::array<OptionValue, 2> values;
+    void (*setOne)(ViewState& view, double value);
+    void (*setTwo)(ViewState& view, double first, double second);
+
+    [[nodiscard]] std::size_t count() const { return setTwo != nullptr ? 2 : 1; }
+};
+
+/// The numeric view options in the order they apply, after --view: the angles (each
+/// recomputing its own cache), then the placement options. The ranges are the view's own limits.
+constexpr std::array kViewOptions{
+    ViewOption{"sh1",
+               "Turn angle Sh1 in degrees, -180..180 (after --view).",
+               "DEG",
+               {{{"sh1", kAngleRange}}},
+               setSh1,
+               nullptr},
+    ViewOption{"sh2",
+               "Tilt angle Sh2 in degrees, -180..180 (after --view).",
+               "DEG",
+               {{{"sh2", kAngleRange}}},
+               setSh2,
+               nullptr},
+    ViewOption{"zratio",
+               "Foreshortening of the z axis, 0..1 (default 0.7).",
+               "R",
+               {{{"zratio", kZRatioRange}}},
+               setZRatio,
+               nullptr},
+    ViewOption{"origin",
+               "Plot position of the origin, X 0..630, Y 0..400 (default 319.5,199.5).",
+               "X,Y",
+               {{{"origin X", kOriginXRange}, {"origin Y", kOriginYRange}}},
+               nullptr,
+               setOrigin},
+    ViewOption{"size",
+               "Scale in pixels per unit, 0..350 (default 190).",
+               "S",
+               {{{"size", kSizeRange}}},
+               setSize,
+               nullptr},
+};
+
+/// Reads the value of @p entry from @p text into @p numbers; returns the problem with it, or an
+/// empty text.
+[[nodiscard]] QString readViewOption(const ViewOption& entry, const QString& text,
+                                     std::array<double, 2>& numbers) {
+    const QStringList parts = entry.count() == 1 ? QStringList{text} : text.split(QLatin1Char(','));
+    if (std::cmp_not_equal(parts.size(), entry.count())) {
+        return QStringLiteral("--%1 needs %2, not '%3'.")
+            .arg(QLatin1StringView(entry.name), QLatin1StringView(entry.valueName), text);
+    }
+    QString problem;
+    for (std::size_t i = 0; i < entry.count(); ++i) {
+        const OptionValue& value = entry.values.at(i);
+        const auto number = numberInRange(parts.at(static_cast<qsizetype>(i)),
+                                          QString::fromLatin1(value.name), value.range, problem);
+        if (!number) {
+            return problem;
+        }
+        numbers.at(i) = *number;
+    }
+    return {};
+}
+
 /// Applies the view options of @p parser to @p view in their fixed order: the named view first,
-/// then the angles (each recomputing its own cache), then the placement options. Returns the
-/// problem with the first invalid value, or an empty text.
+/// then kViewOptions, then --no-aux. Returns the problem with the first invalid value, or an
+/// empty text.
 [[nodiscard]] QString applyViewOptions(const QCommandLineParser& parser, const Options& options,
                                        ViewState& view) {
-    QString problem;
     if (parser.isSet(options.view)) {
         const QString name = parser.value(options.view);
         const std::optional<Preset> preset = presetNamed(name);
@@ -159,55 +206,21 @@ struct Options {
         }
         applyPreset(view, *preset);
     }
-    if (parser.isSet(options.sh1)) {
-        const auto degrees =
-            numberInRange(parser.value(options.sh1), QStringLiteral("sh1"), kAngleRange, problem);
-        if (!degrees) {
+    for (const ViewOption& entry : kViewOptions) {
+        const QString name = QString::fromLatin1(entry.name);
+        if (!parser.isSet(name)) {
+            continue;
+        }
+        std::array<double, 2> numbers{};
+        if (QString problem = readViewOption(entry, parser.value(name), numbers);
+            !problem.isEmpty()) {
             return problem;
         }
-        setSh1(view, *degrees);
-    }
-    if (parser.isSet(options.sh2)) {
-        const auto degrees =
-            numberInRange(parser.value(options.sh2), QStringLiteral("sh2"), kAngleRange, problem);
-        if (!degrees) {
-            return problem;
+        if (entry.setTwo != nullptr) {
+            entry.setTwo(view, numbers[0], numbers[1]);
+        } else {
+            entry.setOne(view, numbers[0]);
         }
-        setSh2(view, *degrees);
-    }
-    if (parser.isSet(options.zratio)) {
-        const auto ratio = numberInRange(parser.value(options.zratio), QStringLiteral("zratio"),
-                                         kZRatioRange, problem);
-        if (!ratio) {
-            return problem;
-        }
-        view.ZRatio = *ratio;
-    }
-    if (parser.isSet(options.origin)) {
-        const QString text = parser.value(options.origin);
-        const QStringList parts = text.split(QLatin1Char(','));
-        if (parts.size() != 2) {
-            return QStringLiteral("--origin needs X,Y, not '%1'.").arg(text);
-        }
-        const auto x = numberInRange(parts[0], QStringLiteral("origin X"), kOriginXRange, problem);
-        if (!x) {
-            return problem;
-        }
-        const auto y = numberInRange(parts[1], QStringLiteral("origin Y"), kOriginYRange, problem);
-        if (!y) {
-            return problem;
-        }
-        view.OriginX = *x;
-        view.OriginY = *y;
-    }
-    if (parser.isSet(options.size)) {
-        const auto size =
-            numberInRange(parser.value(options.size), QStringLiteral("size"), kSizeRange, problem);
-        if (!size) {
-            return problem;
-        }
-        view.Size = *size;
-        view.Size2 = *size;
     }
     if (parser.isSet(options.noAux)) {
         view.ShowAux = false;
@@ -230,9 +243,13 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
                        "  mouse wheel  scale the view, a notch as a 10-pixel Ctrl drag\n"
                        "  right-click  label the nearest point\n"
                        "  Ctrl+S       save the plot as a PNG image"));
-    parser.addOptions({options.render, options.noExclude, options.exclude, options.view,
-                       options.sh1, options.sh2, options.zratio, options.origin, options.size,
-                       options.noAux, options.help, options.version});
+    parser.addOptions({options.render, options.noExclude, options.exclude, options.view});
+    for (const ViewOption& entry : kViewOptions) {
+        parser.addOption(QCommandLineOption(QString::fromLatin1(entry.name),
+                                            QString::fromLatin1(entry.description),
+                                            QString::fromLatin1(entry.valueName)));
+    }
+    parser.addOptions({options.noAux, options.help, options.version});
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         QStringLiteral("Data file: a header of title and three axis names, then label,x,y,z "

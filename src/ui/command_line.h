@@ -9,11 +9,16 @@ namespace quelmora {
 
 /// What the command line asks for, shared by the window and the headless renderer.
 struct StartOptions {
-    bool excludeEnabled = true;     ///< false with --no-exclude
-    QString excludeText = QStringLiteral("0");  ///< --exclude VALUE, read by the leading-number rule
-    ViewState view;                 ///< start view after --view, --sh1, --sh2, --zratio, --origin, --size, --no-aux
-    QString file;                   ///< the data file; empty: ask with the open dialog
-    QString renderTo;               ///< --render OUT.png; empty: open the window
+    /// false with --no-exclude
+    bool excludeEnabled = true;
+    /// --exclude VALUE, read by the leading-number rule
+    QString excludeText = QStringLiteral("0");
+    /// the start view after --view, --sh1, --sh2, --zratio, --origin, --size and --no-aux
+    ViewState view;
+    /// the data file; empty: ask with the open dialog
+    QString file;
+    /// --render OUT.png; empty: open the window
+    QString renderTo;
 };
 
 enum class ParseOutcome {

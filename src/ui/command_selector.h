@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include <QString>
 
@@ -55,8 +54,5 @@ inline constexpr int kInitialCommandIndex = 6;
 
 /// Returns the text of entry @p index (0..20).
 [[nodiscard]] QString commandText(int index);
-
-/// Returns the entry whose text equals @p text, if any.
-[[nodiscard]] std::optional<CommandEntry> commandForText(const QString& text);
 
 }  // namespace quelmora

@@ -1,12 +1,16 @@
 #include "ui/file_chooser.h"
 
-#include "ui/module1.h"
+#include "ui/file_dialog.h"
 
 namespace quelmora {
 
 QString DialogFileChooser::chooseFile(QWidget* owner, const QStringList& filters,
                                       const QString& startFolder) {
-    return Module1::showOpenDialog(owner, filters, startFolder);
+    FileDialogRequest request;
+    request.kind = FileDialogKind::Open;
+    request.filters = filters;
+    request.folder = startFolder;
+    return runFileDialog(owner, request);
 }
 
 }  // namespace quelmora

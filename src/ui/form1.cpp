@@ -1,14 +1,13 @@
 #include "ui/form1.h"
 
 #include <cstddef>
-#include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
@@ -18,12 +17,12 @@
 #include <QShortcut>
 
 #include "data/data_reader.h"
-#include "data/leading_number.h"
+#include "data/exclusion.h"
 #include "render/plot_renderer.h"
 #include "ui/colour_bar.h"
 #include "ui/failure_reporter.h"
 #include "ui/file_chooser.h"
-#include "ui/module1.h"
+#include "ui/file_path.h"
 #include "ui/mouse_drag.h"
 #include "ui/mouse_state.h"
 #include "ui/plot_export.h"
@@ -112,17 +111,12 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-/// The path @p flname names, in the file system's own encoding.
-[[nodiscard]] std::filesystem::path filePath(const QString& flname) {
-    return {QFile::encodeName(flname).toStdString()};
-}
-
 }  // namespace
 
-Form1::Form1(Module1& module, FileChooser& chooser, FailureReporter& reporter, QWidget* parent)
+Form1::Form1(QString& currentFile, FileChooser& chooser, FailureReporter& reporter, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      m_module(module),
+      m_currentFile(currentFile),
       m_chooser(chooser),
       m_reporter(reporter) {
     setObjectName(QStringLiteral("Form1"));
@@ -203,12 +197,12 @@ Form1::StartOutcome Form1::runLoadSequence(const StartOptions& options) {
 
     QString next = options.file;
     while (true) {
-        m_module.CurrentFile = next.isEmpty() ? getReadFileName() : next;
-        if (m_module.CurrentFile.isEmpty()) {
+        m_currentFile = next.isEmpty() ? getReadFileName() : next;
+        if (m_currentFile.isEmpty()) {
             endProgram();
             return StartOutcome::Ended;
         }
-        if (File_Draw(m_module.CurrentFile)) {
+        if (File_Draw(m_currentFile)) {
             return StartOutcome::Ready;
         }
         next.clear();
@@ -225,12 +219,12 @@ void Form1::fillCommandList() {
 
 bool Form1::File_Draw(const QString& flname) {
     const QString base = getBaseName(flname);
-    const Exclusion exclusion{m_check1->isChecked(), exclusionValue()};
+    const Exclusion exclusion = exclusionSetting();
     std::optional<ReadError> failure;
     {
         // A file of millions of rows takes a moment to read: show that the window is busy.
         const WaitCursor busy;
-        failure = loadPointFile(m_table, filePath(flname), exclusion, FileKinds::RegularOnly);
+        failure = loadPointFile(m_table, localFilePath(flname), exclusion, FileKinds::RegularOnly);
     }
     if (failure) {
         m_reporter.reportFailure(this, QString::fromStdString(failure->message));
@@ -266,8 +260,8 @@ void Form1::runCommand(const CommandEntry& entry) {
     switch (entry.kind) {
         case CommandKind::ChooseFile:
             // The chosen file is read by the next "再描画".
-            m_module.CurrentFile = getReadFileName();
-            if (m_module.CurrentFile.isEmpty()) {
+            m_currentFile = getReadFileName();
+            if (m_currentFile.isEmpty()) {
                 endProgram();
                 return;
             }
@@ -278,7 +272,7 @@ void Form1::runCommand(const CommandEntry& entry) {
         case CommandKind::Separator:
             break;
         case CommandKind::Reload:
-            File_Draw(m_module.CurrentFile);
+            File_Draw(m_currentFile);
             break;
         case CommandKind::ClearLabels:
             m_table.clearLabels();
@@ -296,21 +290,25 @@ void Form1::endProgram() {
     emit programEnded();
 }
 
+Exclusion Form1::exclusionSetting() const {
+    return exclusionFrom(m_check1->isChecked(), m_text1->text().toStdString());
+}
+
 double Form1::exclusionValue() const {
-    return leadingNumber(m_text1->text().toStdString());
+    return exclusionSetting().value;
 }
 
 void Form1::redraw() {
-    Jiku(m_surface, m_table, m_view);
-    const std::string status = Byoga(m_surface, m_table, m_view, m_scale, QLocale());
+    const std::string status = drawPlot(m_surface, m_table, m_view, m_scale, QLocale());
     m_label1->setText(QString::fromStdString(status));
     m_label1->adjustSize();
     m_picture1->update();
 }
 
 void Form1::onCommandActivated(int index) {
-    if (const auto entry = commandForText(m_combo1->itemText(index))) {
-        runCommand(*entry);
+    // The list holds the command table's entries in their order.
+    if (index >= 0 && std::cmp_less(index, kCommandEntries.size())) {
+        runCommand(kCommandEntries.at(static_cast<std::size_t>(index)));
     }
 }
 

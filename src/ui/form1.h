@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "data/exclusion.h"
 #include "data/point_table.h"
 #include "render/raster_surface.h"
 #include "ui/command_line.h"
@@ -27,7 +28,6 @@ namespace quelmora {
 class ColourBar;
 class FailureReporter;
 class FileChooser;
-class Module1;
 class PlotWidget;
 
 /// The program's only window: a fixed-size shell that wires its controls to the one point
@@ -45,8 +45,10 @@ public:
     };
 
     /// The controls as the load sequence leaves them before asking for a file: caption
-    /// "Quelmora", Label1 "Label1", Check1 checked, Text1 "0" and enabled.
-    Form1(Module1& module, FileChooser& chooser, FailureReporter& reporter,
+    /// "Quelmora", Label1 "Label1", Check1 checked, Text1 "0" and enabled. @p currentFile is the
+    /// program's CurrentFile, which the load sequence and "ファイル" set; it must outlive the
+    /// window.
+    Form1(QString& currentFile, FileChooser& chooser, FailureReporter& reporter,
           QWidget* parent = nullptr);
 
     /// The load sequence: start view from @p options, palette, colour bar, command list, the
@@ -80,6 +82,8 @@ public:
     void endProgram();
     [[nodiscard]] bool hasEnded() const { return m_ended; }
 
+    /// The exclusion setting of Check1 and Text1 that the next load uses.
+    [[nodiscard]] Exclusion exclusionSetting() const;
     /// The leading number of Text1's text; 0 when it begins with no number.
     [[nodiscard]] double exclusionValue() const;
 
@@ -102,7 +106,7 @@ private:
     void onFileDropped(const QString& path);
     void onPlotWheelTurned(int angleDelta);
 
-    Module1& m_module;
+    QString& m_currentFile;
     FileChooser& m_chooser;
     FailureReporter& m_reporter;
 

@@ -1,19 +1,17 @@
 #include "ui/headless_render.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <optional>
-#include <string>
 
-#include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 
 #include "data/data_reader.h"
-#include "data/leading_number.h"
+#include "data/exclusion.h"
 #include "data/point_table.h"
 #include "render/plot_renderer.h"
 #include "render/raster_surface.h"
+#include "ui/file_path.h"
+#include "ui/plot_export.h"
 #include "view/colour_scale.h"
 
 namespace quelmora {
@@ -34,11 +32,10 @@ void printReason(const QByteArray& utf8Line) {
 
 int runHeadlessRender(const StartOptions& options) {
     PointTable table;
-    const Exclusion exclusion{options.excludeEnabled,
-                              leadingNumber(options.excludeText.toStdString())};
-    // The path in the file system's own byte encoding, as the open dialog would hand it over.
-    const std::filesystem::path path(QFile::encodeName(options.file).toStdString());
-    if (const std::optional<ReadError> error = loadPointFile(table, path, exclusion)) {
+    const Exclusion exclusion =
+        exclusionFrom(options.excludeEnabled, options.excludeText.toStdString());
+    if (const std::optional<ReadError> error =
+            loadPointFile(table, localFilePath(options.file), exclusion)) {
         printReason(QByteArray::fromStdString(error->message));
         return 1;
     }
@@ -48,20 +45,13 @@ int runHeadlessRender(const StartOptions& options) {
     ColourScale scale;
     fillPalette(scale);
     RasterSurface surface;
-    Jiku(surface, table, options.view);
-    Byoga(surface, table, options.view, scale, QLocale());
+    (void)drawPlot(surface, table, options.view, scale, QLocale());
 
-    // The PNG goes to a temporary file beside the target that replaces it only once complete.
-    QSaveFile file(options.renderTo);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return writeFailed(options.renderTo, file.errorString());
-    }
-    if (!surface.image().save(&file, "PNG")) {
-        file.cancelWriting();
-        return writeFailed(options.renderTo, QStringLiteral("the PNG could not be encoded"));
-    }
-    if (!file.commit()) {
-        return writeFailed(options.renderTo, file.errorString());
+    if (const std::optional<PngWriteFailure> failure =
+            writePngFile(surface.image(), options.renderTo)) {
+        return writeFailed(options.renderTo, failure->step == PngWriteFailure::Step::Encode
+                                                 ? QStringLiteral("the PNG could not be encoded")
+                                                 : failure->reason);
     }
     return 0;
 }

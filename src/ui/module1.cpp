@@ -1,7 +1,6 @@
 #include "ui/module1.h"
 
 #include <QApplication>
-#include <QFileDialog>
 
 #include "ui/failure_reporter.h"
 #include "ui/file_chooser.h"
@@ -16,7 +15,7 @@ int Module1::start(const StartOptions& options) {
 }
 
 int Module1::start(const StartOptions& options, FileChooser& chooser, FailureReporter& reporter) {
-    Form1 form(*this, chooser, reporter);
+    Form1 form(CurrentFile, chooser, reporter);
     if (form.runLoadSequence(options) == Form1::StartOutcome::Ended) {
         return 0;
     }
@@ -29,18 +28,8 @@ int Module1::start(const StartOptions& options, FileChooser& chooser, FailureRep
 
 QString Module1::showOpenDialog(QWidget* owner, const QStringList& filters,
                                 const QString& startFolder) {
-    QFileDialog dialog(owner);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(filters);
-    if (!filters.isEmpty()) {
-        dialog.selectNameFilter(filters.first());
-    }
-    dialog.setDirectory(startFolder);
-    if (dialog.exec() != QDialog::Accepted) {
-        return {};
-    }
-    return dialog.selectedFiles().value(0);
+    DialogFileChooser chooser;
+    return chooser.chooseFile(owner, filters, startFolder);
 }
 
 }  // namespace quelmora

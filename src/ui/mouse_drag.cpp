@@ -18,7 +18,7 @@ DragRedraw applyMouseMove(ViewState& view, int buttons, int modifiers, float x, 
                 pan(view, dx, dy);
                 break;
             case kCtrlState:
-                scale(view, dx);
+                scaleView(view, dx);
                 break;
             case kShiftState + kCtrlState:
                 adjustZRatio(view, dx);

@@ -10,7 +10,7 @@ DragRedraw MouseWheel::turn(ViewState& view, int angleDelta) {
         return DragRedraw::No;
     }
     m_pendingEighths -= pixels * kEighthsPerPixel;
-    scale(view, static_cast<double>(pixels));
+    scaleView(view, static_cast<double>(pixels));
     return DragRedraw::Yes;
 }
 

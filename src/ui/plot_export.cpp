@@ -28,19 +28,29 @@ QString suggestedImagePath(const QString& dataFile) {
         .filePath(data.completeBaseName() + QLatin1Char('.') + QLatin1StringView(kPngSuffix));
 }
 
-std::optional<QString> savePlotImage(const QImage& image, const QString& path) {
+std::optional<PngWriteFailure> writePngFile(const QImage& image, const QString& path) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        return saveFailure(path, file.errorString());
+        return PngWriteFailure{PngWriteFailure::Step::Open, file.errorString()};
     }
     if (!image.save(&file, "PNG")) {
         file.cancelWriting();
-        return saveFailure(path, QStringLiteral("PNG に変換できません"));
+        return PngWriteFailure{PngWriteFailure::Step::Encode, {}};
     }
     if (!file.commit()) {
-        return saveFailure(path, file.errorString());
+        return PngWriteFailure{PngWriteFailure::Step::Commit, file.errorString()};
     }
     return std::nullopt;
+}
+
+std::optional<QString> savePlotImage(const QImage& image, const QString& path) {
+    const std::optional<PngWriteFailure> failure = writePngFile(image, path);
+    if (!failure) {
+        return std::nullopt;
+    }
+    return saveFailure(path, failure->step == PngWriteFailure::Step::Encode
+                                 ? QStringLiteral("PNG に変換できません")
+                                 : failure->reason);
 }
 
 }  // namespace quelmora

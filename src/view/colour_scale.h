@@ -12,9 +12,15 @@ using Colour = std::uint32_t;
     return static_cast<Colour>(red) | (static_cast<Colour>(green) << 8U) |
            (static_cast<Colour>(blue) << 16U);
 }
-[[nodiscard]] constexpr int redOf(Colour colour) { return static_cast<int>(colour & 0xFFU); }
-[[nodiscard]] constexpr int greenOf(Colour colour) { return static_cast<int>((colour >> 8U) & 0xFFU); }
-[[nodiscard]] constexpr int blueOf(Colour colour) { return static_cast<int>((colour >> 16U) & 0xFFU); }
+[[nodiscard]] constexpr int redOf(Colour colour) {
+    return static_cast<int>(colour & 0xFFU);
+}
+[[nodiscard]] constexpr int greenOf(Colour colour) {
+    return static_cast<int>((colour >> 8U) & 0xFFU);
+}
+[[nodiscard]] constexpr int blueOf(Colour colour) {
+    return static_cast<int>((colour >> 16U) & 0xFFU);
+}
 
 inline constexpr Colour kBlack = 0;
 

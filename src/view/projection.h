@@ -16,8 +16,9 @@ struct PlotPosition {
 
 /// Projects the normalised point (x, y, z) to its whole-pixel plot position under @p view.
 /// The order of operations is fixed (results are compared to the last bit): across is
-/// OriginX + ((x*cos1 + y*sin1) * Size), rounded down; down is 399 - floor((400 - OriginY) - d*Size2)
-/// with d = ((x*sin1)*sin2 - (y*cos1)*sin2) - (z*cos2)*ZRatio, so a whole down value v gives v - 1.
+/// OriginX + ((x*cos1 + y*sin1) * Size), rounded down; down is 399 - floor((400 - OriginY) -
+/// d*Size2) with d = ((x*sin1)*sin2 - (y*cos1)*sin2) - (z*cos2)*ZRatio, so a whole down value v
+/// gives v - 1.
 [[nodiscard]] inline PlotPosition projectPoint(const ViewState& view, double x, double y,
                                                double z) noexcept {
     double s = (x * view.cos1) + (y * view.sin1);

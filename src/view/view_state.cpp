@@ -1,13 +1,11 @@
 #include "view/view_state.h"
 
+#include <algorithm>
+
 namespace quelmora {
 
 namespace {
 
-constexpr double kAngleLimit = 180.0;
-constexpr double kPanMaxX = 630.0;
-constexpr double kPanMaxY = 400.0;
-constexpr double kSizeMax = 350.0;
 constexpr double kLargeOriginX = 130.0;
 constexpr double kLargeOriginY = 380.0;
 constexpr double kLargeSize = 350.0;
@@ -18,37 +16,39 @@ constexpr double kSmallSize = 190.0;
 }
 
 void centreOrigin(ViewState& view) {
-    view.OriginX = ViewState::PlotW / 2.0;
-    view.OriginY = ViewState::PlotH / 2.0;
+    setOrigin(view, ViewState::PlotW / 2.0, ViewState::PlotH / 2.0);
 }
+
+// An angle leaving -180..180 jumps to the opposite limit; it does not wrap by 360 degrees.
+[[nodiscard]] double limitAngle(double degrees) {
+    if (degrees < kAngleRange.low) {
+        degrees = kAngleRange.high;
+    }
+    if (degrees > kAngleRange.high) {
+        degrees = kAngleRange.low;
+    }
+    return degrees;
+}
+
+[[nodiscard]] double limit(double value, ViewRange range) {
+    return std::clamp(value, range.low, range.high);
+}
+
+}  // namespace
 
 void setSize(ViewState& view, double size) {
     view.Size = size;
     view.Size2 = size;
 }
 
-// An angle leaving -180..180 jumps to the opposite limit; it does not wrap by 360 degrees.
-[[nodiscard]] double limitAngle(double degrees) {
-    if (degrees < -kAngleLimit) {
-        degrees = kAngleLimit;
-    }
-    if (degrees > kAngleLimit) {
-        degrees = -kAngleLimit;
-    }
-    return degrees;
+void setOrigin(ViewState& view, double x, double y) {
+    view.OriginX = x;
+    view.OriginY = y;
 }
 
-[[nodiscard]] double limit(double value, double low, double high) {
-    if (value < low) {
-        return low;
-    }
-    if (value > high) {
-        return high;
-    }
-    return value;
+void setZRatio(ViewState& view, double ratio) {
+    view.ZRatio = ratio;
 }
-
-}  // namespace
 
 void updateSh1Cache(ViewState& view) {
     view.sin1 = std::sin(radians(view.Sh1));
@@ -103,8 +103,7 @@ void applyPreset(ViewState& view, Preset preset) {
             setSh2(view, -90.0);
             break;
         case Preset::SizeLarge:
-            view.OriginX = kLargeOriginX;
-            view.OriginY = kLargeOriginY;
+            setOrigin(view, kLargeOriginX, kLargeOriginY);
             setSize(view, kLargeSize);
             break;
         case Preset::SizeSmall:
@@ -112,8 +111,7 @@ void applyPreset(ViewState& view, Preset preset) {
             setSize(view, kSmallSize);
             break;
         case Preset::PositionBottom:
-            view.OriginX = kLargeOriginX;
-            view.OriginY = kLargeOriginY;
+            setOrigin(view, kLargeOriginX, kLargeOriginY);
             break;
         case Preset::PositionCentre:
             centreOrigin(view);
@@ -138,16 +136,16 @@ void rotate(ViewState& view, double dx, double dy) {
 }
 
 void pan(ViewState& view, double dx, double dy) {
-    view.OriginX = limit(view.OriginX + dx, 0.0, kPanMaxX);
-    view.OriginY = limit(view.OriginY + dy, 0.0, kPanMaxY);
+    setOrigin(view, limit(view.OriginX + dx, kOriginXRange),
+              limit(view.OriginY + dy, kOriginYRange));
 }
 
-void scale(ViewState& view, double dx) {
-    setSize(view, limit(view.Size + dx, 0.0, kSizeMax));
+void scaleView(ViewState& view, double dx) {
+    setSize(view, limit(view.Size + dx, kSizeRange));
 }
 
 void adjustZRatio(ViewState& view, double dx) {
-    view.ZRatio = limit(view.ZRatio + (0.01 * dx), 0.0, 1.0);
+    setZRatio(view, limit(view.ZRatio + (0.01 * dx), kZRatioRange));
 }
 
 }  // namespace quelmora

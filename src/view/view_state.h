@@ -26,9 +26,25 @@ struct ViewState {
     double Size2 = 190.0;          ///< vertical scale, pixels per unit
     double ZRatio = 0.7;           ///< foreshortening of the z axis
     bool ShowAux = true;           ///< draw the dotted auxiliary box
-    float PrevX = 0.0F;            ///< last mouse position over the plot, plot pixels
+    /// Last mouse position over the plot, plot pixels. Drag state rather than view, kept here
+    /// because every drag adjustment measures its movement from it.
+    float PrevX = 0.0F;
     float PrevY = 0.0F;
 };
+
+/// An inclusive range of a view value.
+struct ViewRange {
+    double low;
+    double high;
+};
+
+/// The limits every change of the view keeps it within: the drags, the wheel and the command
+/// line alike.
+inline constexpr ViewRange kAngleRange{-180.0, 180.0};
+inline constexpr ViewRange kOriginXRange{0.0, 630.0};
+inline constexpr ViewRange kOriginYRange{0.0, 400.0};
+inline constexpr ViewRange kSizeRange{0.0, 350.0};
+inline constexpr ViewRange kZRatioRange{0.0, 1.0};
 
 /// The preset commands of the command list.
 enum class Preset {
@@ -60,6 +76,13 @@ void setSh1(ViewState& view, double degrees);
 /// Sets Sh2 to @p degrees and recomputes sin2 and cos2 only.
 void setSh2(ViewState& view, double degrees);
 
+/// Sets Size and Size2 to @p size, so that they stay equal.
+void setSize(ViewState& view, double size);
+/// Sets the plot position of the origin.
+void setOrigin(ViewState& view, double x, double y);
+/// Sets the foreshortening of the z axis.
+void setZRatio(ViewState& view, double ratio);
+
 /// Applies @p preset; angle presets recompute the cache of the angles they set only.
 void applyPreset(ViewState& view, Preset preset);
 
@@ -69,7 +92,7 @@ void rotate(ViewState& view, double dx, double dy);
 /// Moves the origin by (dx, dy), then clamps OriginX to 0..630 and OriginY to 0..400.
 void pan(ViewState& view, double dx, double dy);
 /// Adds dx to Size and Size2, then clamps both to 0..350.
-void scale(ViewState& view, double dx);
+void scaleView(ViewState& view, double dx);
 /// Adds 0.01 * dx to ZRatio, then clamps it to 0..1.
 void adjustZRatio(ViewState& view, double dx);
 

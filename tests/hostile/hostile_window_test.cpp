@@ -30,37 +30,33 @@
 #include "window_test_support.h"
 
 using namespace quelmora;
+using quelmora::test::dropOn;
 using quelmora::test::moveMouse;
+using quelmora::test::pick;
+using quelmora::test::pressMouse;
 using quelmora::test::RecordingReporter;
 using quelmora::test::ScriptedChooser;
+using quelmora::test::Session;
+using quelmora::test::turnWheel;
 using quelmora::test::widgetPosition;
 
 namespace {
 
+/// Right-clicks plot pixel @p plotPosition.
+void rightClick(QWidget* plot, QPointF plotPosition) {
+    pressMouse(plot, plotPosition, Qt::RightButton);
+}
+
+/// Drags @p mimeData onto the middle of the plot and drops it; returns whether the drop was
+/// taken.
+bool drop(QWidget* plot, const QMimeData& mimeData) {
+    const auto answer = dropOn(plot, mimeData);
+    return answer.enterAccepted && answer.dropAccepted;
+}
+
 QString fixture(const QString& name) {
     return QStringLiteral(QUELMORA_HOSTILE_FIXTURES "/") + name;
 }
-
-struct Session {
-    Module1 module;
-    ScriptedChooser chooser;
-    RecordingReporter reporter;
-    Form1 form{module, chooser, reporter};
-
-    QWidget* plot() { return form.findChild<QWidget*>(QStringLiteral("Picture1")); }
-    QString status() { return form.findChild<QLabel*>(QStringLiteral("Label1"))->text(); }
-
-    /// Runs the load sequence on @p file and shows the window.
-    bool start(const QString& file) {
-        StartOptions options;
-        options.file = file;
-        if (form.runLoadSequence(options) != Form1::StartOutcome::Ready) {
-            return false;
-        }
-        form.show();
-        return QTest::qWaitForWindowExposed(&form);
-    }
-};
 
 /// What the user sees of the window, to compare before and after a failed action.
 struct Shown {
@@ -78,35 +74,6 @@ struct Shown {
           labels(session.form.table().LabelCount()) {}
     friend bool operator==(const Shown&, const Shown&) = default;
 };
-
-void rightClick(QWidget* plot, QPointF plotPosition) {
-    const QPointF local = widgetPosition(plot, plotPosition);
-    QMouseEvent press(QEvent::MouseButtonPress, local, plot->mapToGlobal(local), Qt::RightButton,
-                      Qt::RightButton, Qt::NoModifier);
-    QApplication::sendEvent(plot, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, plot->mapToGlobal(local),
-                        Qt::RightButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(plot, &release);
-}
-
-/// Drags @p mimeData onto the middle of the plot and drops it; returns whether the drop was
-/// taken.
-bool drop(QWidget* plot, const QMimeData& mimeData) {
-    const QPointF at = widgetPosition(plot, QPointF(320, 200));
-    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mimeData, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(plot, &enter);
-    QDropEvent dropEvent(at, Qt::CopyAction, &mimeData, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(plot, &dropEvent);
-    return enter.isAccepted() && dropEvent.isAccepted();
-}
-
-void pick(Session& session, const QString& text) {
-    auto* combo = session.form.findChild<QComboBox*>(QStringLiteral("Combo1"));
-    const int index = combo->findText(text);
-    QVERIFY2(index >= 0, qPrintable(text));
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
 
 bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -408,10 +375,7 @@ void HostileWindowTest::wheelTurnsPastTheScaleLimits() {
     double lowest = start.Size;
     double highest = start.Size;
     for (const int delta : deltas) {
-        const QPointF local = widgetPosition(plot, QPointF(320, 200));
-        QWheelEvent wheel(local, plot->mapToGlobal(local), QPoint(), QPoint(0, delta), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(plot, &wheel);
+        turnWheel(plot, QPoint(0, delta));
         const ViewState& view = session.form.view();
         QVERIFY(view.Size >= 0.0 && view.Size <= 350.0);
         QCOMPARE(view.Size2, view.Size);

@@ -1,6 +1,8 @@
 #include "render/raster_surface.h"
 
 #include <random>
+#include <span>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -105,6 +107,63 @@ INSTANTIATE_TEST_SUITE_P(
                     StampCase{"ThinDot", 1, 2.0F, true}, StampCase{"WideRing", 3, 12.5F, true},
                     StampCase{"SubPixelPositions", 9, 5.0F, false}),
     [](const testing::TestParamInfo<StampCase>& info) { return info.param.name; });
+
+/// Makes an image of the picture @p rows: '.' white, '#' black, 'o' @p dotColour.
+QImage picture(const std::vector<std::string>& rows, Colour dotColour) {
+    QImage image(static_cast<int>(rows.front().size()), static_cast<int>(rows.size()),
+                 QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const char pixel = rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+            image.setPixel(x, y,
+                           pixel == '#'   ? pixelOf(kBlack)
+                           : pixel == 'o' ? pixelOf(dotColour)
+                                          : qRgb(255, 255, 255));
+        }
+    }
+    return image;
+}
+
+// The footprint of one point at pixel (7, 7): a 9-pixel round dot over columns and rows 3 to 11,
+// inside a ring of radius 5 that leaves a pixel of white at its four diagonal corners.
+TEST(RasterSurfaceTest, OneDotAndItsRingCoverExactlyTheirPixels) {
+    const Colour red = makeColour(255, 1, 0);
+    const QImage expected = picture(
+        {
+            "................",
+            "................",
+            ".....#####......",
+            "....#.ooo.#.....",
+            "...#ooooooo#....",
+            "..#.ooooooo.#...",
+            "..#ooooooooo#...",
+            "..#ooooooooo#...",
+            "..#ooooooooo#...",
+            "..#.ooooooo.#...",
+            "...#ooooooo#....",
+            "....#.ooo.#.....",
+            ".....#####......",
+            "................",
+            "................",
+            "................",
+        },
+        red);
+
+    RasterSurface batch(16, 16);
+    const RingedDot dot{7.0F, 7.0F, red};
+    batch.ringedDots(std::span(&dot, 1), 9, 5.0F, kBlack);
+    const auto batchDifference = firstDifference(batch.image(), expected);
+    EXPECT_FALSE(batchDifference) << *batchDifference;
+
+    RasterSurface single(16, 16);
+    single.setColour(red);
+    single.setPenWidth(9);
+    single.filledDot(7.0F, 7.0F);
+    single.setPenWidth(1);
+    single.circle(7.0F, 7.0F, 5.0F, kBlack);
+    const auto singleDifference = firstDifference(single.image(), expected);
+    EXPECT_FALSE(singleDifference) << *singleDifference;
+}
 
 }  // namespace
 }  // namespace quelmora

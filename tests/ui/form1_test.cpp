@@ -28,98 +28,26 @@
 #include "window_test_support.h"
 
 using namespace quelmora;
+using quelmora::test::DropAnswer;
+using quelmora::test::dropOn;
+using quelmora::test::loadedCaptionFor;
 using quelmora::test::moveMouse;
+using quelmora::test::pick;
+using quelmora::test::pressMouse;
 using quelmora::test::RecordingReporter;
 using quelmora::test::ScriptedChooser;
+using quelmora::test::Session;
+using quelmora::test::shownSession;
+using quelmora::test::turnWheel;
 using quelmora::test::widgetPosition;
 
 namespace {
-
-/// Answers the save dialog with @p answer (empty: cancel) and records what it was asked.
-class ScriptedSaver final : public SaveChooser {
-public:
-    QString answer;
-    int calls = 0;
-    QStringList filters;
-    QString suggestedPath;
-    QWidget* owner = nullptr;
-
-    QString chooseSaveFile(QWidget* dialogOwner, const QStringList& dialogFilters,
-                           const QString& suggested) override {
-        ++calls;
-        owner = dialogOwner;
-        filters = dialogFilters;
-        suggestedPath = suggested;
-        return answer;
-    }
-};
 
 QString fixture(const QString& name) {
     return QStringLiteral(QUELMORA_UI_FIXTURES "/") + name;
 }
 
 const QString kStartStatus = QStringLiteral("Sh1=30/Sh2=30/X=319.5/Y=199.5/Size=190");
-
-/// One run of the window with answers for its dialog and a record of its failure messages.
-struct Session {
-    Module1 module;
-    ScriptedChooser chooser;
-    RecordingReporter reporter;
-    ScriptedSaver saver;
-    Form1 form{module, chooser, reporter};
-
-    Session() { form.setSaveChooser(saver); }
-
-    template <typename Control>
-    Control* child(const char* name) {
-        return form.findChild<Control*>(QString::fromLatin1(name));
-    }
-    QWidget* plot() { return child<QWidget>("Picture1"); }
-    QString status() { return child<QLabel>("Label1")->text(); }
-};
-
-/// A session whose window shows @p file, visible and exposed.
-std::unique_ptr<Session> shownSession(const QString& file) {
-    auto session = std::make_unique<Session>();
-    StartOptions options;
-    options.file = file;
-    if (session->form.runLoadSequence(options) != Form1::StartOutcome::Ready) {
-        return nullptr;
-    }
-    session->form.show();
-    if (!QTest::qWaitForWindowExposed(&session->form)) {
-        return nullptr;
-    }
-    return session;
-}
-
-/// Picks the entry @p text of Combo1 as a click on it would.
-void pick(Session& session, const QString& text) {
-    auto* combo = session.child<QComboBox>("Combo1");
-    const int index = combo->findText(text);
-    QVERIFY2(index >= 0, qPrintable(text));
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
-
-void pressMouse(QWidget* plot, QPointF plotPosition, Qt::MouseButton button,
-                Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    const QPointF local = widgetPosition(plot, plotPosition);
-    QMouseEvent press(QEvent::MouseButtonPress, local, plot->mapToGlobal(local), button, button,
-                      modifiers);
-    QApplication::sendEvent(plot, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, plot->mapToGlobal(local), button,
-                        Qt::NoButton, modifiers);
-    QApplication::sendEvent(plot, &release);
-}
-
-/// Turns the wheel over the plot by @p angleDelta eighths of a degree.
-void turnWheel(QWidget* plot, QPoint angleDelta) {
-    const QPointF local = widgetPosition(plot, QPointF(320, 200));
-    QWheelEvent event(local, plot->mapToGlobal(local), QPoint(), angleDelta, Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(plot, &event);
-}
 
 /// Presses Ctrl+S in the active window, as the user would.
 bool pressSave(Form1& form) {
@@ -135,21 +63,6 @@ bool pressSave(Form1& form) {
 QStringList entries(const QTemporaryDir& folder) {
     return QDir(folder.path())
         .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
-}
-
-struct DropAnswer {
-    bool enterAccepted = false;
-    bool dropAccepted = false;
-};
-
-/// Drags @p mimeData onto the plot at @p plotPosition and drops it there.
-DropAnswer dropOn(QWidget* plot, const QMimeData& mimeData, QPointF plotPosition) {
-    const QPointF at = widgetPosition(plot, plotPosition);
-    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mimeData, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(plot, &enter);
-    QDropEvent drop(at, Qt::CopyAction, &mimeData, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(plot, &drop);
-    return {enter.isAccepted(), drop.isAccepted()};
 }
 
 /// Where point @p index was last drawn.
@@ -212,7 +125,7 @@ void Form1Test::startUp_data() {
     const QString twins = fixture(QStringLiteral("twins.csv"));
     const QString broken = fixture(QStringLiteral("broken.csv"));
     const QString pointsCaption =
-        QStringLiteral("Quelmora ver.1.1.2 Quelmora Project / points.csv :4");
+        loadedCaptionFor(QStringLiteral("points.csv"), QStringLiteral("4"));
     QTest::newRow("dialog answers")
         << "" << QStringList{points} << true << 1 << 0 << pointsCaption << points;
     QTest::newRow("dialog cancelled") << "" << QStringList{} << false << 1 << 0 << "Quelmora"
@@ -226,7 +139,7 @@ void Form1Test::startUp_data() {
         << points << QStringList{} << true << 0 << 0 << pointsCaption << points;
     QTest::newRow("failed command-line file asks")
         << broken << QStringList{twins} << true << 1 << 1
-        << "Quelmora ver.1.1.2 Quelmora Project / twins.csv :4" << twins;
+        << loadedCaptionFor(QStringLiteral("twins.csv"), QStringLiteral("4")) << twins;
 }
 
 void Form1Test::startUp() {
@@ -507,7 +420,7 @@ void Form1Test::chooseFileWaitsForReload() {
 
     pick(*session, QStringLiteral("再描画"));
     QCOMPARE(session->form.windowTitle(),
-             QStringLiteral("Quelmora ver.1.1.2 Quelmora Project / twins.csv :4"));
+             loadedCaptionFor(QStringLiteral("twins.csv"), QStringLiteral("4")));
     QCOMPARE(session->form.table().Label(1), std::string_view("low"));
 }
 
@@ -671,8 +584,7 @@ void Form1Test::drops_data() {
 
     const QUrl twins = QUrl::fromLocalFile(fixture(QStringLiteral("twins.csv")));
     const QUrl remote(QStringLiteral("https://example.org/data.csv"));
-    const QString twinsCaption =
-        QStringLiteral("Quelmora ver.1.1.2 Quelmora Project / twins.csv :4");
+    const QString twinsCaption = loadedCaptionFor(QStringLiteral("twins.csv"), QStringLiteral("4"));
     QTest::newRow("file") << QList<QUrl>{twins} << "" << true << twinsCaption << 0;
     QTest::newRow("remote, then file")
         << QList<QUrl>{remote, twins} << "" << true << twinsCaption << 0;

@@ -1,18 +1,39 @@
 #pragma once
 
+#include <memory>
+
 #include <QApplication>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
+#include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 
+#include "ui/command_line.h"
 #include "ui/failure_reporter.h"
 #include "ui/file_chooser.h"
+#include "ui/form1.h"
+#include "ui/module1.h"
+#include "ui/save_chooser.h"
+#include "ui/version.h"
 
 namespace quelmora::test {
 
 // Test doubles and event helpers shared by the window tests.
+
+/// The caption after a load of @p baseName with @p count points: "Quelmora ver.1.1.2 Quelmora
+/// Project / run.csv :120" for this release.
+inline QString loadedCaptionFor(const QString& baseName, const QString& count) {
+    return QStringLiteral("Quelmora ver.%1 Quelmora Project / %2 :%3")
+        .arg(QLatin1StringView(kVersionText), baseName, count);
+}
 
 /// Answers the open dialog from a list, front first; with no answer left it cancels.
 class ScriptedChooser final : public FileChooser {
@@ -44,6 +65,72 @@ public:
     }
 };
 
+/// Answers the save dialog with @p answer (empty: cancel) and records what it was asked.
+class ScriptedSaver final : public SaveChooser {
+public:
+    QString answer;
+    int calls = 0;
+    QStringList filters;
+    QString suggestedPath;
+    QWidget* owner = nullptr;
+
+    QString chooseSaveFile(QWidget* dialogOwner, const QStringList& dialogFilters,
+                           const QString& suggested) override {
+        ++calls;
+        owner = dialogOwner;
+        filters = dialogFilters;
+        suggestedPath = suggested;
+        return answer;
+    }
+};
+
+/// One run of the window with answers for its dialogs and a record of its failure messages.
+struct Session {
+    Module1 module;
+    ScriptedChooser chooser;
+    RecordingReporter reporter;
+    ScriptedSaver saver;
+    Form1 form{module.CurrentFile, chooser, reporter};
+
+    Session() { form.setSaveChooser(saver); }
+
+    template <typename Control>
+    Control* child(const char* name) {
+        return form.findChild<Control*>(QString::fromLatin1(name));
+    }
+    QWidget* plot() { return child<QWidget>("Picture1"); }
+    QString status() { return child<QLabel>("Label1")->text(); }
+
+    /// Runs the load sequence on @p file and shows the window; true once it is exposed.
+    bool start(const QString& file) {
+        StartOptions options;
+        options.file = file;
+        if (form.runLoadSequence(options) != Form1::StartOutcome::Ready) {
+            return false;
+        }
+        form.show();
+        return QTest::qWaitForWindowExposed(&form);
+    }
+};
+
+/// A session whose window shows @p file, visible and exposed; null when it could not start.
+inline std::unique_ptr<Session> shownSession(const QString& file) {
+    auto session = std::make_unique<Session>();
+    if (!session->start(file)) {
+        return nullptr;
+    }
+    return session;
+}
+
+/// Picks the entry @p text of Combo1 as a click on it would.
+inline void pick(Session& session, const QString& text) {
+    auto* combo = session.child<QComboBox>("Combo1");
+    const int index = combo->findText(text);
+    QVERIFY2(index >= 0, qPrintable(text));
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
 /// Returns the widget position of plot pixel @p plotPosition (inside the plot's border).
 inline QPointF widgetPosition(QWidget* plot, QPointF plotPosition) {
     return plotPosition + QPointF(plot->contentsRect().topLeft());
@@ -56,6 +143,43 @@ inline void moveMouse(QWidget* plot, QPointF plotPosition, Qt::MouseButtons butt
     QMouseEvent event(QEvent::MouseMove, local, plot->mapToGlobal(local), Qt::NoButton, buttons,
                       modifiers);
     QApplication::sendEvent(plot, &event);
+}
+
+/// Presses and releases @p button at plot pixel @p plotPosition.
+inline void pressMouse(QWidget* plot, QPointF plotPosition, Qt::MouseButton button,
+                       Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const QPointF local = widgetPosition(plot, plotPosition);
+    QMouseEvent press(QEvent::MouseButtonPress, local, plot->mapToGlobal(local), button, button,
+                      modifiers);
+    QApplication::sendEvent(plot, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, plot->mapToGlobal(local), button,
+                        Qt::NoButton, modifiers);
+    QApplication::sendEvent(plot, &release);
+}
+
+/// Turns the wheel over plot pixel @p plotPosition by @p angleDelta eighths of a degree.
+inline void turnWheel(QWidget* plot, QPoint angleDelta, QPointF plotPosition = QPointF(320, 200)) {
+    const QPointF local = widgetPosition(plot, plotPosition);
+    QWheelEvent event(local, plot->mapToGlobal(local), QPoint(), angleDelta, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(plot, &event);
+}
+
+/// Whether the plot took the drag and the drop.
+struct DropAnswer {
+    bool enterAccepted = false;
+    bool dropAccepted = false;
+};
+
+/// Drags @p mimeData onto the plot at @p plotPosition and drops it there.
+inline DropAnswer dropOn(QWidget* plot, const QMimeData& mimeData,
+                         QPointF plotPosition = QPointF(320, 200)) {
+    const QPointF at = widgetPosition(plot, plotPosition);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mimeData, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(plot, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &mimeData, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(plot, &drop);
+    return {enter.isAccepted(), drop.isAccepted()};
 }
 
 }  // namespace quelmora::test

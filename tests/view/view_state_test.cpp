@@ -197,7 +197,7 @@ TEST(ViewStateTest, ScaleKeepsSize2EqualToSize) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "dx " << c.dx);
         ViewState view;
-        scale(view, c.dx);
+        scaleView(view, c.dx);
         EXPECT_EQ(view.Size, c.size);
         EXPECT_EQ(view.Size2, c.size);
     }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace quelmora {
+
+/// What a file dialog asks for.
+enum class FileDialogKind {
+    Open,  ///< an existing file
+    Save,  ///< a file to write; replacing an existing one is asked first
+};
+
+/// What a file dialog offers.
+struct FileDialogRequest {
+    FileDialogKind kind = FileDialogKind::Open;
+    QStringList filters;    ///< name filters, the first one preselected
+    QString folder;         ///< the folder it starts in
+    QString fileName;       ///< the file name it proposes; none when empty
+    QString defaultSuffix;  ///< added to a name typed without a suffix; none when empty
+};
+
+/// Shows the modal file dialog of @p request over @p owner. Returns the full path of the chosen
+/// file, or an empty text when the user cancels.
+[[nodiscard]] QString runFileDialog(QWidget* owner, const FileDialogRequest& request);
+
+}  // namespace quelmora
