@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -25,67 +26,70 @@ bool isText(std::string_view text) {
     return validUtf8Length(text) == text.size() && text.find('\0') == std::string_view::npos;
 }
 
-// One axis: its normalised column, its bounds and its decorated name.
-struct Axis {
+// One axis of a table: which, its name in messages and its decorated name.
+struct AxisOf {
+    Axis axis;
     const char* name;
-    const std::vector<double>& values;
-    double minimum;
-    double maximum;
     const std::string& decoratedName;
 };
 
-std::string brokenAxisPromise(const Axis& axis, std::int32_t count) {
-    const std::string name(axis.name);
-    if (axis.values.size() != static_cast<std::size_t>(count) + 1) {
-        return name + " holds " + std::to_string(axis.values.size()) + " slots for Count " +
-               std::to_string(count);
+std::string brokenAxisPromise(const PointTable& table, const AxisOf& of) {
+    const std::string name(of.name);
+    const AxisScale scale = table.scale(of.axis);
+    const std::span<const double> values = table.fileValues(of.axis);
+    if (values.size() != static_cast<std::size_t>(table.Count) + 1) {
+        return name + " holds " + std::to_string(values.size()) + " slots for Count " +
+               std::to_string(table.Count);
     }
-    if (!std::isfinite(axis.minimum) || !std::isfinite(axis.maximum)) {
+    if (!std::isfinite(scale.minimum) || !std::isfinite(scale.maximum)) {
         return name + " bounds are not finite";
     }
-    // The bounds start at 0 and 99999 and only widen.
-    if (axis.maximum < 0.0 || axis.minimum > 99999.0) {
-        return name + " bounds lie inside their start values";
-    }
-    std::string decoration = "(";
-    decoration += numberText(axis.minimum);
-    decoration += "-";
-    decoration += numberText(axis.maximum);
-    decoration += ")";
-    if (!axis.decoratedName.ends_with(decoration)) {
-        return name + " name \"" + axis.decoratedName + "\" does not end in " + decoration;
-    }
-    if (count == 0) {
-        if (axis.minimum != 99999.0 || axis.maximum != 0.0) {
-            return name + " bounds moved although no row was kept";
+    if (table.Count == 0) {
+        if (scale.minimum != 0.0 || scale.maximum != 0.0) {
+            return name + " has bounds although no row was kept";
         }
         return {};
     }
-    if (axis.minimum > axis.maximum) {
+    std::string decoration = "(";
+    decoration += numberText(scale.minimum);
+    decoration += "-";
+    decoration += numberText(scale.maximum);
+    decoration += ")";
+    if (!of.decoratedName.ends_with(decoration)) {
+        return name + " name \"" + of.decoratedName + "\" does not end in " + decoration;
+    }
+    if (scale.minimum > scale.maximum) {
         return name + " minimum lies above its maximum";
     }
-    const bool equalBounds = axis.minimum == axis.maximum;
-    bool reachesZero = false;
-    bool reachesOne = false;
-    for (std::size_t slot = 1; slot < axis.values.size(); ++slot) {
-        const double value = axis.values[slot];
+    const bool equalBounds = scale.minimum == scale.maximum;
+    bool reachesMinimum = false;
+    bool reachesMaximum = false;
+    for (std::size_t slot = 1; slot < values.size(); ++slot) {
+        const double value = values[slot];
+        const double normalised = scale.normalised(value);
         const std::string where = name + "[" + std::to_string(slot) + "] = " + numberText(value);
-        if (!std::isfinite(value)) {
+        if (!std::isfinite(value) || !std::isfinite(normalised)) {
             return where + " is not finite";
         }
-        if (equalBounds ? value != 0.5 : (value < 0.0 || value > 1.0)) {
-            return where + " lies outside its range";
+        if (value < scale.minimum || value > scale.maximum) {
+            return where + " lies outside its bounds";
         }
-        reachesZero = reachesZero || value == 0.0;
-        reachesOne = reachesOne || value == 1.0;
+        if (equalBounds ? normalised != 0.5 : (normalised < 0.0 || normalised > 1.0)) {
+            return where + " normalises outside 0..1";
+        }
+        reachesMinimum = reachesMinimum || value == scale.minimum;
+        reachesMaximum = reachesMaximum || value == scale.maximum;
     }
-    // A minimum below 99999 and a maximum above 0 were taken from a kept row, whose normalised
-    // value is then exactly 0 or 1.
-    if (!equalBounds && axis.minimum < 99999.0 && !reachesZero) {
-        return name + " minimum " + numberText(axis.minimum) + " belongs to no kept row";
+    // The bounds are the kept values' own.
+    if (!reachesMinimum) {
+        return name + " minimum " + numberText(scale.minimum) + " belongs to no kept row";
     }
-    if (!equalBounds && axis.maximum > 0.0 && !reachesOne) {
-        return name + " maximum " + numberText(axis.maximum) + " belongs to no kept row";
+    if (!reachesMaximum) {
+        return name + " maximum " + numberText(scale.maximum) + " belongs to no kept row";
+    }
+    if (!equalBounds &&
+        (scale.normalised(scale.minimum) != 0.0 || scale.normalised(scale.maximum) != 1.0)) {
+        return name + " bounds do not normalise to 0 and 1";
     }
     return {};
 }
@@ -110,10 +114,12 @@ std::string brokenTablePromise(const PointTable& table) {
     if (table.Count < 0) {
         return "Count is negative";
     }
-    for (const std::vector<double>* column : {&table.ScreenX, &table.ScreenY}) {
-        if (column->size() != static_cast<std::size_t>(table.Count) + 1) {
-            return "a screen column holds " + std::to_string(column->size()) + " slots for Count " +
-                   std::to_string(table.Count);
+    if (table.DroppedRows < 0) {
+        return "DroppedRows is negative";
+    }
+    for (std::int32_t index = 1; index <= table.Count; ++index) {
+        if (table.Row(index) <= table.Row(index - 1)) {
+            return "the row of point " + std::to_string(index) + " does not follow the one before";
         }
     }
     if (!isText(table.Title)) {
@@ -130,12 +136,12 @@ std::string brokenTablePromise(const PointTable& table) {
         }
     }
     const std::array axes{
-        Axis{"X", table.X, table.XMin, table.XMax, table.AxisName[0]},
-        Axis{"Y", table.Y, table.YMin, table.YMax, table.AxisName[1]},
-        Axis{"Z", table.Z, table.ZMin, table.ZMax, table.AxisName[2]},
+        AxisOf{Axis::X, "X", table.AxisName[0]},
+        AxisOf{Axis::Y, "Y", table.AxisName[1]},
+        AxisOf{Axis::Z, "Z", table.AxisName[2]},
     };
-    for (const Axis& axis : axes) {
-        std::string broken = brokenAxisPromise(axis, table.Count);
+    for (const AxisOf& axis : axes) {
+        std::string broken = brokenAxisPromise(table, axis);
         if (!broken.empty()) {
             return broken;
         }

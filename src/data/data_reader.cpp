@@ -292,29 +292,24 @@ NumberStatus readNumber(std::string_view text, double& value) {
 
 // --- The load -------------------------------------------------------------------------------
 
-// Scales @p values[1..] into 0..1 between @p minimum and @p maximum. Equal bounds put every
-// value at the middle.
-void normalise(std::vector<double>& values, double minimum, double maximum) {
-    if (values.size() <= 1) {
-        return;
+// The smallest and largest kept value of each coordinate; all 0 while no row is kept.
+struct Bounds {
+    double xMin = 0.0;
+    double xMax = 0.0;
+    double yMin = 0.0;
+    double yMax = 0.0;
+    double zMin = 0.0;
+    double zMax = 0.0;
+
+    void widen(double x, double y, double z) {
+        xMin = std::min(xMin, x);
+        xMax = std::max(xMax, x);
+        yMin = std::min(yMin, y);
+        yMax = std::max(yMax, y);
+        zMin = std::min(zMin, z);
+        zMax = std::max(zMax, z);
     }
-    if (minimum == maximum) {
-        std::fill(values.begin() + 1, values.end(), 0.5);
-        return;
-    }
-    double range = maximum - minimum;
-    if (std::isfinite(range)) {
-        for (auto value = values.begin() + 1; value != values.end(); ++value) {
-            *value = (*value - minimum) / range;
-        }
-        return;
-    }
-    // Bounds too far apart for their difference: halving every term is exact and keeps it finite.
-    range = maximum * 0.5 - minimum * 0.5;
-    for (auto value = values.begin() + 1; value != values.end(); ++value) {
-        *value = (*value * 0.5 - minimum * 0.5) / range;
-    }
-}
+};
 
 std::string decoratedName(const std::string& name, double minimum, double maximum) {
     return name + "(" + numberText(minimum) + "-" + numberText(maximum) + ")";
@@ -346,7 +341,6 @@ std::size_t countLineEnds(std::string_view text) {
 ReadResult readItems(std::string_view text, std::string_view fileName, const Exclusion& exclusion) {
     ItemScanner scanner(text);
     PointTable table;
-    table.resetBounds();
     Item item;
     std::string scratch;
 
@@ -373,6 +367,8 @@ ReadResult readItems(std::string_view text, std::string_view fileName, const Exc
 
     // The label of the row read last; it decides the date labels when every row is dropped.
     std::string_view lastLabel;
+    Bounds bounds;
+    std::int64_t row = 0;
     std::string labelScratch;
     Item label;
     while (true) {
@@ -410,38 +406,33 @@ ReadResult readItems(std::string_view text, std::string_view fileName, const Exc
             last = item;
         }
         lastLabel = label.text;
+        ++row;
         const auto [x, y, z] = coordinates;
         if (exclusion.enabled &&
             (x == exclusion.value || y == exclusion.value || z == exclusion.value)) {
+            ++table.DroppedRows;
             continue;
         }
-        if (table.XMax < x) {
-            table.XMax = x;
+        if (table.Count == 0) {
+            bounds = {x, x, y, y, z, z};
+        } else {
+            bounds.widen(x, y, z);
         }
-        if (table.YMax < y) {
-            table.YMax = y;
-        }
-        if (table.ZMax < z) {
-            table.ZMax = z;
-        }
-        if (table.XMin > x) {
-            table.XMin = x;
-        }
-        if (table.YMin > y) {
-            table.YMin = y;
-        }
-        if (table.ZMin > z) {
-            table.ZMin = z;
-        }
-        table.appendPoint(label.text, x, y, z);
+        table.appendRow(row, label.text, x, y, z);
     }
 
-    normalise(table.X, table.XMin, table.XMax);
-    normalise(table.Y, table.YMin, table.YMax);
-    normalise(table.Z, table.ZMin, table.ZMax);
-    table.AxisName[0] = decoratedName(table.AxisName[0], table.XMin, table.XMax);
-    table.AxisName[1] = decoratedName(table.AxisName[1], table.YMin, table.YMax);
-    table.AxisName[2] = decoratedName(table.AxisName[2], table.ZMin, table.ZMax);
+    // The bounds are the kept values' own; with no row kept there are none to name.
+    table.XMin = bounds.xMin;
+    table.XMax = bounds.xMax;
+    table.YMin = bounds.yMin;
+    table.YMax = bounds.yMax;
+    table.ZMin = bounds.zMin;
+    table.ZMax = bounds.zMax;
+    if (table.Count > 0) {
+        table.AxisName[0] = decoratedName(table.AxisName[0], table.XMin, table.XMax);
+        table.AxisName[1] = decoratedName(table.AxisName[1], table.YMin, table.YMax);
+        table.AxisName[2] = decoratedName(table.AxisName[2], table.ZMin, table.ZMax);
+    }
     table.DateLabels = readsAsDateLabel(table.Count > 0 ? table.Label(1) : lastLabel);
     return table;
 }

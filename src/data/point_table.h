@@ -1,83 +1,159 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace quelmora {
 
+/// The three coordinates of a point.
+enum class Axis { X = 0, Y = 1, Z = 2 };
+
+/// How the values of one coordinate map into 0..1 between the bounds of the kept values:
+/// (value - minimum) / (maximum - minimum). Equal bounds put every value at the middle, 0.5.
+/// When the difference of the bounds overflows, every term is halved first, which is exact and
+/// keeps it finite.
+struct AxisScale {
+    double minimum = 0.0;
+    double maximum = 1.0;
+
+    /// Returns @p value normalised; values between the bounds give 0..1.
+    [[nodiscard]] double normalised(double value) const noexcept {
+        if (minimum == maximum) {
+            return 0.5;
+        }
+        const double range = maximum - minimum;
+        if (std::isfinite(range)) {
+            return (value - minimum) / range;
+        }
+        return (value * 0.5 - minimum * 0.5) / (maximum * 0.5 - minimum * 0.5);
+    }
+};
+
 /// Everything known about the shown data file: header, points, bounds, where each point was last
-/// drawn, and which points the user has labelled. Points and label positions are indexed from 1;
-/// slot 0 of each point vector exists and is never written by a load.
+/// drawn, and which rows the user has labelled. Points and label positions are indexed from 1;
+/// slot 0 of each point column exists and is never written by a load.
 ///
-/// The header, point and bound fields are plain data. The label part guards an invariant: an
-/// index occurs at most once in the label list, and Labelled(i) is true exactly for the listed
-/// indices. The label part survives loads (see takeData).
+/// A point keeps the values the file holds for it; its normalised coordinates X, Y and Z follow
+/// from them and the bounds (AxisScale). A table made by hand rather than loaded has the bounds
+/// 0..1, so that the values it is given are its normalised coordinates.
+///
+/// The header, point and bound fields are plain data. The label part guards an invariant: a
+/// data row occurs at most once in the label list. Labels belong to rows of the file (the n-th
+/// data row), not to places among the kept points, so they stay on their points when a reload
+/// keeps other rows; a labelled row that the table does not hold is listed but not shown. The
+/// label part survives loads (see takeData).
 class PointTable {
 public:
     std::string Title;
     std::array<std::string, 3> AxisName;  ///< x, y, z
     std::int32_t Count = 0;               ///< rows kept by the last load
+    std::int64_t DroppedRows = 0;         ///< rows the exclusion dropped in the last load
 
-    /// Coordinates of points 1..Count: normalised to 0..1 between the bounds once loaded.
-    std::vector<double> X{0.0};
-    std::vector<double> Y{0.0};
-    std::vector<double> Z{0.0};
-    /// Whole-pixel plot position each point received when it was last drawn; 0 until then.
+    /// Whole-pixel plot position each point received when it was last drawn; written by the
+    /// drawing, which sizes them to Count + 1. Empty slots or none until a point is drawn.
     std::vector<double> ScreenX{0.0};
     std::vector<double> ScreenY{0.0};
 
-    double XMax = 0.0;
-    double YMax = 0.0;
-    double ZMax = 0.0;
-    double XMin = 99999.0;
-    double YMin = 99999.0;
-    double ZMin = 99999.0;
+    /// Bounds of the kept values of each coordinate (0..1 for a table made by hand).
+    double XMax = 1.0;
+    double YMax = 1.0;
+    double ZMax = 1.0;
+    double XMin = 0.0;
+    double YMin = 0.0;
+    double ZMin = 0.0;
 
     bool DateLabels = false;
-
-    /// Sets the maxima to 0 and the minima to 99999.
-    void resetBounds();
 
     /// Returns the label of point @p index (1..Count); empty for any other index.
     [[nodiscard]] std::string_view Label(std::int32_t index) const;
 
-    /// Appends a point as index Count + 1 with its screen position 0, and counts it.
+    /// Returns the normalised coordinates of point @p index (1..Count).
+    [[nodiscard]] double X(std::int32_t index) const {
+        return scale(Axis::X).normalised(fileX(index));
+    }
+    [[nodiscard]] double Y(std::int32_t index) const {
+        return scale(Axis::Y).normalised(fileY(index));
+    }
+    [[nodiscard]] double Z(std::int32_t index) const {
+        return scale(Axis::Z).normalised(fileZ(index));
+    }
+
+    /// Returns the value the file holds for point @p index (1..Count).
+    [[nodiscard]] double fileX(std::int32_t index) const { return m_values[0][slot(index)]; }
+    [[nodiscard]] double fileY(std::int32_t index) const { return m_values[1][slot(index)]; }
+    [[nodiscard]] double fileZ(std::int32_t index) const { return m_values[2][slot(index)]; }
+
+    /// The file's values of @p axis for slots 0..Count (slot 0 unused).
+    [[nodiscard]] std::span<const double> fileValues(Axis axis) const {
+        return m_values[static_cast<std::size_t>(axis)];
+    }
+    /// How the values of @p axis are normalised, from its bounds.
+    [[nodiscard]] AxisScale scale(Axis axis) const;
+
+    /// Returns the data row of the file (1 for the first row after the header) that point
+    /// @p index (1..Count) came from; 0 for any other index.
+    [[nodiscard]] std::int64_t Row(std::int32_t index) const;
+    /// Returns the point index (1..Count) of data row @p row, or 0 when the table does not hold it.
+    [[nodiscard]] std::int32_t indexOfRow(std::int64_t row) const;
+
+    /// Appends a point as index Count + 1 from data row @p row, which must lie after the row of
+    /// the point before it, and counts it.
+    void appendRow(std::int64_t row, std::string_view label, double x, double y, double z);
+    /// Appends a point from the row after the last point's row.
     void appendPoint(std::string_view label, double x, double y, double z);
 
     /// Reserves room for @p points points and @p labelBytes bytes of label text.
     void reserve(std::size_t points, std::size_t labelBytes);
 
-    /// Returns whether @p index is in the label list.
+    /// Returns whether the row of point @p index is in the label list.
     [[nodiscard]] bool Labelled(std::int32_t index) const;
     [[nodiscard]] std::int32_t LabelCount() const {
-        return static_cast<std::int32_t>(m_labelList.size());
+        return static_cast<std::int32_t>(m_labelRows.size());
     }
-    /// Returns the point index at label position @p position (1..LabelCount).
+    /// Returns the point index of the row at label position @p position (1..LabelCount), or 0
+    /// when the table does not hold that row (or the position is not in 1..LabelCount).
     [[nodiscard]] std::int32_t LabelList(std::int32_t position) const;
+    /// Returns the data row at label position @p position (1..LabelCount); 0 for any other.
+    [[nodiscard]] std::int64_t labelRow(std::int32_t position) const;
 
-    /// Adds @p index to the end of the label list; false (and no change) when it is already there
-    /// or is not a positive index.
+    /// Adds the row of point @p index (1..Count) to the end of the label list; false (and no
+    /// change) when it is already there or @p index is not a point of the table.
     bool addLabel(std::int32_t index);
+    /// Removes the row of point @p index from the label list; false when it was not there.
+    bool removeLabel(std::int32_t index);
     /// Empties the label list; every point can be labelled again.
     void clearLabels();
 
-    /// Takes over header, points, bounds and DateLabels from @p loaded, keeping this table's
-    /// label list and marks (a label above the new Count stays listed but has no point to show).
+    /// Takes over header, points, bounds, counts and DateLabels from @p loaded, keeping this
+    /// table's label list (labelled rows the new data lacks stay listed). The screen positions
+    /// are left to the next drawing.
     void takeData(PointTable&& loaded);
 
     /// Tables are equal when every field, every label and the label list are.
     friend bool operator==(const PointTable& left, const PointTable& right);
 
 private:
+    [[nodiscard]] static std::size_t slot(std::int32_t index) {
+        return static_cast<std::size_t>(index);
+    }
+
+    /// The file's values of x, y and z, slots 0..Count.
+    std::array<std::vector<double>, 3> m_values{std::vector<double>{0.0}, std::vector<double>{0.0},
+                                                std::vector<double>{0.0}};
+    /// Data row of each point, slots 0..Count; strictly increasing from slot 1.
+    std::vector<std::uint32_t> m_rows{0};
     std::string m_labelText;  ///< all labels, back to back
     /// Label i is m_labelText[m_labelStart[i], m_labelStart[i + 1]).
     std::vector<std::size_t> m_labelStart{0, 0};
-    std::vector<std::int32_t> m_labelList;  ///< label positions 1..LabelCount, stored from 0
-    std::vector<std::uint8_t> m_labelled;   ///< 1 for listed indices; grows as labels are added
+    std::vector<std::int64_t> m_labelRows;            ///< labelled rows in the order labelled
+    std::unordered_set<std::int64_t> m_labelledRows;  ///< the same rows, to look up
 };
 
 }  // namespace quelmora

@@ -40,10 +40,16 @@ void lineBetween(DrawingSurface& surface, PlotPosition from, PlotPosition to) {
                  static_cast<float>(to.y), kBlack);
 }
 
-/// The highest point index every per-point vector of @p table has room for, up to Count.
+/// Makes room for the screen position of every point of @p table.
+void sizeScreenColumns(PointTable& table) {
+    const auto room = static_cast<std::size_t>(std::max(table.Count, 0)) + 1;
+    table.ScreenX.resize(room, 0.0);
+    table.ScreenY.resize(room, 0.0);
+}
+
+/// The highest point index whose screen position @p table holds, up to Count.
 [[nodiscard]] int drawablePoints(const PointTable& table) {
-    const std::size_t room = std::min({table.X.size(), table.Y.size(), table.Z.size(),
-                                       table.ScreenX.size(), table.ScreenY.size()});
+    const std::size_t room = std::min(table.ScreenX.size(), table.ScreenY.size());
     const std::int32_t highest = room == 0 ? 0 : static_cast<std::int32_t>(room - 1);
     return std::clamp(table.Count, 0, highest);
 }
@@ -88,17 +94,25 @@ std::string Byoga(DrawingSurface& surface, PointTable& table, const ViewState& v
 
     // One batch for all points: it gives the pixels of DrawTea on each in turn, and a surface
     // may draw a whole batch in any order that keeps them.
+    sizeScreenColumns(table);
     const int count = drawablePoints(table);
     std::vector<RingedDot> dots;
     dots.reserve(static_cast<std::size_t>(count));
+    const std::array<AxisScale, 3> scales{table.scale(Axis::X), table.scale(Axis::Y),
+                                          table.scale(Axis::Z)};
+    const std::span<const double> xs = table.fileValues(Axis::X);
+    const std::span<const double> ys = table.fileValues(Axis::Y);
+    const std::span<const double> zs = table.fileValues(Axis::Z);
     for (int i = 1; i <= count; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        dots.push_back(placePoint(table, view, scale, i, table.X[at], table.Y[at], table.Z[at]));
+        dots.push_back(placePoint(table, view, scale, i, scales[0].normalised(xs[at]),
+                                  scales[1].normalised(ys[at]), scales[2].normalised(zs[at])));
     }
     if (!dots.empty()) {
         surface.ringedDots(dots, kDotWidth, kRingRadius, kBlack);
     }
 
+    // A labelled row that this table does not hold has index 0 and is not drawn.
     for (std::int32_t k = 1; k <= table.LabelCount(); ++k) {
         drawLabel(surface, table, table.LabelList(k), locale);
     }
@@ -113,9 +127,10 @@ std::string drawPlot(DrawingSurface& surface, PointTable& table, const ViewState
 
 void DrawTea(DrawingSurface& surface, PointTable& table, const ViewState& view,
              const ColourScale& scale, int i, double X, double Y, double z) {
-    if (i < 1 || std::cmp_greater_equal(i, std::min(table.ScreenX.size(), table.ScreenY.size()))) {
+    if (i < 1 || i > table.Count) {
         return;
     }
+    sizeScreenColumns(table);
     const RingedDot dot = placePoint(table, view, scale, i, X, Y, z);
     surface.setColour(dot.colour);
     surface.setPenWidth(kDotWidth);

@@ -32,6 +32,17 @@ PointTable readTable(std::string_view text, const Exclusion& exclusion = {}) {
     return std::get<PointTable>(std::move(result));
 }
 
+/// The normalised coordinates of points 1..Count on @p axis.
+std::vector<double> coordinates(const PointTable& table, Axis axis) {
+    std::vector<double> values;
+    for (int index = 1; index <= table.Count; ++index) {
+        values.push_back(axis == Axis::X   ? table.X(index)
+                         : axis == Axis::Y ? table.Y(index)
+                                           : table.Z(index));
+    }
+    return values;
+}
+
 std::vector<std::string> labelsOf(const PointTable& table) {
     std::vector<std::string> labels;
     for (int index = 1; index <= table.Count; ++index) {
@@ -95,19 +106,19 @@ TEST(DataReaderTest, TenRowsWithThreeZerosKeepSeven) {
         }
         EXPECT_EQ(table.Label(1), testCase.firstKept);
         EXPECT_TRUE(table.DateLabels);
-        EXPECT_EQ(table.X.size(), static_cast<std::size_t>(testCase.count) + 1);
+        EXPECT_EQ(table.fileValues(Axis::X).size(), static_cast<std::size_t>(testCase.count) + 1);
     }
     ReadResult kept = readPointFile(path, {});
     const auto& table = std::get<PointTable>(kept);
     EXPECT_EQ(labelsOf(table),
               (std::vector<std::string>{"2018/04/01", "2018/04/03", "2018/04/05", "2018/04/06",
                                         "2018/04/08", "2018/04/09", "2018/04/10"}));
-    EXPECT_DOUBLE_EQ(table.X[1], (9.7 - 8.1) / (16.3 - 8.1));
-    EXPECT_EQ(table.X[5], 0.0);
-    EXPECT_EQ(table.X[7], 1.0);
-    EXPECT_EQ(table.Y[3], 0.0);
-    EXPECT_EQ(table.Y[5], 1.0);
-    EXPECT_DOUBLE_EQ(table.Z[2], (10.1 - 1.5) / (12.0 - 1.5));
+    EXPECT_DOUBLE_EQ(table.X(1), (9.7 - 8.1) / (16.3 - 8.1));
+    EXPECT_EQ(table.X(5), 0.0);
+    EXPECT_EQ(table.X(7), 1.0);
+    EXPECT_EQ(table.Y(3), 0.0);
+    EXPECT_EQ(table.Y(5), 1.0);
+    EXPECT_DOUBLE_EQ(table.Z(2), (10.1 - 1.5) / (12.0 - 1.5));
 }
 
 struct FigureCase {
@@ -119,7 +130,8 @@ struct FigureCase {
     std::array<double, 6> bounds;  // XMin, XMax, YMin, YMax, ZMin, ZMax
 };
 
-TEST(DataReaderTest, BoundsStartAt0And99999) {
+// The bounds of each axis are the smallest and largest kept value, whatever their sign and size.
+TEST(DataReaderTest, BoundsAreTheKeptValuesOwn) {
     const FigureCase cases[] = {
         {"dropped first row",
          "t,x,y,z\na,0,1,1\nb,2,3,4\nc,4,5,6\n",
@@ -127,30 +139,25 @@ TEST(DataReaderTest, BoundsStartAt0And99999) {
          2,
          {"x(2-4)", "y(3-5)", "z(4-6)"},
          {2, 4, 3, 5, 4, 6}},
-        {"every row dropped",
+        {"every row dropped: no bounds to name",
          "t,x,y,z\na,0,1,1\nb,1,0,1\n",
          {},
          0,
-         {"x(99999-0)", "y(99999-0)", "z(99999-0)"},
-         {99999, 0, 99999, 0, 99999, 0}},
-        {"header only",
-         "t,x,y,z\n",
-         {},
-         0,
-         {"x(99999-0)", "y(99999-0)", "z(99999-0)"},
-         {99999, 0, 99999, 0, 99999, 0}},
-        {"all negative keep max 0",
-         "t,x,y,z\na,-10,-4,-1\nb,-5,-2,-0.5\n",
+         {"x", "y", "z"},
+         {0, 0, 0, 0, 0, 0}},
+        {"header only", "t,x,y,z\n", {}, 0, {"x", "y", "z"}, {0, 0, 0, 0, 0, 0}},
+        {"all negative",
+         "t,x,y,z\na,-48.69,-4,-1\nb,-5.96,-2,-0.5\n",
          {},
          2,
-         {"x(-10-0)", "y(-4-0)", "z(-1-0)"},
-         {-10, 0, -4, 0, -1, 0}},
-        {"all above 99999 keep min 99999",
-         "t,x,y,z\na,100000,2e5,1e6\nb,300000,4e5,1e7\n",
+         {"x(-48.69--5.96)", "y(-4--2)", "z(-1--0.5)"},
+         {-48.69, -5.96, -4, -2, -1, -0.5}},
+        {"all above 99999",
+         "t,x,y,z\na,100000,2e5,1e6\nb,854686,4e5,1e7\n",
          {},
          2,
-         {"x(99999-300000)", "y(99999-400000)", "z(99999-10000000)"},
-         {99999, 300000, 99999, 400000, 99999, 1e7}},
+         {"x(100000-854686)", "y(200000-400000)", "z(1000000-10000000)"},
+         {100000, 854686, 200000, 400000, 1e6, 1e7}},
         {"exclusion off keeps zeros",
          "t,x,y,z\na,0,1,1\nb,2,0,4\n",
          kExclusionOff,
@@ -189,31 +196,31 @@ TEST(DataReaderTest, BoundsStartAt0And99999) {
 }
 
 TEST(DataReaderTest, NormalisesBetweenTheBounds) {
-    const PointTable negative = readTable("t,x,y,z\na,-10,-4,-1\nb,-5,-2,-0.5\n");
-    EXPECT_EQ(negative.X, (std::vector<double>{0.0, 0.0, 0.5}));
-    EXPECT_EQ(negative.Y, (std::vector<double>{0.0, 0.0, 0.5}));
-    EXPECT_EQ(negative.Z, (std::vector<double>{0.0, 0.0, 0.5}));
-
+    // Negative and large values span the whole cube, so the colours reach red.
+    const PointTable negative = readTable("t,x,y,z\na,-10,-4,-1\nb,-5,-2,-0.5\nc,-7.5,-3,-0.75\n");
+    for (const Axis axis : {Axis::X, Axis::Y, Axis::Z}) {
+        EXPECT_EQ(coordinates(negative, axis), (std::vector<double>{0.0, 1.0, 0.5}));
+    }
     const PointTable large = readTable("t,x,y,z\na,100000,100000,100000\nb,199999,199999,199999\n");
-    EXPECT_DOUBLE_EQ(large.X[1], 1.0 / 100000.0);
-    EXPECT_EQ(large.X[2], 1.0);
+    EXPECT_EQ(coordinates(large, Axis::X), (std::vector<double>{0.0, 1.0}));
+    EXPECT_EQ(large.fileX(2), 199999.0);
 
     // One coordinate with a single kept value lands in the middle; the others still spread.
     const PointTable single = readTable("t,x,y,z\na,5,6,7\n");
-    EXPECT_EQ(single.X, (std::vector<double>{0.0, 0.5}));
-    EXPECT_EQ(single.Y, (std::vector<double>{0.0, 0.5}));
-    EXPECT_EQ(single.Z, (std::vector<double>{0.0, 0.5}));
+    for (const Axis axis : {Axis::X, Axis::Y, Axis::Z}) {
+        EXPECT_EQ(coordinates(single, axis), (std::vector<double>{0.5}));
+    }
     EXPECT_EQ(single.AxisName[0], "x(5-5)");
     const PointTable flatY = readTable("t,x,y,z\na,1,3,7\nb,2,3,8\n,4,3,9\n");
-    EXPECT_EQ(flatY.Y, (std::vector<double>{0.0, 0.5, 0.5, 0.5}));
-    EXPECT_EQ(flatY.X, (std::vector<double>{0.0, 0.0, 1.0 / 3.0, 1.0}));
+    EXPECT_EQ(coordinates(flatY, Axis::Y), (std::vector<double>{0.5, 0.5, 0.5}));
+    EXPECT_EQ(coordinates(flatY, Axis::X), (std::vector<double>{0.0, 1.0 / 3.0, 1.0}));
 
     // Bounds whose difference is beyond the double range still give finite values.
     const PointTable extreme =
         readTable("t,x,y,z\na,-1.7e308,1,1\nb,1.7e308,2,2\nc,0.5,3,3\n", kExclusionOff);
-    EXPECT_EQ(extreme.X[1], 0.0);
-    EXPECT_EQ(extreme.X[2], 1.0);
-    EXPECT_DOUBLE_EQ(extreme.X[3], 0.5);
+    EXPECT_EQ(extreme.X(1), 0.0);
+    EXPECT_EQ(extreme.X(2), 1.0);
+    EXPECT_DOUBLE_EQ(extreme.X(3), 0.5);
 }
 
 TEST(DataReaderTest, DecidesDateLabelsFromTheFirstKeptLabel) {
@@ -312,18 +319,13 @@ TEST(DataReaderTest, ReadsItemsAsOneStream) {
     for (const auto& testCase : cases) {
         const PointTable table = readTable(testCase.text, kExclusionOff);
         EXPECT_EQ(labelsOf(table), testCase.labels) << testCase.name;
-        // The raw values come back from the normalised ones and the bounds.
         std::vector<double> raw;
         for (int index = 1; index <= table.Count; ++index) {
-            raw.push_back(table.XMin +
-                          table.X[static_cast<std::size_t>(index)] * (table.XMax - table.XMin));
+            raw.push_back(table.fileX(index));
         }
-        ASSERT_EQ(raw.size(), testCase.x.size()) << testCase.name;
-        for (std::size_t index = 0; index < raw.size(); ++index) {
-            EXPECT_DOUBLE_EQ(raw[index], testCase.x[index]) << testCase.name;
-        }
+        EXPECT_EQ(raw, testCase.x) << testCase.name;
     }
-    EXPECT_EQ(readTable("t , x,y ,z\n").AxisName[0], "x(99999-0)");
+    EXPECT_EQ(readTable("t , x,y ,z\n").AxisName[0], "x");
     EXPECT_EQ(readTable("\"a,\"\"b\",x,y,z\n").Title, "a,\"b");
 }
 
@@ -389,6 +391,7 @@ TEST(DataReaderTest, BadInputGivesItsReasonAndLeavesTheTableAlone) {
     PointTable table;
     ASSERT_FALSE(loadPointFile(table, kFixtures / "ten_rows.csv", {}));
     ASSERT_TRUE(table.addLabel(3));
+    table.ScreenX.assign(8, 0.0);
     table.ScreenX[2] = 17.0;
     const PointTable before = table;
     for (const auto& testCase : cases) {
@@ -483,17 +486,18 @@ TEST(DataReaderTest, LoadKeepsLabelsAndReloadsTheSameTable) {
     EXPECT_EQ(table.AxisName[0], "気温(8.1-16.3)");
     EXPECT_EQ(table.LabelCount(), 2);
 
-    // A shorter file: the label list stays, entries above the new Count go.
+    // A shorter file: the label list stays; the row beyond its end is listed but shown nowhere.
+    const std::int64_t labelledRows[] = {table.labelRow(1), table.labelRow(2)};
     const TemporaryFolder folder;
-    ASSERT_FALSE(
-        loadPointFile(table, folder.write("short.csv", "t,x,y,z\na,1,2,3\nb,2,3,4\n"), {}));
-    EXPECT_EQ(table.Count, 2);
-    EXPECT_EQ(table.X.size(), 3U);
-    EXPECT_EQ(table.ScreenY.size(), 3U);
+    ASSERT_FALSE(loadPointFile(
+        table, folder.write("short.csv", "t,x,y,z\na,1,2,3\nb,2,3,4\nc,3,4,5\n"), {}));
+    EXPECT_EQ(table.Count, 3);
+    EXPECT_EQ(table.fileValues(Axis::X).size(), 4U);
     EXPECT_EQ(table.LabelCount(), 2);
-    EXPECT_EQ(table.LabelList(1), 2);
-    EXPECT_EQ(table.LabelList(2), 7);
-    EXPECT_TRUE(table.Labelled(7));
+    EXPECT_EQ(table.labelRow(1), labelledRows[0]);
+    EXPECT_EQ(table.labelRow(2), labelledRows[1]);
+    EXPECT_EQ(table.LabelList(1), table.indexOfRow(labelledRows[0]));
+    EXPECT_EQ(table.LabelList(2), 0);
     EXPECT_EQ(table.Label(7), "");
     EXPECT_EQ(table.Title, "t");
     EXPECT_FALSE(table.DateLabels);
@@ -525,9 +529,10 @@ TEST(DataReaderTest, DamagedFilesNeverGiveNonFiniteValues) {
         }
         const ReadResult result = readPointText(bytes, "fuzz.csv", {round % 2 == 0, 0.0});
         if (const auto* table = std::get_if<PointTable>(&result)) {
-            for (const auto* column : {&table->X, &table->Y, &table->Z}) {
-                ASSERT_EQ(column->size(), static_cast<std::size_t>(table->Count) + 1);
-                for (const double value : *column) {
+            for (const Axis axis : {Axis::X, Axis::Y, Axis::Z}) {
+                ASSERT_EQ(table->fileValues(axis).size(),
+                          static_cast<std::size_t>(table->Count) + 1);
+                for (const double value : coordinates(*table, axis)) {
                     ASSERT_TRUE(value >= 0.0 && value <= 1.0) << bytes;
                 }
             }

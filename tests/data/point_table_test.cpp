@@ -2,58 +2,92 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <utility>
+#include <vector>
 
 namespace quelmora {
 namespace {
 
-PointTable tableOf(int points) {
+/// A table of @p points points from the data rows @p firstRow, @p firstRow + 1, ...
+PointTable tableOf(int points, std::int64_t firstRow = 1) {
     PointTable table;
     for (int index = 1; index <= points; ++index) {
-        table.appendPoint("p" + std::to_string(index), index, 2.0 * index, 3.0 * index);
+        table.appendRow(firstRow + index - 1, "p" + std::to_string(index), index, 2.0 * index,
+                        3.0 * index);
     }
     return table;
+}
+
+/// The point indexes the label list shows, in its order (0 for a row the table lacks).
+std::vector<int> shownLabels(const PointTable& table) {
+    std::vector<int> shown;
+    for (int position = 1; position <= table.LabelCount(); ++position) {
+        shown.push_back(table.LabelList(position));
+    }
+    return shown;
 }
 
 TEST(PointTableTest, StartsEmpty) {
     const PointTable table;
     EXPECT_EQ(table.Count, 0);
+    EXPECT_EQ(table.DroppedRows, 0);
     EXPECT_EQ(table.LabelCount(), 0);
     EXPECT_FALSE(table.DateLabels);
-    EXPECT_EQ(table.X.size(), 1U);
-    EXPECT_EQ(table.ScreenY.size(), 1U);
+    EXPECT_EQ(table.fileValues(Axis::X).size(), 1U);
     EXPECT_EQ(table.Label(0), "");
     EXPECT_EQ(table.Label(1), "");
+    EXPECT_EQ(table.Row(1), 0);
     EXPECT_FALSE(table.Labelled(1));
 }
 
 TEST(PointTableTest, AppendsFromIndexOne) {
     PointTable table = tableOf(3);
-    table.appendPoint("", 7.0, 8.0, 9.0);
+    table.appendPoint("", 0.7, 0.8, 0.9);
     ASSERT_EQ(table.Count, 4);
     EXPECT_EQ(table.Label(1), "p1");
     EXPECT_EQ(table.Label(3), "p3");
     EXPECT_EQ(table.Label(4), "");
     EXPECT_EQ(table.Label(5), "");
     EXPECT_EQ(table.Label(-1), "");
-    EXPECT_EQ(table.X[2], 2.0);
-    EXPECT_EQ(table.Y[2], 4.0);
-    EXPECT_EQ(table.Z[4], 9.0);
-    EXPECT_EQ(table.ScreenX[4], 0.0);
-    EXPECT_EQ(table.X[0], 0.0);
+    EXPECT_EQ(table.fileX(2), 2.0);
+    EXPECT_EQ(table.fileY(2), 4.0);
+    EXPECT_EQ(table.fileZ(3), 9.0);
+    EXPECT_EQ(table.Row(4), 4);
+    // A table made by hand has the bounds 0..1: its values are its normalised coordinates.
+    EXPECT_EQ(table.X(4), 0.7);
+    EXPECT_EQ(table.Z(4), 0.9);
 }
 
-TEST(PointTableTest, ResetBoundsStartsAt0And99999) {
-    PointTable table;
-    table.XMax = table.YMax = table.ZMax = -5.0;
-    table.XMin = table.YMin = table.ZMin = 100000.0;
-    table.resetBounds();
-    for (const double maximum : {table.XMax, table.YMax, table.ZMax}) {
-        EXPECT_EQ(maximum, 0.0);
+TEST(PointTableTest, NormalisesBetweenTheBounds) {
+    struct ScaleCase {
+        const char* name;
+        AxisScale scale;
+        double value;
+        double normalised;
+    };
+    constexpr double kMost = std::numeric_limits<double>::max();
+    const ScaleCase cases[] = {
+        {"minimum", {-48.69, -5.96}, -48.69, 0.0},
+        {"maximum", {-48.69, -5.96}, -5.96, 1.0},
+        {"between", {100000.0, 854686.0}, 477343.0, 0.5},
+        {"equal bounds", {5.0, 5.0}, 5.0, 0.5},
+        {"difference beyond the double range", {-kMost, kMost}, 0.0, 0.5},
+        {"top of the widest range", {-kMost, kMost}, kMost, 1.0},
+    };
+    for (const ScaleCase& testCase : cases) {
+        EXPECT_EQ(testCase.scale.normalised(testCase.value), testCase.normalised) << testCase.name;
     }
-    for (const double minimum : {table.XMin, table.YMin, table.ZMin}) {
-        EXPECT_EQ(minimum, 99999.0);
+}
+
+TEST(PointTableTest, FindsPointsByTheirRows) {
+    const PointTable table = tableOf(3, 5);  // rows 5, 6, 7
+    EXPECT_EQ(table.indexOfRow(5), 1);
+    EXPECT_EQ(table.indexOfRow(7), 3);
+    for (const std::int64_t missing : {0, 4, 8, -1}) {
+        EXPECT_EQ(table.indexOfRow(missing), 0) << missing;
     }
+    EXPECT_EQ(PointTable().indexOfRow(1), 0);
 }
 
 TEST(PointTableTest, LabelsAreListedOnceInOrder) {
@@ -63,37 +97,46 @@ TEST(PointTableTest, LabelsAreListedOnceInOrder) {
     EXPECT_FALSE(table.addLabel(4));
     EXPECT_FALSE(table.addLabel(0));
     EXPECT_FALSE(table.addLabel(-3));
-    EXPECT_TRUE(table.addLabel(20000));
-    ASSERT_EQ(table.LabelCount(), 3);
-    EXPECT_EQ(table.LabelList(1), 4);
-    EXPECT_EQ(table.LabelList(2), 2);
-    EXPECT_EQ(table.LabelList(3), 20000);
-    EXPECT_EQ(table.LabelList(4), 0);
+    EXPECT_FALSE(table.addLabel(6));  // no such point
+    ASSERT_EQ(table.LabelCount(), 2);
+    EXPECT_EQ(shownLabels(table), (std::vector<int>{4, 2}));
+    EXPECT_EQ(table.LabelList(3), 0);
     EXPECT_EQ(table.LabelList(0), 0);
     for (int index = 0; index <= 6; ++index) {
         EXPECT_EQ(table.Labelled(index), index == 2 || index == 4) << index;
     }
-    EXPECT_TRUE(table.Labelled(20000));
+
+    EXPECT_TRUE(table.removeLabel(4));
+    EXPECT_FALSE(table.removeLabel(4));
+    EXPECT_FALSE(table.removeLabel(1));
+    EXPECT_EQ(shownLabels(table), (std::vector<int>{2}));
+    EXPECT_TRUE(table.addLabel(4));
+    EXPECT_EQ(shownLabels(table), (std::vector<int>{2, 4}));
 
     table.clearLabels();
     EXPECT_EQ(table.LabelCount(), 0);
     EXPECT_EQ(table.LabelList(1), 0);
-    for (const int index : {2, 4, 20000}) {
+    for (const int index : {2, 4}) {
         EXPECT_FALSE(table.Labelled(index));
         EXPECT_TRUE(table.addLabel(index)) << "labelled again after clearing: " << index;
     }
 }
 
-TEST(PointTableTest, TakeDataKeepsLabelsAndDropsEntriesAboveTheNewCount) {
-    PointTable table = tableOf(5);
-    table.ScreenX[2] = 120.0;
-    table.ScreenX[5] = 300.0;
+// Labels follow the rows of the file: a reload that keeps other rows shows each label on its
+// own row's point, and a row that is not kept is listed but shown nowhere until it comes back.
+TEST(PointTableTest, TakeDataKeepsLabelsOnTheirRows) {
+    PointTable table = tableOf(5);  // rows 1..5
     ASSERT_TRUE(table.addLabel(5));
     ASSERT_TRUE(table.addLabel(2));
+    table.ScreenX.assign(6, 120.0);
 
-    PointTable loaded = tableOf(3);
+    PointTable loaded;
     loaded.Title = "t";
     loaded.AxisName = {"x(1-3)", "y(2-6)", "z(3-9)"};
+    loaded.appendRow(2, "r2", 1, 2, 3);
+    loaded.appendRow(3, "r3", 2, 4, 6);
+    loaded.appendRow(6, "r6", 3, 6, 9);
+    loaded.DroppedRows = 3;
     loaded.XMax = 3.0;
     loaded.ZMin = 3.0;
     loaded.DateLabels = true;
@@ -102,26 +145,23 @@ TEST(PointTableTest, TakeDataKeepsLabelsAndDropsEntriesAboveTheNewCount) {
     EXPECT_EQ(table.Title, "t");
     EXPECT_EQ(table.AxisName[1], "y(2-6)");
     EXPECT_EQ(table.Count, 3);
-    EXPECT_EQ(table.X.size(), 4U);
-    EXPECT_EQ(table.ScreenX.size(), 4U);
-    EXPECT_EQ(table.ScreenY.size(), 4U);
+    EXPECT_EQ(table.DroppedRows, 3);
+    EXPECT_EQ(table.fileValues(Axis::X).size(), 4U);
+    EXPECT_EQ(table.ScreenX.size(), 1U);  // left to the next drawing
     EXPECT_EQ(table.XMax, 3.0);
     EXPECT_EQ(table.ZMin, 3.0);
     EXPECT_TRUE(table.DateLabels);
-    EXPECT_EQ(table.Label(3), "p3");
-    EXPECT_EQ(table.Label(5), "");
-    EXPECT_EQ(table.ScreenX[2], 120.0);
+    EXPECT_EQ(table.Label(3), "r6");
+    // Row 5 is not held, row 2 is now point 1.
     EXPECT_EQ(table.LabelCount(), 2);
-    EXPECT_EQ(table.LabelList(1), 5);
-    EXPECT_EQ(table.LabelList(2), 2);
-    EXPECT_TRUE(table.Labelled(5));
-    EXPECT_TRUE(table.Labelled(2));
-    EXPECT_FALSE(table.addLabel(5));
+    EXPECT_EQ(shownLabels(table), (std::vector<int>{0, 1}));
+    EXPECT_EQ(table.labelRow(1), 5);
+    EXPECT_TRUE(table.Labelled(1));
+    EXPECT_FALSE(table.addLabel(1));
+    EXPECT_FALSE(table.Labelled(2));
 
     table.takeData(tableOf(6));
-    EXPECT_EQ(table.Count, 6);
-    EXPECT_EQ(table.ScreenX.size(), 7U);
-    EXPECT_EQ(table.ScreenX[5], 0.0);
+    EXPECT_EQ(shownLabels(table), (std::vector<int>{5, 2}));
     EXPECT_EQ(table.Label(6), "p6");
 }
 

@@ -73,17 +73,22 @@ TEST(FuzzCorpusTest, BrokenResultsAreCaught) {
         Break breakIt;
     };
     const BrokenCase cases[] = {
-        {"value above 1", [](ReadResult& r) { std::get<PointTable>(r).X[1] = 1.5; }},
-        {"value below 0", [](ReadResult& r) { std::get<PointTable>(r).Y[2] = -0.25; }},
+        {"value above its bound",
+         [](ReadResult& r) { std::get<PointTable>(r).appendPoint("c", 5.0, 3.0, 3.0); }},
         {"nan value",
          [](ReadResult& r) {
-             std::get<PointTable>(r).X[2] = std::numeric_limits<double>::quiet_NaN();
+             std::get<PointTable>(r).appendPoint("c", std::numeric_limits<double>::quiet_NaN(), 3.0,
+                                                 3.0);
          }},
-        {"equal bounds not at the middle",
-         [](ReadResult& r) { std::get<PointTable>(r).Z[1] = 0.0; }},
-        {"extreme not reached", [](ReadResult& r) { std::get<PointTable>(r).X[2] = 0.75; }},
-        {"slot missing", [](ReadResult& r) { std::get<PointTable>(r).Y.pop_back(); }},
-        {"screen slot missing", [](ReadResult& r) { std::get<PointTable>(r).ScreenX.pop_back(); }},
+        {"bound reached by no row",
+         [](ReadResult& r) {
+             auto& t = std::get<PointTable>(r);
+             t.XMin = 0.5;
+             t.AxisName[0] = "x(0.5-3)";
+         }},
+        {"rows out of order",
+         [](ReadResult& r) { std::get<PointTable>(r).appendRow(1, "c", 2.0, 3.0, 3.0); }},
+        {"negative dropped rows", [](ReadResult& r) { std::get<PointTable>(r).DroppedRows = -1; }},
         {"name not decorated", [](ReadResult& r) { std::get<PointTable>(r).AxisName[1] = "y"; }},
         {"minimum above maximum",
          [](ReadResult& r) {

@@ -263,7 +263,8 @@ TEST_P(HostileFileTest, LoadKeepsItsPromises) {
     ASSERT_FALSE(error) << error->message;
     EXPECT_EQ(table.Count, file.count);
     EXPECT_EQ(table.Label(1), std::string_view(file.label1));
-    EXPECT_TRUE(table.Labelled(2));
+    EXPECT_EQ(table.LabelCount(), 1);
+    EXPECT_EQ(table.labelRow(1), 2);
 }
 
 TEST_P(HostileFileTest, RenderDrawsOrSaysWhyInOneLine) {

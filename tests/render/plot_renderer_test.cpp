@@ -112,10 +112,12 @@ TEST(PlotRendererTest, DrawTeaStoresThePositionAndDrawsDotThenRing) {
 TEST(PlotRendererTest, ByogaDrawsEveryPointThenTheLabelsInTheirOrder) {
     const ViewState view;
     const ColourScale scale = palette();
-    PointTable table = tableOf({{0, 0, 0}, {1, 0, 0.5}, {0, 1, 1}});
+    PointTable table = tableOf({{0, 0, 0}, {1, 0, 0.5}, {0, 1, 1}, {1, 1, 1}});
     ASSERT_TRUE(table.addLabel(3));
-    ASSERT_TRUE(table.addLabel(9));  // no such point: skipped
+    ASSERT_TRUE(table.addLabel(4));
     ASSERT_TRUE(table.addLabel(1));
+    // A reload without row 4: its label stays listed but is not drawn.
+    table.takeData(tableOf({{0, 0, 0}, {1, 0, 0.5}, {0, 1, 1}}));
     RecordingSurface surface;
 
     const std::string status = Byoga(surface, table, view, scale, kJapanese);
@@ -123,7 +125,7 @@ TEST(PlotRendererTest, ByogaDrawsEveryPointThenTheLabelsInTheirOrder) {
     std::vector<std::string> expected;
     const std::array<int, 3> colourIndexes{0, 33, 67};
     for (std::size_t i = 1; i <= 3; ++i) {
-        const PlotPosition landed = projectPoint(view, table.X[i], table.Y[i], table.Z[i]);
+        const PlotPosition landed = projectPoint(view, table.X(i), table.Y(i), table.Z(i));
         EXPECT_EQ(table.ScreenX[i], landed.x);
         EXPECT_EQ(table.ScreenY[i], landed.y);
         for (std::string& entry : pointEntries(landed, colourAt(scale, colourIndexes[i - 1]))) {
@@ -191,12 +193,12 @@ TEST(PlotImageTest, IsolatedPointsAreDotsInTheirColourWithBlackRings) {
     for (int i = 1; i <= table.Count; ++i) {
         const auto at = static_cast<std::size_t>(i);
         SCOPED_TRACE(testing::Message() << "point " << i);
-        const PlotPosition landed = projectPoint(view, table.X[at], table.Y[at], table.Z[at]);
+        const PlotPosition landed = projectPoint(view, table.X(at), table.Y(at), table.Z(at));
         ASSERT_EQ(table.ScreenX[at], landed.x);
         ASSERT_EQ(table.ScreenY[at], landed.y);
         const int x = static_cast<int>(landed.x);
         const int y = static_cast<int>(landed.y);
-        const QRgb colour = pixelOf(colourAt(scale, colourIndex(table.Z[at])));
+        const QRgb colour = pixelOf(colourAt(scale, colourIndex(table.Z(at))));
         struct Probe {
             int dx;
             int dy;

@@ -128,8 +128,8 @@ void UiPartsTest::nearestPoint() {
     PointTable table;
     for (qsizetype i = 0; i < screen.size(); ++i) {
         table.appendPoint("p", 0.5, 0.5, 0.5);
-        table.ScreenX.back() = screen[i].x();
-        table.ScreenY.back() = screen[i].y();
+        table.ScreenX.push_back(screen[i].x());
+        table.ScreenY.push_back(screen[i].y());
     }
     QCOMPARE(table.Count, screen.size());
     QCOMPARE(
