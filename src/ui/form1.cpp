@@ -20,6 +20,7 @@
 #include "data/exclusion.h"
 #include "render/plot_renderer.h"
 #include "ui/colour_bar.h"
+#include "ui/command_list.h"
 #include "ui/failure_reporter.h"
 #include "ui/file_chooser.h"
 #include "ui/file_path.h"
@@ -170,9 +171,8 @@ void Form1::createControls() {
     // Also follows a change made by the program, so the two never disagree.
     connect(m_check1, &QCheckBox::toggled, m_text1, &QLineEdit::setEnabled);
 
-    m_combo1 = new QComboBox(this);
+    m_combo1 = new CommandList(this);
     m_combo1->setObjectName(QStringLiteral("Combo1"));
-    m_combo1->setEditable(false);
     m_combo1->setGeometry(toPixels(kCombo1));
     // activated, not currentIndexChanged: picking the entry already shown runs it again.
     connect(m_combo1, &QComboBox::activated, this, &Form1::onCommandActivated);

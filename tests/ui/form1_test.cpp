@@ -86,6 +86,8 @@ private slots:
     void plotShowsTheImage();
     void commands_data();
     void commands();
+    void closedListRunsNothing_data();
+    void closedListRunsNothing();
     void chooseFileWaitsForReload();
     void programEnds_data();
     void programEnds();
@@ -100,6 +102,7 @@ private slots:
     void failedReloadChangesNothing();
     void exclusion_data();
     void exclusion();
+    void labelsStayOnTheirRows();
     void check1TogglesText1();
     void wheelScales_data();
     void wheelScales();
@@ -401,6 +404,69 @@ void Form1Test::commands() {
     QCOMPARE(session->form.plotImage() != startImage, plotChanges);
     QCOMPARE(session->form.table().Count, 4);
     QVERIFY(!session->form.hasEnded());
+}
+
+void Form1Test::closedListRunsNothing_data() {
+    QTest::addColumn<int>("wheelNotches");  // 0: press the key instead
+    QTest::addColumn<int>("key");
+    QTest::newRow("six notches up") << 6 << 0;
+    QTest::newRow("six notches down") << -6 << 0;
+    for (const auto& [name, key] : std::initializer_list<std::pair<const char*, Qt::Key>>{
+             {"Up", Qt::Key_Up},
+             {"Down", Qt::Key_Down},
+             {"PageUp", Qt::Key_PageUp},
+             {"PageDown", Qt::Key_PageDown},
+             {"Home", Qt::Key_Home},
+             {"End", Qt::Key_End},
+             {"letter S", Qt::Key_S},
+             {"letter a", Qt::Key_A},
+             {"Return", Qt::Key_Return},
+         }) {
+        QTest::newRow(name) << 0 << static_cast<int>(key);
+    }
+}
+
+// The wheel over the closed list and keys on it never run a command: only a pick from the open
+// list does (six notches up used to run "ラベルクリア", "再描画", "補助線" and then "終了").
+void Form1Test::closedListRunsNothing() {
+    QFETCH(int, wheelNotches);
+    QFETCH(int, key);
+    auto session = shownSession(fixture(QStringLiteral("points.csv")));
+    QVERIFY(session);
+    pressMouse(session->plot(), screenPosition(session->form, 2), Qt::RightButton);
+    QCOMPARE(session->form.table().LabelCount(), 1);
+    auto* combo = session->child<QComboBox>("Combo1");
+    const int shown = combo->currentIndex();
+    const ViewState view = session->form.view();
+    session->child<QLabel>("Label1")->setText(QStringLiteral("stale"));
+
+    if (wheelNotches != 0) {
+        const QPointF at(combo->width() / 2.0, combo->height() / 2.0);
+        for (int notch = 0; notch < std::abs(wheelNotches); ++notch) {
+            QWheelEvent wheel(at, combo->mapToGlobal(at), QPoint(),
+                              QPoint(0, wheelNotches > 0 ? 120 : -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(combo, &wheel);
+        }
+    } else {
+        combo->setFocus();
+        QTest::keyClick(combo, static_cast<Qt::Key>(key));
+    }
+    combo->hidePopup();
+
+    QCOMPARE(combo->currentIndex(), shown);
+    QVERIFY(!session->form.hasEnded());
+    QCOMPARE(session->status(), QStringLiteral("stale"));
+    QCOMPARE(session->form.table().LabelCount(), 1);
+    QCOMPARE(session->form.view().Sh1, view.Sh1);
+    QCOMPARE(session->form.view().ShowAux, view.ShowAux);
+
+    // Picked from the open list, the entry runs; the one already shown runs again.
+    combo->showPopup();
+    QTRY_VERIFY(combo->view()->isVisible());
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+    QCOMPARE(session->status(), kStartStatus);
+    QCOMPARE(combo->currentIndex(), shown);
 }
 
 void Form1Test::chooseFileWaitsForReload() {
@@ -718,6 +784,50 @@ void Form1Test::exclusion() {
     QVERIFY(session->form.windowTitle().endsWith(QStringLiteral(" :%1").arg(count)));
     QCOMPARE(session->form.table().LabelCount(), 1);
     QVERIFY(session->reporter.reasons.isEmpty());
+}
+
+// A reload with another exclusion setting keeps every label on its own row's point; a label whose
+// row is dropped is not drawn and comes back once the row is kept again.
+void Form1Test::labelsStayOnTheirRows() {
+    auto session = shownSession(fixture(QStringLiteral("zeros.csv")));
+    QVERIFY(session);
+    const auto labelled = [&session] {
+        QStringList shown;
+        const PointTable& table = session->form.table();
+        for (int position = 1; position <= table.LabelCount(); ++position) {
+            const int index = table.LabelList(position);
+            shown.append(
+                index == 0 ? QStringLiteral("-")
+                           : QString::fromUtf8(table.Label(index).data(),
+                                               static_cast<qsizetype>(table.Label(index).size())));
+        }
+        return shown;
+    };
+    // Kept rows r1 r3 r5 r6 r8 r9 r10: label r5 and r10.
+    pressMouse(session->plot(), screenPosition(session->form, 3), Qt::RightButton);
+    pressMouse(session->plot(), screenPosition(session->form, 7), Qt::RightButton);
+    QCOMPARE(labelled(), (QStringList{"r5", "r10"}));
+
+    session->child<QCheckBox>("Check1")->setChecked(false);
+    pick(*session, QStringLiteral("再描画"));
+    QCOMPARE(session->form.table().Count, 10);
+    QCOMPARE(labelled(), (QStringList{"r5", "r10"}));
+    // r7 holds a 0: labelled now, hidden by the next reload, back with the one after.
+    pressMouse(session->plot(), screenPosition(session->form, 7), Qt::RightButton);
+    QCOMPARE(labelled(), (QStringList{"r5", "r10", "r7"}));
+    const QImage allRows = session->form.plotImage();
+
+    session->child<QCheckBox>("Check1")->setChecked(true);
+    pick(*session, QStringLiteral("再描画"));
+    QCOMPARE(labelled(), (QStringList{"r5", "r10", "-"}));
+    // A right-click on a labelled point still adds nothing.
+    pressMouse(session->plot(), screenPosition(session->form, 3), Qt::RightButton);
+    QCOMPARE(session->form.table().LabelCount(), 3);
+
+    session->child<QCheckBox>("Check1")->setChecked(false);
+    pick(*session, QStringLiteral("再描画"));
+    QCOMPARE(labelled(), (QStringList{"r5", "r10", "r7"}));
+    QCOMPARE(session->form.plotImage(), allRows);
 }
 
 void Form1Test::check1TogglesText1() {
