@@ -52,6 +52,16 @@ inline constexpr std::array kCommandEntries{
 /// The entry the list shows after it is filled.
 inline constexpr int kInitialCommandIndex = 6;
 
+/// Returns the first entry of @p kind.
+[[nodiscard]] constexpr const CommandEntry& commandOfKind(CommandKind kind) {
+    for (const CommandEntry& entry : kCommandEntries) {
+        if (entry.kind == kind) {
+            return entry;
+        }
+    }
+    return kCommandEntries.front();
+}
+
 /// Returns the text of entry @p index (0..20).
 [[nodiscard]] QString commandText(int index);
 

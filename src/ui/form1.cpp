@@ -10,11 +10,13 @@
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QProxyStyle>
 #include <QShortcut>
+#include <QToolTip>
 
 #include "data/data_reader.h"
 #include "data/exclusion.h"
@@ -27,8 +29,10 @@
 #include "ui/mouse_drag.h"
 #include "ui/mouse_state.h"
 #include "ui/plot_export.h"
+#include "ui/plot_keys.h"
 #include "ui/plot_widget.h"
 #include "ui/point_pick.h"
+#include "ui/point_tooltip.h"
 #include "ui/window_caption.h"
 
 namespace quelmora {
@@ -141,6 +145,8 @@ void Form1::createControls() {
     connect(m_picture1, &PlotWidget::mouseMoved, this, &Form1::onPlotMouseMoved);
     connect(m_picture1, &PlotWidget::mousePressed, this, &Form1::onPlotMousePressed);
     connect(m_picture1, &PlotWidget::wheelTurned, this, &Form1::onPlotWheelTurned);
+    connect(m_picture1, &PlotWidget::keyPressed, this, &Form1::onPlotKeyPressed);
+    m_picture1->installEventFilter(this);
     // Queued, so that a load and its message box run after the drop has been answered.
     connect(m_picture1, &PlotWidget::fileDropped, this, &Form1::onFileDropped,
             Qt::QueuedConnection);
@@ -148,6 +154,7 @@ void Form1::createControls() {
     m_picture3 = new ColourBar(this);
     m_picture3->setObjectName(QStringLiteral("Picture3"));
     m_picture3->setGeometry(toPixels(kPicture3));
+    m_picture3->installEventFilter(this);
 
     for (std::size_t i = 0; i < kLabel3.size(); ++i) {
         auto* caption = new QLabel(QString::fromUtf8(kLabel3[i].text), this);
@@ -185,10 +192,18 @@ void Form1::createControls() {
     auto* save = new QShortcut(QKeySequence::Save, this);
     save->setObjectName(QStringLiteral("saveShortcut"));
     connect(save, &QShortcut::activated, this, &Form1::savePlot);
+    auto* open = new QShortcut(QKeySequence::Open, this);
+    open->setObjectName(QStringLiteral("openShortcut"));
+    connect(open, &QShortcut::activated, this, &Form1::openAndDraw);
+    auto* reload = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    reload->setObjectName(QStringLiteral("reloadShortcut"));
+    connect(reload, &QShortcut::activated, this,
+            [this] { runCommand(commandOfKind(CommandKind::Reload)); });
 }
 
 Form1::StartOutcome Form1::runLoadSequence(const StartOptions& options) {
     m_view = options.view;
+    m_startView = options.view;
     fillPalette(m_scale);
     m_picture3->drawScale(m_scale);
     fillCommandList();
@@ -232,6 +247,9 @@ bool Form1::File_Draw(const QString& flname) {
     }
     m_shownFile = flname;
     setWindowTitle(loadedCaption(base, m_table.Count));
+    const QString kept = keptRowsText(m_table);
+    m_check1->setToolTip(kept);
+    m_text1->setToolTip(kept);
     redraw();
     return true;
 }
@@ -313,12 +331,31 @@ void Form1::onCommandActivated(int index) {
 }
 
 void Form1::onPlotMouseMoved(int buttons, int modifiers, float x, float y) {
+    if (buttons != 0) {
+        QToolTip::hideText();
+    }
     if (applyMouseMove(m_view, buttons, modifiers, x, y) == DragRedraw::Yes) {
         redraw();
     }
 }
 
+void Form1::openAndDraw() {
+    const QString chosen = getReadFileName();
+    if (chosen.isEmpty()) {
+        return;
+    }
+    m_currentFile = chosen;
+    File_Draw(m_currentFile);
+}
+
 void Form1::onPlotMousePressed(int button, int /*modifiers*/, float x, float y) {
+    QToolTip::hideText();
+    if (button == kMiddleButtonState) {
+        if (m_table.removeLabel(nearestLabelledPoint(m_table, x, y))) {
+            redraw();
+        }
+        return;
+    }
     if (button != kRightButtonState) {
         return;
     }
@@ -334,10 +371,63 @@ void Form1::onFileDropped(const QString& path) {
     File_Draw(path);
 }
 
-void Form1::onPlotWheelTurned(int angleDelta) {
-    if (m_wheel.turn(m_view, angleDelta) == DragRedraw::Yes) {
+void Form1::onPlotWheelTurned(int angleDelta, float x, float y) {
+    if (m_wheel.turn(m_view, angleDelta, x, y) == DragRedraw::Yes) {
         redraw();
     }
+}
+
+void Form1::onPlotKeyPressed(int key, Qt::KeyboardModifiers modifiers) {
+    if (applyPlotKey(m_view, m_startView, key, modifiers) == DragRedraw::Yes) {
+        redraw();
+    }
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QWidget::eventFilter(watched, event);
+    }
+    const auto* help = static_cast<QHelpEvent*>(event);
+    if (watched == m_picture1) {
+        showPointToolTip(*help);
+        return true;
+    }
+    if (watched == m_picture3) {
+        const QRect inside = m_picture3->contentsRect();
+        const double fraction =
+            static_cast<double>(help->pos().x() - inside.left()) / std::max(inside.width(), 1);
+        const QString text = colourBarToolTip(m_table, fraction, inside.width());
+        if (text.isEmpty()) {
+            QToolTip::hideText();
+        } else {
+            QToolTip::showText(help->globalPos(), text, m_picture3);
+        }
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form1::showPointToolTip(const QHelpEvent& help) {
+    // No read-out while a button is held: a drag never shows one.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        QToolTip::hideText();
+        return;
+    }
+    const QPointF at = m_picture1->plotPosition(help.pos());
+    const std::int32_t found =
+        topmostPointNear(m_table, static_cast<float>(at.x()), static_cast<float>(at.y()));
+    if (found == 0) {
+        QToolTip::hideText();
+        return;
+    }
+    // The tip stays while the pointer stays on the point's ring.
+    const auto slot = static_cast<std::size_t>(found);
+    const QPoint centre = (QPointF(m_table.ScreenX[slot], m_table.ScreenY[slot]) +
+                           QPointF(m_picture1->contentsRect().topLeft()))
+                              .toPoint();
+    const int reach = static_cast<int>(kHoverDistance);
+    const QRect ring(centre - QPoint(reach, reach), QSize(2 * reach + 1, 2 * reach + 1));
+    QToolTip::showText(help.globalPos(), pointToolTip(m_table, found, QLocale()), m_picture1, ring);
 }
 
 }  // namespace quelmora

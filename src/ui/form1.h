@@ -19,6 +19,7 @@
 #include "view/view_state.h"
 
 class QCheckBox;
+class QHelpEvent;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -78,6 +79,10 @@ public:
     /// Runs the command of @p entry and, unless it ended the program, draws the plot again.
     void runCommand(const CommandEntry& entry);
 
+    /// The Ctrl+O action: asks for a data file as "ファイル" does and, unless the user cancels,
+    /// makes it the current file and draws it at once. A cancel changes nothing.
+    void openAndDraw();
+
     /// Closes the window and asks the program to end (programEnded).
     void endProgram();
     [[nodiscard]] bool hasEnded() const { return m_ended; }
@@ -95,8 +100,14 @@ signals:
     /// The program is to end: "終了", or a cancelled open dialog.
     void programEnded();
 
+protected:
+    /// Answers tooltip requests of the plot (the point under the pointer) and of the colour bar
+    /// (the z value under the pointer).
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void createControls();
+    void showPointToolTip(const QHelpEvent& help);
     void fillCommandList();
     /// Jiku then Byoga into the plot image, the status line into Label1, and a repaint.
     void redraw();
@@ -104,7 +115,8 @@ private:
     void onPlotMouseMoved(int buttons, int modifiers, float x, float y);
     void onPlotMousePressed(int button, int modifiers, float x, float y);
     void onFileDropped(const QString& path);
-    void onPlotWheelTurned(int angleDelta);
+    void onPlotWheelTurned(int angleDelta, float x, float y);
+    void onPlotKeyPressed(int key, Qt::KeyboardModifiers modifiers);
 
     QString& m_currentFile;
     FileChooser& m_chooser;
@@ -112,6 +124,8 @@ private:
 
     PointTable m_table;
     ViewState m_view;
+    /// The view the load sequence started with, to which Home returns.
+    ViewState m_startView;
     ColourScale m_scale;
     RasterSurface m_surface;
     DialogSaveChooser m_saveDialog{QString::fromLatin1(kPngSuffix)};

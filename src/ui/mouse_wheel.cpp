@@ -2,7 +2,7 @@
 
 namespace quelmora {
 
-DragRedraw MouseWheel::turn(ViewState& view, int angleDelta) {
+DragRedraw MouseWheel::turn(ViewState& view, int angleDelta, float x, float y) {
     m_pendingEighths += angleDelta;
     // Division rounds towards zero, so a turn back first uses up what is pending.
     const std::int64_t pixels = m_pendingEighths / kEighthsPerPixel;
@@ -10,7 +10,8 @@ DragRedraw MouseWheel::turn(ViewState& view, int angleDelta) {
         return DragRedraw::No;
     }
     m_pendingEighths -= pixels * kEighthsPerPixel;
-    scaleView(view, static_cast<double>(pixels));
+    scaleViewAround(view, static_cast<double>(pixels), static_cast<double>(x),
+                    static_cast<double>(y));
     return DragRedraw::Yes;
 }
 

@@ -3,6 +3,7 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +12,7 @@
 
 #include "render/raster_surface.h"
 #include "ui/mouse_state.h"
+#include "ui/plot_keys.h"
 
 namespace quelmora {
 
@@ -24,6 +26,7 @@ PlotWidget::PlotWidget(const RasterSurface& surface, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setAcceptDrops(true);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 QPointF PlotWidget::plotPosition(QPointF widgetPosition) const {
@@ -68,7 +71,18 @@ void PlotWidget::wheelEvent(QWheelEvent* event) {
         return;
     }
     event->accept();
-    emit wheelTurned(angleDelta);
+    const QPointF position = plotPosition(event->position());
+    emit wheelTurned(angleDelta, static_cast<float>(position.x()),
+                     static_cast<float>(position.y()));
+}
+
+void PlotWidget::keyPressEvent(QKeyEvent* event) {
+    if (!isPlotKey(event->key())) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    emit keyPressed(event->key(), event->modifiers());
 }
 
 void PlotWidget::dragEnterEvent(QDragEnterEvent* event) {

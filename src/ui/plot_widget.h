@@ -14,7 +14,9 @@ class RasterSurface;
 /// shows as it stands on every repaint. Mouse positions are reported in plot pixels (origin at
 /// the top-left of the image, y down) as single-precision values, with the button and modifier
 /// states of mouse_state.h. Mouse moves are reported with or without buttons held. Wheel turns
-/// are reported as the vertical angle delta, in eighths of a degree, positive away from the user.
+/// are reported as the vertical angle delta, in eighths of a degree, positive away from the user,
+/// with the pointer's plot position. The plot takes the focus by a click or Tab and reports the
+/// view keys of plot_keys.h.
 class PlotWidget final : public QFrame {
     Q_OBJECT
 
@@ -35,13 +37,15 @@ signals:
     /// @p button is the state of the button pressed alone.
     void mousePressed(int button, int modifiers, float x, float y);
     void fileDropped(const QString& path);
-    void wheelTurned(int angleDelta);
+    void wheelTurned(int angleDelta, float x, float y);
+    void keyPressed(int key, Qt::KeyboardModifiers modifiers);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;

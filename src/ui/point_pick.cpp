@@ -6,6 +6,57 @@
 
 namespace quelmora {
 
+namespace {
+
+/// The squared plot distance from point @p index's stored position to (x, y).
+[[nodiscard]] double squaredDistance(const PointTable& table, std::int32_t index, double x,
+                                     double y) {
+    const auto slot = static_cast<std::size_t>(index);
+    const double across = table.ScreenX[slot] - x;
+    const double down = table.ScreenY[slot] - y;
+    return (across * across) + (down * down);
+}
+
+/// The highest point index whose screen position the table holds, up to Count.
+[[nodiscard]] std::int32_t placedPoints(const PointTable& table) {
+    const std::size_t slots = std::min(table.ScreenX.size(), table.ScreenY.size());
+    const auto highest = static_cast<std::int32_t>(slots == 0 ? 0 : slots - 1);
+    return std::clamp(table.Count, 0, highest);
+}
+
+constexpr double kHoverSquared = kHoverDistance * kHoverDistance;
+
+}  // namespace
+
+std::int32_t topmostPointNear(const PointTable& table, float x, float y) {
+    for (std::int32_t i = placedPoints(table); i >= 1; --i) {
+        if (squaredDistance(table, i, static_cast<double>(x), static_cast<double>(y)) <=
+            kHoverSquared) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+std::int32_t nearestLabelledPoint(const PointTable& table, float x, float y) {
+    std::int32_t found = 0;
+    double best = kHoverSquared;
+    const std::int32_t placed = placedPoints(table);
+    for (std::int32_t position = 1; position <= table.LabelCount(); ++position) {
+        const std::int32_t index = table.LabelList(position);
+        if (index < 1 || index > placed) {
+            continue;
+        }
+        const double d =
+            squaredDistance(table, index, static_cast<double>(x), static_cast<double>(y));
+        if (d < best || (d == best && (found == 0 || index < found))) {
+            best = d;
+            found = index;
+        }
+    }
+    return found;
+}
+
 std::int32_t nearestPoint(const PointTable& table, float x, float y) {
     const auto px = static_cast<double>(x);
     const auto py = static_cast<double>(y);

@@ -9,6 +9,17 @@ namespace quelmora {
 /// Squared plot distance a point must stay below to be picked (about 316 pixels).
 inline constexpr double kPickLimit = 100000.0;
 
+/// How far from a point's centre the pointer may rest to show or pick the point: its ring.
+inline constexpr double kHoverDistance = 6.0;
+
+/// Returns the index (1..Count) of the point drawn topmost (the highest index) whose stored
+/// screen position lies within kHoverDistance of (x, y), plot pixels; 0 when there is none.
+[[nodiscard]] std::int32_t topmostPointNear(const PointTable& table, float x, float y);
+
+/// Returns the index of the labelled point whose stored screen position lies nearest to (x, y)
+/// within kHoverDistance (the lower index among equal distances); 0 when there is none.
+[[nodiscard]] std::int32_t nearestLabelledPoint(const PointTable& table, float x, float y);
+
 /// Returns the index (1..Count) of the point whose stored screen position lies nearest to
 /// (x, y), plot pixels, by squared distance rounded to a whole number; among equal distances the
 /// lower index wins. Returns 0 when no point lies below kPickLimit.

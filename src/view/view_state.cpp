@@ -144,6 +144,17 @@ void scaleView(ViewState& view, double dx) {
     setSize(view, limit(view.Size + dx, kSizeRange));
 }
 
+void scaleViewAround(ViewState& view, double dx, double x, double y) {
+    const double before = view.Size;
+    scaleView(view, dx);
+    if (before == 0.0) {
+        return;
+    }
+    const double growth = view.Size / before;
+    setOrigin(view, limit(x - ((x - view.OriginX) * growth), kOriginXRange),
+              limit(y - ((y - view.OriginY) * growth), kOriginYRange));
+}
+
 void adjustZRatio(ViewState& view, double dx) {
     setZRatio(view, limit(view.ZRatio + (0.01 * dx), kZRatioRange));
 }

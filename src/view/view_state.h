@@ -93,6 +93,10 @@ void rotate(ViewState& view, double dx, double dy);
 void pan(ViewState& view, double dx, double dy);
 /// Adds dx to Size and Size2, then clamps both to 0..350.
 void scaleView(ViewState& view, double dx);
+/// Scales as scaleView does and moves the origin so that the plot position (x, y) keeps its
+/// place: the origin's offset from it grows with the scale, then the origin is clamped as a pan
+/// clamps it. From a scale of 0, where every point lies on the origin, the origin stays.
+void scaleViewAround(ViewState& view, double dx, double x, double y);
 /// Adds 0.01 * dx to ZRatio, then clamps it to 0..1.
 void adjustZRatio(ViewState& view, double dx);
 

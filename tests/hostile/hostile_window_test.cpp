@@ -375,7 +375,7 @@ void HostileWindowTest::wheelTurnsPastTheScaleLimits() {
     double lowest = start.Size;
     double highest = start.Size;
     for (const int delta : deltas) {
-        turnWheel(plot, QPoint(0, delta));
+        turnWheel(plot, QPoint(0, delta), QPointF(start.OriginX, start.OriginY));
         const ViewState& view = session.form.view();
         QVERIFY(view.Size >= 0.0 && view.Size <= 350.0);
         QCOMPARE(view.Size2, view.Size);

@@ -881,8 +881,9 @@ void Form1Test::wheelScales() {
     }
     const ViewState start = session->form.view();
     session->child<QLabel>("Label1")->setText(QStringLiteral("stale"));
+    // Over the origin, which the scale around the pointer then leaves in place.
     for (const QPoint& turn : turns) {
-        turnWheel(session->plot(), turn);
+        turnWheel(session->plot(), turn, QPointF(start.OriginX, start.OriginY));
     }
 
     const ViewState& view = session->form.view();

@@ -1,0 +1,78 @@
+#include "ui/point_tooltip.h"
+
+#include <cmath>
+#include <string>
+
+#include "data/number_text.h"
+#include "render/label_text.h"
+
+namespace quelmora {
+
+namespace {
+
+[[nodiscard]] QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+[[nodiscard]] QString numberString(double value) {
+    return QString::fromStdString(numberText(value));
+}
+
+/// Returns @p value rounded to a whole multiple of the power of ten at or below @p step.
+[[nodiscard]] double roundedToStep(double value, double step) {
+    if (!(step > 0.0) || !std::isfinite(step)) {
+        return value;
+    }
+    const double unit = std::pow(10.0, std::floor(std::log10(step)));
+    const double rounded = std::round(value / unit) * unit;
+    return std::isfinite(rounded) ? rounded : value;
+}
+
+}  // namespace
+
+QString headerAxisName(const PointTable& table, Axis axis) {
+    const std::string& name = table.AxisName.at(static_cast<std::size_t>(axis));
+    if (table.Count > 0) {
+        const AxisScale scale = table.scale(axis);
+        std::string decoration = "(";
+        decoration += numberText(scale.minimum);
+        decoration += '-';
+        decoration += numberText(scale.maximum);
+        decoration += ')';
+        if (name.ends_with(decoration)) {
+            return fromUtf8(std::string_view(name).substr(0, name.size() - decoration.size()));
+        }
+    }
+    return fromUtf8(name);
+}
+
+QString pointToolTip(const PointTable& table, int index, const QLocale& locale) {
+    QString text = labelText(table, index, locale);
+    text += QStringLiteral("\nデータ %1 行目").arg(table.Row(index));
+    const double values[] = {table.fileX(index), table.fileY(index), table.fileZ(index)};
+    for (const Axis axis : {Axis::X, Axis::Y, Axis::Z}) {
+        text += QLatin1Char('\n') + headerAxisName(table, axis) + QLatin1Char(' ') +
+                numberString(values[static_cast<std::size_t>(axis)]);
+    }
+    if (table.Labelled(index)) {
+        text += QStringLiteral("\nラベル表示中（中ボタンのクリックで消去）");
+    }
+    return text;
+}
+
+QString colourBarToolTip(const PointTable& table, double fraction, int barWidth) {
+    if (table.Count < 1 || barWidth < 1) {
+        return {};
+    }
+    const AxisScale scale = table.scale(Axis::Z);
+    const double range = scale.maximum - scale.minimum;
+    const double value = scale.minimum + (std::clamp(fraction, 0.0, 1.0) * range);
+    return headerAxisName(table, Axis::Z) + QLatin1Char(' ') +
+           numberString(roundedToStep(value, range / barWidth));
+}
+
+QString keptRowsText(const PointTable& table) {
+    return QStringLiteral("保持 %1 行／除外 %2 行").arg(table.Count).arg(table.DroppedRows);
+}
+
+}  // namespace quelmora

@@ -1,0 +1,306 @@
+// The plot's keys, the wheel around the pointer, the middle click, Ctrl+O and F5, and the
+// read-outs the window shows in tooltips, on the real window.
+
+#include <cmath>
+#include <memory>
+
+#include <QCheckBox>
+#include <QFile>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+
+#include "window_test_support.h"
+
+using namespace quelmora;
+using quelmora::test::loadedCaptionFor;
+using quelmora::test::pick;
+using quelmora::test::pressMouse;
+using quelmora::test::Session;
+using quelmora::test::shownSession;
+using quelmora::test::turnWheel;
+using quelmora::test::widgetPosition;
+
+namespace {
+
+QString fixture(const QString& name) {
+    return QStringLiteral(QUELMORA_UI_FIXTURES "/") + name;
+}
+
+QPointF screenPosition(const Form1& form, int index) {
+    const auto slot = static_cast<std::size_t>(index);
+    return {form.table().ScreenX[slot], form.table().ScreenY[slot]};
+}
+
+/// Asks @p widget for its tooltip at @p local, as resting the pointer there does; returns the
+/// text shown, or an empty text when none is.
+QString toolTipAt(QWidget* widget, QPoint local) {
+    // A hidden tip goes a moment after it is told to.
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); })) {
+        return QStringLiteral("(the last tip stayed)");
+    }
+    QHelpEvent help(QEvent::ToolTip, local, widget->mapToGlobal(local));
+    QApplication::sendEvent(widget, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+QString plotToolTipAt(Session& session, QPointF plotPosition) {
+    return toolTipAt(session.plot(), widgetPosition(session.plot(), plotPosition).toPoint());
+}
+
+}  // namespace
+
+class PlotInteractionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The window names weekdays in the user's language.
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan)); }
+    void keys_data();
+    void keys();
+    void heldKeyRepeats();
+    void plotTakesTheFocus();
+    void wheelScalesAroundThePointer();
+    void middleClickRemovesOneLabel();
+    void openDrawsAtOnce();
+    void f5Reloads();
+    void pointToolTip();
+    void colourBarToolTip();
+    void keptRowsToolTip();
+};
+
+void PlotInteractionTest::keys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("status");
+
+    const Qt::KeyboardModifiers none;
+    const Qt::KeyboardModifiers shift(Qt::ShiftModifier);
+    // As a 5-pixel drag that way: a drag to the left raises Sh1, one upwards lowers Sh2.
+    QTest::newRow("Left") << int(Qt::Key_Left) << none << "Sh1=35/Sh2=30/X=319.5/Y=199.5/Size=190";
+    QTest::newRow("Right") << int(Qt::Key_Right) << none
+                           << "Sh1=25/Sh2=30/X=319.5/Y=199.5/Size=190";
+    QTest::newRow("Up") << int(Qt::Key_Up) << none << "Sh1=30/Sh2=25/X=319.5/Y=199.5/Size=190";
+    QTest::newRow("Down") << int(Qt::Key_Down) << none << "Sh1=30/Sh2=35/X=319.5/Y=199.5/Size=190";
+    QTest::newRow("Shift+Left") << int(Qt::Key_Left) << shift
+                                << "Sh1=30/Sh2=30/X=309.5/Y=199.5/Size=190";
+    QTest::newRow("Shift+Down") << int(Qt::Key_Down) << shift
+                                << "Sh1=30/Sh2=30/X=319.5/Y=209.5/Size=190";
+    QTest::newRow("+") << int(Qt::Key_Plus) << none << "Sh1=30/Sh2=30/X=319.5/Y=199.5/Size=200";
+    QTest::newRow("keypad -") << int(Qt::Key_Minus) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                              << "Sh1=30/Sh2=30/X=319.5/Y=199.5/Size=180";
+    QTest::newRow("Home after a drag")
+        << int(Qt::Key_Home) << none << "Sh1=30/Sh2=30/X=319.5/Y=199.5/Size=190";
+}
+
+void PlotInteractionTest::keys() {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, status);
+    auto session = shownSession(fixture(QStringLiteral("points.csv")));
+    QVERIFY(session);
+    if (key == Qt::Key_Home) {
+        quelmora::test::moveMouse(session->plot(), QPointF(100, 100), Qt::NoButton, {});
+        quelmora::test::moveMouse(session->plot(), QPointF(140, 90), Qt::LeftButton, {});
+        pick(*session, QStringLiteral("サイズ：大"));
+        pick(*session, QStringLiteral("Z比：1.0"));
+        QVERIFY(session->status() != status);
+    }
+    const QImage before = session->form.plotImage();
+    session->plot()->setFocus();
+    QTest::keyClick(session->plot(), static_cast<Qt::Key>(key), modifiers);
+    QCOMPARE(session->status(), status);
+    QVERIFY(session->form.plotImage() != before);
+    QCOMPARE(session->form.view().Size2, session->form.view().Size);
+    if (key == Qt::Key_Home) {
+        QCOMPARE(session->form.view().ZRatio, 0.7);
+    }
+}
+
+// A key held down repeats; every repeat goes through the clamps of the drags.
+void PlotInteractionTest::heldKeyRepeats() {
+    auto session = shownSession(fixture(QStringLiteral("points.csv")));
+    QVERIFY(session);
+    session->plot()->setFocus();
+    for (int repeat = 0; repeat < 40; ++repeat) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Plus, Qt::NoModifier, QStringLiteral("+"),
+                        repeat > 0);
+        QApplication::sendEvent(session->plot(), &press);
+    }
+    QCOMPARE(session->form.view().Size, 350.0);
+    for (int repeat = 0; repeat < 80; ++repeat) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Left, Qt::ShiftModifier, QString(), true);
+        QApplication::sendEvent(session->plot(), &press);
+    }
+    QCOMPARE(session->form.view().OriginX, 0.0);
+    QVERIFY(!session->form.hasEnded());
+}
+
+void PlotInteractionTest::plotTakesTheFocus() {
+    auto session = shownSession(fixture(QStringLiteral("points.csv")));
+    QVERIFY(session);
+    session->form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&session->form));
+    auto* text1 = session->child<QLineEdit>("Text1");
+    text1->setFocus();
+    QTRY_VERIFY(text1->hasFocus());
+    QTest::mouseClick(session->plot(), Qt::LeftButton, {}, QPoint(20, 20));
+    QTRY_VERIFY(session->plot()->hasFocus());
+    // Tab from the last control comes round to the plot.
+    session->child<QWidget>("Combo1")->setFocus();
+    QTest::keyClick(session->child<QWidget>("Combo1"), Qt::Key_Tab);
+    QTRY_VERIFY(session->plot()->hasFocus());
+}
+
+// The point under the pointer stays under it while the wheel scales the view.
+void PlotInteractionTest::wheelScalesAroundThePointer() {
+    auto session = shownSession(fixture(QStringLiteral("points.csv")));
+    QVERIFY(session);
+    const QPointF point = screenPosition(session->form, 4);
+    for (const int notches : {3, -5, 2}) {
+        turnWheel(session->plot(), QPoint(0, 120 * notches), point);
+        const QPointF landed = screenPosition(session->form, 4);
+        // Screen positions are whole pixels: the point may move by the rounding only.
+        QVERIFY2(std::abs(landed.x() - point.x()) <= 1.0 && std::abs(landed.y() - point.y()) <= 1.0,
+                 qPrintable(QStringLiteral("(%1, %2)").arg(landed.x()).arg(landed.y())));
+    }
+    // Far from the origin, scaling up pushes the origin against its clamps.
+    turnWheel(session->plot(), QPoint(0, 120 * 30), QPointF(639, 399));
+    const ViewState& view = session->form.view();
+    QCOMPARE(view.Size, 350.0);
+    QVERIFY(view.OriginX >= 0.0 && view.OriginX <= 630.0);
+    QVERIFY(view.OriginY >= 0.0 && view.OriginY <= 400.0);
+}
+
+void PlotInteractionTest::middleClickRemovesOneLabel() {
+    auto session = shownSession(fixture(QStringLiteral("points.csv")));
+    QVERIFY(session);
+    const QImage unlabelled = session->form.plotImage();
+    pressMouse(session->plot(), screenPosition(session->form, 2), Qt::RightButton);
+    pressMouse(session->plot(), screenPosition(session->form, 3), Qt::RightButton);
+    const PointTable& table = session->form.table();
+    QCOMPARE(table.LabelCount(), 2);
+
+    // Beyond the ring of every labelled point: nothing happens.
+    const QImage labelled = session->form.plotImage();
+    pressMouse(session->plot(), screenPosition(session->form, 2) + QPointF(7, 0), Qt::MiddleButton);
+    QCOMPARE(table.LabelCount(), 2);
+    QCOMPARE(session->form.plotImage(), labelled);
+
+    pressMouse(session->plot(), screenPosition(session->form, 2) + QPointF(3, 3), Qt::MiddleButton);
+    QCOMPARE(table.LabelCount(), 1);
+    QCOMPARE(table.LabelList(1), 3);
+    QVERIFY(!table.Labelled(2));
+    pressMouse(session->plot(), screenPosition(session->form, 3), Qt::MiddleButton);
+    QCOMPARE(table.LabelCount(), 0);
+    QCOMPARE(session->form.plotImage(), unlabelled);
+    // The point can be labelled again.
+    pressMouse(session->plot(), screenPosition(session->form, 2), Qt::RightButton);
+    QCOMPARE(table.LabelCount(), 1);
+}
+
+void PlotInteractionTest::openDrawsAtOnce() {
+    auto session = shownSession(fixture(QStringLiteral("points.csv")));
+    QVERIFY(session);
+    session->form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&session->form));
+    const QString caption = session->form.windowTitle();
+
+    // Cancelled: nothing changes, and the program goes on.
+    QTest::keyClick(&session->form, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(session->chooser.calls, 1);
+    QCOMPARE(session->form.windowTitle(), caption);
+    QVERIFY(!session->form.hasEnded());
+
+    const QString twins = fixture(QStringLiteral("twins.csv"));
+    session->chooser.answers = QStringList{twins};
+    QTest::keyClick(&session->form, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(session->form.windowTitle(),
+             loadedCaptionFor(QStringLiteral("twins.csv"), QStringLiteral("4")));
+    QCOMPARE(session->module.CurrentFile, twins);
+}
+
+void PlotInteractionTest::f5Reloads() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("grows.csv"));
+    QVERIFY(QFile::copy(fixture(QStringLiteral("points.csv")), path));
+    auto session = shownSession(path);
+    QVERIFY(session);
+    session->form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&session->form));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("p5,2,2,2\n");
+    }
+    QTest::keyClick(&session->form, Qt::Key_F5);
+    QCOMPARE(session->form.table().Count, 5);
+    QVERIFY(!session->form.hasEnded());
+}
+
+void PlotInteractionTest::pointToolTip() {
+    auto session = shownSession(fixture(QStringLiteral("points.csv")));
+    QVERIFY(session);
+    const QString expected = QStringLiteral("p2\nデータ 2 行目\nwidth 3\ndepth 1\nheight 2");
+    QCOMPARE(plotToolTipAt(*session, screenPosition(session->form, 2)), expected);
+    QCOMPARE(plotToolTipAt(*session, screenPosition(session->form, 2) + QPointF(4, -3)), expected);
+    // Off every point, no read-out.
+    QCOMPARE(plotToolTipAt(*session, QPointF(2, 2)), QString());
+
+    pressMouse(session->plot(), screenPosition(session->form, 2), Qt::RightButton);
+    QVERIFY(plotToolTipAt(*session, screenPosition(session->form, 2))
+                .endsWith(QStringLiteral("\nラベル表示中（中ボタンのクリックで消去）")));
+
+    // Date labels read as the plot shows them; values as the file holds them.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("weather.csv"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(
+            "観測,平均気温(℃),相対湿度(%),日照時間(h)\n"
+            "2018/05/09,9.7,56,0.123456789012345678\n2018/05/10,-3.25,80,1e-7\n");
+    }
+    auto weather = shownSession(path);
+    QVERIFY(weather);
+    QCOMPARE(plotToolTipAt(*weather, screenPosition(weather->form, 1)),
+             QStringLiteral("18/05/09(水)\nデータ 1 行目\n平均気温(℃) 9.7\n相対湿度(%) 56\n"
+                            "日照時間(h) 0.123456789012346"));
+}
+
+void PlotInteractionTest::colourBarToolTip() {
+    auto session = shownSession(fixture(QStringLiteral("points.csv")));
+    QVERIFY(session);
+    auto* bar = session->child<QFrame>("Picture3");
+    const QRect inside = bar->contentsRect();
+    // z runs from 1 to 4 across the bar.
+    QCOMPARE(toolTipAt(bar, QPoint(inside.left(), inside.center().y())),
+             QStringLiteral("height 1"));
+    QCOMPARE(toolTipAt(bar, QPoint(inside.left() + inside.width() / 2, inside.center().y())),
+             QStringLiteral("height 2.5"));
+    QCOMPARE(toolTipAt(bar, QPoint(inside.left() + inside.width(), inside.center().y())),
+             QStringLiteral("height 4"));
+}
+
+void PlotInteractionTest::keptRowsToolTip() {
+    auto session = shownSession(fixture(QStringLiteral("zeros.csv")));
+    QVERIFY(session);
+    QCOMPARE(session->child<QCheckBox>("Check1")->toolTip(),
+             QStringLiteral("保持 7 行／除外 3 行"));
+    QCOMPARE(session->child<QLineEdit>("Text1")->toolTip(), QStringLiteral("保持 7 行／除外 3 行"));
+    session->child<QCheckBox>("Check1")->setChecked(false);
+    pick(*session, QStringLiteral("再描画"));
+    QCOMPARE(session->child<QCheckBox>("Check1")->toolTip(),
+             QStringLiteral("保持 10 行／除外 0 行"));
+}
+
+QTEST_MAIN(PlotInteractionTest)
+#include "plot_interaction_test.moc"
