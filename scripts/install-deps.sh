@@ -14,8 +14,8 @@ packages=(
     clang libclang-rt-14-dev
     # desktop integration checks and packaging
     desktop-file-utils appstream dpkg-dev file groff-base
-    # the Japanese user interface
-    fonts-noto-cjk
+    # the Japanese user interface, and Qt's own dialogs in the user's language
+    fonts-noto-cjk qt6-translations-l10n
 )
 
 missing=()

@@ -1,11 +1,47 @@
 #include "ui/file_dialog.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
+
+#include "ui/file_path.h"
 
 namespace quelmora {
 
+namespace {
+
+/// A file dialog that also takes a listed file whose name is not UTF-8: the dialog lists such a
+/// name with U+FFFD for the bytes it cannot decode, which names no file, so the open dialog would
+/// refuse it; the name is resolved to the file it was listed for instead.
+class FileDialog final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    /// The chosen file: the resolved one when the dialog's own choice names no file.
+    [[nodiscard]] QString chosenFile() const {
+        return m_resolved.isEmpty() ? selectedFiles().value(0) : m_resolved;
+    }
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        if (acceptMode() == AcceptOpen && files.size() == 1) {
+            const QString resolved = resolvedFileName(files.front());
+            if (resolved != files.front()) {
+                m_resolved = resolved;
+                QDialog::accept();
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    QString m_resolved;
+};
+
+}  // namespace
+
 QString runFileDialog(QWidget* owner, const FileDialogRequest& request) {
-    QFileDialog dialog(owner);
+    FileDialog dialog(owner);
     const bool open = request.kind == FileDialogKind::Open;
     dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -21,7 +57,7 @@ QString runFileDialog(QWidget* owner, const FileDialogRequest& request) {
     if (dialog.exec() != QDialog::Accepted) {
         return {};
     }
-    return dialog.selectedFiles().value(0);
+    return dialog.chosenFile();
 }
 
 }  // namespace quelmora

@@ -233,7 +233,7 @@ void Form1::fillCommandList() {
 }
 
 bool Form1::File_Draw(const QString& flname) {
-    const QString base = getBaseName(flname);
+    const QString base = shownFileName(getBaseName(flname));
     const Exclusion exclusion = exclusionSetting();
     std::optional<ReadError> failure;
     {

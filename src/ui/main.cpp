@@ -5,18 +5,21 @@
 #include <QStringList>
 
 #include "ui/command_line.h"
+#include "ui/desktop_session.h"
+#include "ui/file_path.h"
 #include "ui/headless_render.h"
 #include "ui/module1.h"
 #include "ui/version.h"
 
 namespace {
 
-/// The arguments as given, before an application object exists to read them.
+/// The arguments as given, before an application object exists to read them. They are read as
+/// file names are, so that a file name that is not UTF-8 still names its file.
 QStringList argumentList(int argc, char** argv) {
     QStringList arguments;
     arguments.reserve(argc);
     for (int i = 0; i < argc; ++i) {
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+        arguments.append(quelmora::fileNameFromBytes(QByteArray(argv[i])));
     }
     return arguments;
 }
@@ -59,7 +62,9 @@ int main(int argc, char** argv) {
         return quelmora::runHeadlessRender(parsed.options);
     }
 
-    const QApplication application(argc, argv);
+    QApplication application(argc, argv);
+    quelmora::installQtTranslations(application, QLocale());
+    quelmora::keepQtSettingsUnwritten();
     quelmora::Module1 module;
     return module.start(parsed.options);
 }

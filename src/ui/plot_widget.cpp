@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 
 #include "render/raster_surface.h"
+#include "ui/file_path.h"
 #include "ui/mouse_state.h"
 #include "ui/plot_keys.h"
 
@@ -39,7 +40,14 @@ QString PlotWidget::firstLocalFile(const QMimeData* mimeData) {
     }
     for (const QUrl& url : mimeData->urls()) {
         if (url.isLocalFile()) {
-            return url.toLocalFile();
+            // The path's own bytes, which need not be UTF-8; a host names a share, as in
+            // QUrl::toLocalFile.
+            QByteArray path =
+                QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+            if (!url.host().isEmpty()) {
+                path.prepend("//" + url.host(QUrl::FullyEncoded).toLatin1());
+            }
+            return fileNameFromBytes(path);
         }
     }
     return {};

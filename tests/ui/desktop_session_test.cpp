@@ -1,0 +1,178 @@
+// What the desktop hands the program: file names that are not UTF-8 (from the command line, the
+// open dialog and a drop), Qt's own dialogs in the user's language, and no settings file left
+// behind by the open dialog.
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include "ui/desktop_session.h"
+#include "ui/file_chooser.h"
+#include "ui/file_path.h"
+#include "window_test_support.h"
+
+using namespace quelmora;
+using quelmora::test::dropOn;
+using quelmora::test::Session;
+using quelmora::test::shownSession;
+
+namespace {
+
+/// 東京 in Shift_JIS: not UTF-8.
+const QByteArray kShiftJisName = QByteArray("\x93\x8c\x8b\x9e.csv");
+
+const QByteArray kPoints = "t,x,y,z\na,1,2,3\nb,2,3,4\nc,3,1,2\n";
+
+/// Writes @p bytes to the file whose name is the bytes @p name in @p folder; returns its name.
+QString writeRawNamed(const QTemporaryDir& folder, const QByteArray& name,
+                      const QByteArray& bytes) {
+    const QByteArray path = QFile::encodeName(folder.path()) + '/' + name;
+    const int descriptor = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        return {};
+    }
+    const bool written = ::write(descriptor, bytes.constData(),
+                                 static_cast<std::size_t>(bytes.size())) == bytes.size();
+    ::close(descriptor);
+    return written ? fileNameFromBytes(path) : QString();
+}
+
+/// The file name as the open dialog lists it: decoded as UTF-8, U+FFFD for what is not.
+QString listedName(const QString& name) {
+    return QString::fromUtf8(fileNameBytes(name));
+}
+
+}  // namespace
+
+class DesktopSessionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fileNamesRoundTrip_data();
+    void fileNamesRoundTrip();
+    void commandLineOpensANameThatIsNotUtf8();
+    void dropOpensANameThatIsNotUtf8();
+    void openDialogTakesANameThatIsNotUtf8();
+    void qtDialogsSpeakJapanese();
+};
+
+void DesktopSessionTest::fileNamesRoundTrip_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("ASCII") << QByteArray("/tmp/run.csv") << QStringLiteral("/tmp/run.csv");
+    QTest::newRow("UTF-8") << QByteArray("/tmp/東京.csv") << QStringLiteral("/tmp/東京.csv");
+    QTest::newRow("Shift_JIS") << QByteArray("/tmp/") + kShiftJisName
+                               << QStringLiteral("/tmp/\uFFFD\uFFFD\uFFFD\uFFFD.csv");
+    QTest::newRow("cut UTF-8 sequence")
+        << QByteArray("a\xE6\x9D") << QStringLiteral("a\uFFFD\uFFFD");
+    QTest::newRow("encoded surrogate")
+        << QByteArray("\xED\xB2\x80") << QStringLiteral("\uFFFD\uFFFD\uFFFD");
+    QTest::newRow("mixed") << QByteArray("東\xFF京") << QStringLiteral("東\uFFFD京");
+}
+
+void DesktopSessionTest::fileNamesRoundTrip() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    const QString name = fileNameFromBytes(bytes);
+    QCOMPARE(fileNameBytes(name), bytes);
+    QCOMPARE(shownFileName(name), shown);
+    QCOMPARE(QByteArray::fromStdString(localFilePath(name).string()), bytes);
+}
+
+void DesktopSessionTest::commandLineOpensANameThatIsNotUtf8() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(!writeRawNamed(folder, kShiftJisName, kPoints).isEmpty());
+    // The shell hands the name's own bytes to the program.
+    QProcess program;
+    program.setWorkingDirectory(folder.path());
+    program.start(
+        QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"),
+         QStringLiteral("exec \"$0\" --render plot.png \"$(printf '\\223\\214\\213\\236.csv')\""),
+         QStringLiteral(QUELMORA_PROGRAM)});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.readAllStandardError(), QByteArray());
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY(QFile::exists(folder.filePath(QStringLiteral("plot.png"))));
+}
+
+void DesktopSessionTest::dropOpensANameThatIsNotUtf8() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString name = writeRawNamed(folder, kShiftJisName, kPoints);
+    QVERIFY(!name.isEmpty());
+    auto session = shownSession(QStringLiteral(QUELMORA_UI_FIXTURES "/points.csv"));
+    QVERIFY(session);
+    // A file manager sends the name's bytes percent-encoded.
+    QMimeData mimeData;
+    mimeData.setUrls(
+        {QUrl::fromEncoded("file://" + QFile::encodeName(folder.path()).toPercentEncoding("/") +
+                           "/" + kShiftJisName.toPercentEncoding())});
+    QVERIFY(dropOn(session->plot(), mimeData).dropAccepted);
+    QTRY_COMPARE(session->form.table().Count, 3);
+    QVERIFY(session->reporter.reasons.isEmpty());
+    QVERIFY(
+        session->form.windowTitle().contains(QStringLiteral("/ \uFFFD\uFFFD\uFFFD\uFFFD.csv :3")));
+}
+
+// The dialog lists the name with U+FFFD; picking it opens the file it stands for.
+void DesktopSessionTest::openDialogTakesANameThatIsNotUtf8() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString name = writeRawNamed(folder, kShiftJisName, kPoints);
+    QVERIFY(!name.isEmpty());
+    QTimer answer;
+    answer.setSingleShot(true);
+    bool answered = false;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            answer.start(10);
+            return;
+        }
+        answered = true;
+        dialog->selectFile(listedName(name));
+        QDialog* asDialog = dialog;
+        asDialog->accept();
+    });
+    answer.start(0);
+    DialogFileChooser chooser;
+    const QString chosen = chooser.chooseFile(nullptr, {QStringLiteral("全て (*)")}, folder.path());
+    QVERIFY(answered);
+    QCOMPARE(fileNameBytes(chosen), fileNameBytes(name));
+    // Qt's dialogs keep a history; none of it is written.
+    QVERIFY2(QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).isEmpty(),
+             qPrintable(QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).entryList().join(u' ')));
+}
+
+void DesktopSessionTest::qtDialogsSpeakJapanese() {
+    QVERIFY(installQtTranslations(*qApp, QLocale(QLocale::Japanese, QLocale::Japan)));
+    const QString open = QCoreApplication::translate("QFileDialog", "&Open");
+    QVERIFY2(open != QStringLiteral("&Open"), qPrintable(open));
+    QVERIFY2(open.contains(QStringLiteral("開")), qPrintable(open));
+}
+
+// The settings of Qt's dialogs go to a folder of the test's own, which must stay empty.
+int main(int argc, char** argv) {
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
+    QApplication application(argc, argv);
+    keepQtSettingsUnwritten();
+    DesktopSessionTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "desktop_session_test.moc"
