@@ -27,7 +27,8 @@ public:
             const QString resolved = resolvedFileName(files.front());
             if (resolved != files.front()) {
                 m_resolved = resolved;
-                QDialog::accept();
+                // QFileDialog's own accept would refuse the name it listed; the file exists.
+                QDialog::accept();  // NOLINT(bugprone-parent-virtual-call)
                 return;
             }
         }
