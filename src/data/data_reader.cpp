@@ -471,7 +471,11 @@ ReadResult readPointText(std::string_view bytes, std::string_view fileName,
 }
 
 ReadResult readPointFile(const std::filesystem::path& path, const Exclusion& exclusion,
-                         FileKinds kinds) {
+                         FileKinds kinds, LoadObserver* observer) {
+    const auto cancelled = [observer] { return observer != nullptr && observer->stopRequested(); };
+    if (cancelled()) {
+        return ReadError{"", ReadErrorKind::Cancelled};
+    }
     const std::string fileName = path.string();
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
@@ -523,12 +527,22 @@ ReadResult readPointFile(const std::filesystem::path& path, const Exclusion& exc
         return ReadError{fileMessage(fileName, "を読み込めません。")};
     }
     bytes.resize(filled);
-    return readPointText(bytes, fileName, exclusion);
+    if (cancelled()) {
+        return ReadError{"", ReadErrorKind::Cancelled};
+    }
+    ReadResult result = readPointText(bytes, fileName, exclusion);
+    if (observer != nullptr) {
+        const auto* table = std::get_if<PointTable>(&result);
+        observer->progressed(filled, filled,
+                             table != nullptr ? table->Count + table->DroppedRows : 0);
+    }
+    return result;
 }
 
 std::optional<ReadError> loadPointFile(PointTable& table, const std::filesystem::path& path,
-                                       const Exclusion& exclusion, FileKinds kinds) {
-    ReadResult result = readPointFile(path, exclusion, kinds);
+                                       const Exclusion& exclusion, FileKinds kinds,
+                                       LoadObserver* observer) {
+    ReadResult result = readPointFile(path, exclusion, kinds, observer);
     if (auto* error = std::get_if<ReadError>(&result)) {
         return std::move(*error);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,8 +13,30 @@
 namespace quelmora {
 
 /// Why a load failed: one line in Japanese naming the file (and the line where it applies).
+enum class ReadErrorKind {
+    Failed,     ///< the file could not be read; message says why
+    Cancelled,  ///< the observer asked the load to stop
+};
+
 struct ReadError {
     std::string message;
+    ReadErrorKind kind = ReadErrorKind::Failed;
+};
+
+/// Told of a load's progress and asked whether to stop; called on the loading thread only.
+class LoadObserver {
+public:
+    virtual ~LoadObserver() = default;
+    /// @p bytesDone of @p bytesTotal (0 when unknown) are read and parsed; @p rows data rows.
+    virtual void progressed(std::uint64_t bytesDone, std::uint64_t bytesTotal,
+                            std::int64_t rows) = 0;
+    /// Polled between pieces of work; true ends the load as cancelled.
+    [[nodiscard]] virtual bool stopRequested() = 0;
+
+protected:
+    LoadObserver() = default;
+    LoadObserver(const LoadObserver&) = default;
+    LoadObserver& operator=(const LoadObserver&) = default;
 };
 
 using ReadResult = std::variant<PointTable, ReadError>;
@@ -31,10 +54,12 @@ enum class FileKinds {
 [[nodiscard]] ReadResult readPointText(std::string_view bytes, std::string_view fileName,
                                        const Exclusion& exclusion);
 
-/// Reads the data file at @p path; see readPointText.
+/// Reads the data file at @p path; see readPointText. @p observer, when given, is told of the
+/// progress and may stop the load.
 [[nodiscard]] ReadResult readPointFile(const std::filesystem::path& path,
                                        const Exclusion& exclusion,
-                                       FileKinds kinds = FileKinds::AnyReadable);
+                                       FileKinds kinds = FileKinds::AnyReadable,
+                                       LoadObserver* observer = nullptr);
 
 /// Loads the data file at @p path into @p table: on success the table takes the new data and
 /// keeps its labels and nullopt is returned; on failure the table is untouched and the reason is
@@ -42,6 +67,7 @@ enum class FileKinds {
 [[nodiscard]] std::optional<ReadError> loadPointFile(PointTable& table,
                                                      const std::filesystem::path& path,
                                                      const Exclusion& exclusion,
-                                                     FileKinds kinds = FileKinds::AnyReadable);
+                                                     FileKinds kinds = FileKinds::AnyReadable,
+                                                     LoadObserver* observer = nullptr);
 
 }  // namespace quelmora

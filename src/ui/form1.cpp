@@ -26,6 +26,7 @@
 #include "ui/failure_reporter.h"
 #include "ui/file_chooser.h"
 #include "ui/file_path.h"
+#include "ui/load_progress.h"
 #include "ui/mouse_drag.h"
 #include "ui/mouse_state.h"
 #include "ui/plot_export.h"
@@ -233,18 +234,28 @@ void Form1::fillCommandList() {
 }
 
 bool Form1::File_Draw(const QString& flname) {
-    const QString base = shownFileName(getBaseName(flname));
-    const Exclusion exclusion = exclusionSetting();
-    std::optional<ReadError> failure;
-    {
-        // A file of millions of rows takes a moment to read: show that the window is busy.
-        const WaitCursor busy;
-        failure = loadPointFile(m_table, localFilePath(flname), exclusion, FileKinds::RegularOnly);
-    }
-    if (failure) {
-        m_reporter.reportFailure(this, QString::fromStdString(failure->message));
+    // A load waits in an event loop; a second one may not start inside it.
+    if (m_loading) {
         return false;
     }
+    const QString base = shownFileName(getBaseName(flname));
+    const Exclusion exclusion = exclusionSetting();
+    ReadResult result;
+    {
+        // A file of millions of rows takes a moment to read: show that the window is busy, and
+        // its progress once it takes long.
+        m_loading = true;
+        const WaitCursor busy;
+        result = loadWithProgress(this, *m_loader, localFilePath(flname), exclusion, base);
+        m_loading = false;
+    }
+    if (const auto* failure = std::get_if<ReadError>(&result)) {
+        if (failure->kind != ReadErrorKind::Cancelled) {
+            m_reporter.reportFailure(this, QString::fromStdString(failure->message));
+        }
+        return false;
+    }
+    m_table.takeData(std::get<PointTable>(std::move(result)));
     m_shownFile = flname;
     setWindowTitle(loadedCaption(base, m_table.Count));
     const QString kept = keptRowsText(m_table);

@@ -12,6 +12,7 @@
 #include "render/raster_surface.h"
 #include "ui/command_line.h"
 #include "ui/command_selector.h"
+#include "ui/file_loader.h"
 #include "ui/mouse_wheel.h"
 #include "ui/plot_export.h"
 #include "ui/save_chooser.h"
@@ -60,7 +61,8 @@ public:
 
     /// Loads @p flname with the exclusion setting of Check1 and Text1, sets the caption and
     /// draws. On failure the reason is reported and the table, plot, labels and caption stay as
-    /// they were; returns false. CurrentFile is not changed.
+    /// they were; returns false. A load that takes long shows its progress with a Cancel button;
+    /// a cancelled load changes nothing either. CurrentFile is not changed.
     bool File_Draw(const QString& flname);
 
     /// Asks for a data file with the open dialog; empty when the user cancels.
@@ -69,6 +71,9 @@ public:
     /// Replaces the save dialog (a DialogSaveChooser until then) by @p chooser, which must outlive
     /// the window.
     void setSaveChooser(SaveChooser& chooser) { m_saveChooser = &chooser; }
+    /// Replaces the file loader (a RegularFileLoader until then) by @p loader, which must outlive
+    /// the window.
+    void setFileLoader(FileLoader& loader) { m_loader = &loader; }
 
     /// The Ctrl+S action: asks where to save, proposing the shown data file's folder and base name
     /// with .png, and writes the plot image there as PNG, exactly as Picture1 shows it. A failed
@@ -130,6 +135,9 @@ private:
     RasterSurface m_surface;
     DialogSaveChooser m_saveDialog{QString::fromLatin1(kPngSuffix)};
     SaveChooser* m_saveChooser = &m_saveDialog;
+    RegularFileLoader m_regularLoader;
+    FileLoader* m_loader = &m_regularLoader;
+    bool m_loading = false;
     MouseWheel m_wheel;
     /// The data file whose plot is shown: the last one File_Draw loaded, dropped or not.
     QString m_shownFile;

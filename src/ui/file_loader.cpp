@@ -1,0 +1,10 @@
+#include "ui/file_loader.h"
+
+namespace quelmora {
+
+ReadResult RegularFileLoader::load(const std::filesystem::path& path, const Exclusion& exclusion,
+                                   LoadObserver& observer) {
+    return readPointFile(path, exclusion, FileKinds::RegularOnly, &observer);
+}
+
+}  // namespace quelmora

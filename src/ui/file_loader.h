@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+
+#include "data/data_reader.h"
+
+namespace quelmora {
+
+/// Reads the window's data files. Replaceable so that tests can hold a load at a chosen moment.
+class FileLoader {
+public:
+    virtual ~FileLoader() = default;
+
+    /// Reads the data file at @p path into a fresh table, telling @p observer of the progress and
+    /// stopping when it asks to. Runs on a worker thread.
+    [[nodiscard]] virtual ReadResult load(const std::filesystem::path& path,
+                                          const Exclusion& exclusion, LoadObserver& observer) = 0;
+
+protected:
+    FileLoader() = default;
+    FileLoader(const FileLoader&) = default;
+    FileLoader& operator=(const FileLoader&) = default;
+};
+
+/// The loader of a normal run: regular files only, so that a named pipe or a device never
+/// holds the window.
+class RegularFileLoader final : public FileLoader {
+public:
+    [[nodiscard]] ReadResult load(const std::filesystem::path& path, const Exclusion& exclusion,
+                                  LoadObserver& observer) override;
+};
+
+}  // namespace quelmora
