@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QLabel;
 class QWidget;
 
 namespace quelmora {
@@ -22,7 +23,12 @@ protected:
     FailureReporter& operator=(const FailureReporter&) = default;
 };
 
-/// The reporter of a normal run: a warning message box.
+/// Lays out the message of @p label on one line when it is at most @p widest pixels wide, and
+/// otherwise wrapped into lines of about equal length, none wider than @p widest.
+void fitMessageText(QLabel& label, int widest);
+
+/// The reporter of a normal run: a warning message box, its message on one line where the
+/// screen allows.
 class MessageBoxReporter final : public FailureReporter {
 public:
     void reportFailure(QWidget* owner, const QString& reason) override;

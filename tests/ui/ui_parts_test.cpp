@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -9,6 +11,7 @@
 
 #include "data/point_table.h"
 #include "ui/colour_bar.h"
+#include "ui/failure_reporter.h"
 #include "ui/plot_export.h"
 #include "ui/point_pick.h"
 #include "ui/save_chooser.h"
@@ -45,6 +48,7 @@ private slots:
     void suggestedImage();
     void saveDialog_data();
     void saveDialog();
+    void messagesWrapEvenly();
 };
 
 void UiPartsTest::baseName_data() {
@@ -255,6 +259,26 @@ void UiPartsTest::saveDialog() {
     QCOMPARE(shownFilter, filter);
     QCOMPARE(shownMode, QFileDialog::AcceptSave);
     QCOMPARE(result, chosen.isEmpty() ? QString() : folder.filePath(chosen));
+}
+
+// A reason stays on one line where it fits; a longer one wraps into lines of about equal
+// length, so that no line holds only its last characters ("ん。").
+void UiPartsTest::messagesWrapEvenly() {
+    QLabel label(
+        QStringLiteral("ファイル「run.csv」の 3 行目：「2023/01/02」は数値ではありません。"));
+    const int width = QFontMetrics(label.font()).horizontalAdvance(label.text());
+    fitMessageText(label, width + 1);
+    QVERIFY(!label.wordWrap());
+
+    label.setText(label.text().repeated(5));
+    const int longWidth = QFontMetrics(label.font()).horizontalAdvance(label.text());
+    const int widest = longWidth / 3 + 10;  // four lines at most
+    fitMessageText(label, widest);
+    QVERIFY(label.wordWrap());
+    QVERIFY(label.minimumWidth() <= widest);
+    // Four lines of nearly the same width, not three full ones and a stub.
+    QVERIFY2(label.minimumWidth() >= longWidth / 4,
+             qPrintable(QString::number(label.minimumWidth())));
 }
 
 QTEST_MAIN(UiPartsTest)
