@@ -160,9 +160,14 @@ void drawColourScale(QPainter& painter, const ColourScale& scale, int width, int
     }
 }
 
+QRect legendScaleArea(const QSize& plotSize) {
+    return {kSideMargin, plotSize.height() + kScaleTop,
+            std::max(0, plotSize.width() - 2 * kSideMargin), kScaleHeight};
+}
+
 QImage plotWithLegend(const QImage& plot, const ColourScale& scale, const Legend& legend) {
     const int width = plot.width();
-    const int scaleWidth = std::max(0, width - 2 * kSideMargin);
+    const int scaleWidth = legendScaleArea(plot.size()).width();
     QImage image(width, plot.height() + kLegendHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);

@@ -4,6 +4,8 @@
 
 #include <QFont>
 #include <QImage>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include "data/point_table.h"
@@ -53,6 +55,10 @@ struct LegendTick {
 /// before it. Box 67 starts at the right edge, so the bar shows entries 0..66, blue at the left,
 /// as the window's colour bar does.
 void drawColourScale(QPainter& painter, const ColourScale& scale, int width, int height);
+
+/// Returns where the colour scale of the legend lies in the image plotWithLegend makes of a
+/// plot of @p plotSize: its columns are those of legendTicks, 0 at the left.
+[[nodiscard]] QRect legendScaleArea(const QSize& plotSize);
 
 /// Returns @p plot with the legend strip, kLegendHeight rows as wide as the plot, appended below
 /// it: the colour scale of @p scale with @p legend's ticks, z axis name and status line. The

@@ -275,13 +275,13 @@ constexpr std::array kViewOptions{
                                  "--render - fills with the PNG.")
                            : QString();
     }
-    if (!existsAsNonRegular(out) &&
-        QFileInfo(out).suffix().compare(QLatin1StringView(kPngSuffix), Qt::CaseInsensitive) != 0) {
-        return QStringLiteral("--render writes PNG only: OUT must end in .png, not '%1'.").arg(out);
-    }
     const auto target = fileIdentity(out);
     if (target && target == fileIdentity(start.file)) {
         return QStringLiteral("--render '%1' is the data file FILE itself.").arg(out);
+    }
+    if (!existsAsNonRegular(out) &&
+        QFileInfo(out).suffix().compare(QLatin1StringView(kPngSuffix), Qt::CaseInsensitive) != 0) {
+        return QStringLiteral("--render writes PNG only: OUT must end in .png, not '%1'.").arg(out);
     }
     struct stat standardOutput {};
     if (target && start.stats && ::fstat(STDOUT_FILENO, &standardOutput) == 0 &&

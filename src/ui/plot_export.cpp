@@ -74,7 +74,9 @@ namespace {
 [[nodiscard]] std::optional<PngWriteFailure> replaceFile(const QString& path,
                                                          const QByteArray& bytes) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that a failed write shows in write(): a failure to flush the buffer while
+    // committing goes unnoticed, and the short file would replace the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return failure(PngWriteFailure::Step::Open, file.errorString());
     }
     if (file.write(bytes) != bytes.size()) {
@@ -82,7 +84,6 @@ namespace {
         file.cancelWriting();
         return failure(PngWriteFailure::Step::Write, reason);
     }
-    // The last bytes reach the disk while committing, so a full disk can show only here.
     if (!file.commit()) {
         return failure(file.error() == QFileDevice::WriteError ? PngWriteFailure::Step::Write
                                                                : PngWriteFailure::Step::Commit,
