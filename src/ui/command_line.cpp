@@ -36,10 +36,11 @@ constexpr std::array kViewNames{
 /// The options other than the numeric view options (kViewOptions), which --help lists after
 /// --view.
 struct Options {
-    QCommandLineOption render{QStringLiteral("render"),
-                              QStringLiteral("Draw the plot of FILE into a 640x400 PNG and exit "
-                                             "(OUT - : to the standard output)."),
-                              QStringLiteral("OUT.png")};
+    QCommandLineOption render{
+        QStringLiteral("render"),
+        QStringLiteral("Draw the plot of FILE into a 640x400 PNG and exit (- for the standard "
+                       "output)."),
+        QStringLiteral("OUT.png")};
     QCommandLineOption legend{
         QStringLiteral("legend"),
         QStringLiteral("With --render: add the colour scale with its z values, the z axis name "

@@ -92,6 +92,9 @@ namespace {
     return std::nullopt;
 }
 
+/// Why a block device or a socket is not written into.
+constexpr char kOtherKind[] = "neither a regular file, a pipe nor a character device";
+
 /// What kind of file exists at a path, as far as a PNG write is concerned.
 enum class TargetKind { Absent, Regular, PipeOrDevice, Folder, Other };
 
@@ -116,6 +119,33 @@ enum class TargetKind { Absent, Regular, PipeOrDevice, Folder, Other };
     return kindOf(status);
 }
 
+/// Writes @p bytes into the pipe or character device at @p path as it stands. It is opened
+/// without O_CREAT, so nothing new is made should it have gone meanwhile; should a regular file
+/// have taken its place, that one is replaced as a whole.
+[[nodiscard]] std::optional<PngWriteFailure> writeInto(const QString& path,
+                                                       const QByteArray& bytes) {
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return failure(PngWriteFailure::Step::Open, systemReason(errno));
+    }
+    struct stat status {};
+    const TargetKind kind = ::fstat(descriptor, &status) == 0 ? kindOf(status) : TargetKind::Other;
+    if (kind != TargetKind::PipeOrDevice) {
+        ::close(descriptor);
+        return kind == TargetKind::Regular
+                   ? replaceFile(path, bytes)
+                   : failure(PngWriteFailure::Step::Refuse, QString::fromLatin1(kOtherKind));
+    }
+    const int writeError = writeAll(descriptor, bytes);
+    const int closeError = ::close(descriptor) != 0 ? errno : 0;
+    if (writeError != 0 || closeError != 0) {
+        return failure(PngWriteFailure::Step::Write,
+                       systemReason(writeError != 0 ? writeError : closeError));
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 QString suggestedImagePath(const QString& dataFile) {
@@ -127,13 +157,15 @@ QString suggestedImagePath(const QString& dataFile) {
 std::optional<PngWriteFailure> writePngFile(const QImage& image, const QString& path,
                                             PngTargets targets) {
     const QByteArray localPath = QFile::encodeName(path);
-    TargetKind kind = kindOf(localPath);
+    const TargetKind kind = kindOf(localPath);
     if (kind == TargetKind::Folder) {
         return failure(PngWriteFailure::Step::Refuse, systemReason(EISDIR));
     }
-    if (kind == TargetKind::Other ||
-        (kind == TargetKind::PipeOrDevice && targets == PngTargets::RegularOnly)) {
+    if (kind == TargetKind::PipeOrDevice && targets == PngTargets::RegularOnly) {
         return failure(PngWriteFailure::Step::Refuse, QStringLiteral("not a regular file"));
+    }
+    if (kind == TargetKind::Other) {
+        return failure(PngWriteFailure::Step::Refuse, QString::fromLatin1(kOtherKind));
     }
 
     std::variant<QByteArray, PngWriteFailure> png = encoded(image);
@@ -141,32 +173,7 @@ std::optional<PngWriteFailure> writePngFile(const QImage& image, const QString& 
         return std::move(*encodeFailure);
     }
     const QByteArray& bytes = std::get<QByteArray>(png);
-    if (kind != TargetKind::PipeOrDevice) {
-        return replaceFile(path, bytes);
-    }
-
-    // A pipe or a device is written into as it stands; without O_CREAT nothing new is made
-    // should it have gone meanwhile.
-    const int descriptor = ::open(localPath.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (descriptor < 0) {
-        return failure(PngWriteFailure::Step::Open, systemReason(errno));
-    }
-    struct stat status {};
-    kind = ::fstat(descriptor, &status) == 0 ? kindOf(status) : TargetKind::Other;
-    if (kind != TargetKind::PipeOrDevice) {
-        ::close(descriptor);
-        // Replaced by a regular file since it was looked at: that one is replaced as a whole.
-        return kind == TargetKind::Regular
-                   ? replaceFile(path, bytes)
-                   : failure(PngWriteFailure::Step::Refuse, QStringLiteral("not a regular file"));
-    }
-    const int writeError = writeAll(descriptor, bytes);
-    const int closeError = ::close(descriptor) != 0 ? errno : 0;
-    if (writeError != 0 || closeError != 0) {
-        return failure(PngWriteFailure::Step::Write,
-                       systemReason(writeError != 0 ? writeError : closeError));
-    }
-    return std::nullopt;
+    return kind == TargetKind::PipeOrDevice ? writeInto(path, bytes) : replaceFile(path, bytes);
 }
 
 std::optional<PngWriteFailure> writePngToStandardOutput(const QImage& image) {

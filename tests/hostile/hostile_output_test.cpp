@@ -152,6 +152,20 @@ TEST_F(OutputTest, APipeStaysAPipeAndGetsThePng) {
     EXPECT_EQ(entriesOf(m_folder.path()), (QStringList{"pipe", "reference.png"}));
 }
 
+TEST_F(OutputTest, SavingThePlotRefusesAPipeRatherThanWaitForAReader) {
+    const QByteArray fifo = QFile::encodeName(path("pipe"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+
+    const std::optional<QString> failure = savePlotImage(m_reference, path("pipe"));
+
+    ASSERT_TRUE(failure);
+    EXPECT_TRUE(failure->contains(QStringLiteral("通常のファイルではありません")))
+        << failure->toStdString();
+    struct stat status {};
+    ASSERT_EQ(::stat(fifo.constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
+
 TEST_F(OutputTest, TheStandardOutputGetsThePng) {
     for (const char* out : {"-", "/dev/stdout"}) {
         const ProgramRun run = runProgram(m_folder.path(), {"--render", out, kSample});
