@@ -282,7 +282,10 @@ constexpr std::array kViewOptions{
     }
     if (!existsAsNonRegular(out) &&
         QFileInfo(out).suffix().compare(QLatin1StringView(kPngSuffix), Qt::CaseInsensitive) != 0) {
-        return QStringLiteral("--render writes PNG only: OUT must end in .png, not '%1'.").arg(out);
+        return QStringLiteral(
+                   "--render writes PNG only: OUT must end in .png (or be - for the standard "
+                   "output), not '%1'.")
+            .arg(out);
     }
     struct stat standardOutput {};
     if (target && start.stats && ::fstat(STDOUT_FILENO, &standardOutput) == 0 &&
