@@ -65,7 +65,11 @@ int runHeadlessRender(const StartOptions& options) {
 }
 
 int runHeadlessRender(const StartOptions& options, std::future<RenderTable> loading) {
+    // What needs no data is made while the worker reads the file.
     loadFonts(options);
+    ColourScale scale;
+    fillPalette(scale);
+    RasterSurface surface;
     RenderTable loaded = loading.get();
     if (loaded.error) {
         printReason(QByteArray::fromStdString(loaded.error->message));
@@ -78,9 +82,6 @@ int runHeadlessRender(const StartOptions& options, std::future<RenderTable> load
 
     // The window's first drawing: a fresh view of the loaded file, frame then points, with no
     // user labels yet.
-    ColourScale scale;
-    fillPalette(scale);
-    RasterSurface surface;
     (void)drawPlot(surface, table, options.view, scale, QLocale());
     const QImage image =
         options.legend ? plotWithLegend(surface.image(), scale, legendFor(table, options.view))
