@@ -4,8 +4,8 @@
 # to two cores, and prints the medians and their ratios against the targets (one point: no
 # slower than gnuplot; 100,000 points: at most 0.1 times gnuplot).
 # Usage: bench/render-side-by-side.sh [PROGRAM]   (default build/src/ui/quelmora; builds nothing)
-# Environment: RUNS (default 30), CORES (default 0,1).
-# Installs gnuplot-nox and hyperfine with apt-get (through sudo when not root) when missing.
+# Environment: RUNS (default 30), CORES (default 0,1). Needs bash 5 (EPOCHREALTIME).
+# Installs gnuplot-nox with apt-get (through sudo when not root) when it is missing.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -16,7 +16,7 @@ cores=${CORES:-0,1}
 [ -x "$program" ] || { echo "render-side-by-side: no program at $program" >&2; exit 1; }
 
 missing=()
-for package in gnuplot-nox hyperfine; do
+for package in gnuplot-nox; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$'; then
         missing+=("$package")
     fi
@@ -57,25 +57,53 @@ splot '$work/$name.csv' every ::1 using 2:3:4 with points notitle
 EOF
 done
 
-taskset -c "$cores" hyperfine --shell=none --warmup 5 --runs "$runs" --style basic \
-    --export-csv "$work/times.csv" \
-    -n "quelmora one point" "$program --render $work/one-quelmora.png $work/one.csv" \
-    -n "gnuplot one point" "gnuplot $work/one.gp" \
-    -n "quelmora 100000 points" "$program --render $work/many-quelmora.png $work/many.csv" \
-    -n "gnuplot 100000 points" "gnuplot $work/many.gp"
+# Timed runs in rounds, each round running every command once, so that both programs see the
+# same load on a shared machine; half of the rounds start with gnuplot. Times are from the start
+# of the process to its end, in milliseconds.
+commands=(
+    "$program --render $work/one-quelmora.png $work/one.csv"
+    "gnuplot $work/one.gp"
+    "$program --render $work/many-quelmora.png $work/many.csv"
+    "gnuplot $work/many.gp"
+)
+timeOnce() {
+    local start=$EPOCHREALTIME
+    # shellcheck disable=SC2086 # the command's words are split on purpose
+    taskset -c "$cores" ${commands[$1]} >/dev/null 2>&1 ||
+        { echo "render-side-by-side: '${commands[$1]}' failed" >&2; exit 1; }
+    local end=$EPOCHREALTIME
+    echo "$(( (${end/./} - ${start/./}) ))" >>"$work/times-$1"
+}
+warmup=5
+for ((round = 0; round < warmup + runs; round++)); do
+    if ((round % 2 == 0)); then order=(0 1 2 3); else order=(1 0 3 2); fi
+    for command in "${order[@]}"; do
+        timeOnce "$command"
+    done
+    if ((round == warmup - 1)); then
+        rm -f "$work"/times-*
+    fi
+done
 
 for image in one-quelmora one-gnuplot many-quelmora many-gnuplot; do
     [ -s "$work/$image.png" ] || { echo "render-side-by-side: $image.png was not written" >&2; exit 1; }
 done
 
-# hyperfine's CSV (the names hold no comma): command,mean,stddev,median,user,system,min,max (seconds).
-awk -F, -v cores="$cores" 'NR > 1 { median[NR - 1] = $4 * 1000 }
-END {
-    printf "\nmedians on cores %s (whole process, ms):\n", cores
+# The median of the microseconds in a file, in milliseconds.
+median() {
+    sort -n "$1" | awk '{ value[NR] = $1 }
+        END { print (NR % 2 ? value[(NR + 1) / 2] : (value[NR / 2] + value[NR / 2 + 1]) / 2) / 1000 }'
+}
+one=$(median "$work/times-0")
+oneGnuplot=$(median "$work/times-1")
+many=$(median "$work/times-2")
+manyGnuplot=$(median "$work/times-3")
+
+awk -v cores="$cores" -v runs="$runs" -v one="$one" -v oneGnuplot="$oneGnuplot" \
+    -v many="$many" -v manyGnuplot="$manyGnuplot" 'BEGIN {
+    printf "medians of %d runs on cores %s (whole process, ms):\n", runs, cores
     printf "  one point:      quelmora %7.1f   gnuplot %7.1f   ratio %.2f (target <= 1)   %s\n",
-        median[1], median[2], median[1] / median[2],
-        median[1] <= median[2] ? "meets" : "misses"
+        one, oneGnuplot, one / oneGnuplot, one <= oneGnuplot ? "meets" : "misses"
     printf "  100000 points:  quelmora %7.1f   gnuplot %7.1f   ratio %.2f (target <= 0.1) %s\n",
-        median[3], median[4], median[3] / median[4],
-        median[3] <= 0.1 * median[4] ? "meets" : "misses"
-}' "$work/times.csv"
+        many, manyGnuplot, many / manyGnuplot, many <= 0.1 * manyGnuplot ? "meets" : "misses"
+}'
