@@ -33,7 +33,7 @@ constexpr int kFontPixels = 12;
 
 const QColor kFrameColour(0x80, 0x80, 0x80);
 
-/// The step after @p step in the sequence 1, 2, 5, 10, 20, 50, ... times a power of ten.
+/// A step between ticks, of the sequence 1, 2, 5, 10, 20, 50, ... times a power of ten.
 struct Step {
     int mantissaIndex = 0;  ///< into kMantissas
     int exponent = 0;
