@@ -20,15 +20,15 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The window shows Japanese texts: without a CJK font they would be boxes.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-noto-cjk)
 # The libraries the program links come from dpkg-shlibdeps where dpkg-dev is there; otherwise the
-# Qt runtime is named outright. The platform plugins ship with libqt6gui6.
-# Qt's own dialogs (open, save) speak the user's language through Qt's translations.
+# Qt runtime and the PNG writer's libraries are named outright. The platform plugins ship with
+# libqt6gui6. Qt's own dialogs (open, save) speak the user's language through Qt's translations.
 find_program(QUELMORA_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(QUELMORA_DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
 else()
     set(CPACK_DEBIAN_PACKAGE_DEPENDS
-        "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), qt6-translations-l10n")
+        "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libpng16-16, zlib1g, qt6-translations-l10n")
 endif()
 
 include(CPack)

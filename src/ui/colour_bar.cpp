@@ -2,16 +2,13 @@
 
 #include <QPainter>
 
+#include "render/legend.h"
+
 namespace quelmora {
 
 void drawColourBar(QPainter& painter, const ColourScale& scale, int width, int height) {
-    for (int i = 0; i < ColourScale::kUsed; ++i) {
-        const Colour colour = colourAt(scale, i);
-        const int left = width * i / (ColourScale::kUsed - 1);
-        const int right = width * (i + 1) / (ColourScale::kUsed - 1);
-        painter.fillRect(QRect(QPoint(left, 0), QPoint(right, height)),
-                         QColor(redOf(colour), greenOf(colour), blueOf(colour)));
-    }
+    // The legend of a saved plot shows the same bar.
+    drawColourScale(painter, scale, width, height);
 }
 
 ColourBar::ColourBar(QWidget* parent) : QFrame(parent) {

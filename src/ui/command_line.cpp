@@ -1,5 +1,8 @@
 #include "ui/command_line.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
 #include <cmath>
 #include <optional>
@@ -7,7 +10,10 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QFile>
+#include <QFileInfo>
 
+#include "ui/plot_export.h"
 #include "ui/version.h"
 
 namespace quelmora {
@@ -30,9 +36,19 @@ constexpr std::array kViewNames{
 /// The options other than the numeric view options (kViewOptions), which --help lists after
 /// --view.
 struct Options {
-    QCommandLineOption render{QStringLiteral("render"),
-                              QStringLiteral("Draw the plot of FILE into a 640x400 PNG and exit."),
-                              QStringLiteral("OUT.png")};
+    QCommandLineOption render{
+        QStringLiteral("render"),
+        QStringLiteral("Draw the plot of FILE into a 640x400 PNG and exit (- for the standard "
+                       "output)."),
+        QStringLiteral("OUT.png")};
+    QCommandLineOption legend{
+        QStringLiteral("legend"),
+        QStringLiteral("With --render: add the colour scale with its z values, the z axis name "
+                       "and the status line below the plot.")};
+    QCommandLineOption stats{
+        QStringLiteral("stats"),
+        QStringLiteral("With --render: print the kept and dropped row counts after the PNG "
+                       "(保持 N 行／除外 M 行).")};
     QCommandLineOption noExclude{QStringLiteral("no-exclude"),
                                  QStringLiteral("Keep every row (no exclusion value).")};
     QCommandLineOption exclude{
@@ -45,6 +61,11 @@ struct Options {
                             QStringLiteral("NAME")};
     QCommandLineOption noAux{QStringLiteral("no-aux"),
                              QStringLiteral("Do not draw the dotted box.")};
+    QCommandLineOption labels{
+        QStringLiteral("labels"),
+        QStringLiteral("Show labels as dates when the first one reads as a date (auto, the "
+                       "default), or every label as its text (text)."),
+        QStringLiteral("MODE")};
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
                             QStringLiteral("Show this help and exit.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
@@ -228,6 +249,55 @@ constexpr std::array kViewOptions{
     return {};
 }
 
+/// The device and inode of the file at @p path, links followed; nullopt when there is none.
+[[nodiscard]] std::optional<std::pair<dev_t, ino_t>> fileIdentity(const QString& path) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+        return std::nullopt;
+    }
+    return std::pair{status.st_dev, status.st_ino};
+}
+
+/// Whether something other than a regular file (a pipe, a device, a folder) exists at @p path:
+/// its name then says nothing about a format.
+[[nodiscard]] bool existsAsNonRegular(const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode);
+}
+
+/// Returns the problem with the --render target of @p start, or an empty text. The PNG goes
+/// nowhere its name says another format, never over the data file, and never where --stats
+/// prints.
+[[nodiscard]] QString renderTargetProblem(const StartOptions& start) {
+    const QString& out = start.renderTo;
+    if (out == QLatin1StringView(kStandardOutputName)) {
+        return start.stats ? QStringLiteral(
+                                 "--stats prints to the standard output, which "
+                                 "--render - fills with the PNG.")
+                           : QString();
+    }
+    const auto target = fileIdentity(out);
+    if (target && target == fileIdentity(start.file)) {
+        return QStringLiteral("--render '%1' is the data file FILE itself.").arg(out);
+    }
+    if (!existsAsNonRegular(out) &&
+        QFileInfo(out).suffix().compare(QLatin1StringView(kPngSuffix), Qt::CaseInsensitive) != 0) {
+        return QStringLiteral(
+                   "--render writes PNG only: OUT must end in .png (or be - for the standard "
+                   "output), not '%1'.")
+            .arg(out);
+    }
+    struct stat standardOutput {};
+    if (target && start.stats && ::fstat(STDOUT_FILENO, &standardOutput) == 0 &&
+        *target == std::pair{standardOutput.st_dev, standardOutput.st_ino}) {
+        return QStringLiteral(
+                   "--stats prints to the standard output, which --render '%1' "
+                   "fills with the PNG.")
+            .arg(out);
+    }
+    return {};
+}
+
 }  // namespace
 
 ParsedCommandLine parseCommandLine(const QStringList& arguments) {
@@ -243,13 +313,14 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
                        "  mouse wheel  scale the view, a notch as a 10-pixel Ctrl drag\n"
                        "  right-click  label the nearest point\n"
                        "  Ctrl+S       save the plot as a PNG image"));
-    parser.addOptions({options.render, options.noExclude, options.exclude, options.view});
+    parser.addOptions({options.render, options.legend, options.stats, options.noExclude,
+                       options.exclude, options.view});
     for (const ViewOption& entry : kViewOptions) {
         parser.addOption(QCommandLineOption(QString::fromLatin1(entry.name),
                                             QString::fromLatin1(entry.description),
                                             QString::fromLatin1(entry.valueName)));
     }
-    parser.addOptions({options.noAux, options.help, options.version});
+    parser.addOptions({options.noAux, options.labels, options.help, options.version});
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         QStringLiteral("Data file: a header of title and three axis names, then label,x,y,z "
@@ -286,6 +357,26 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
         }
         if (start.file.isEmpty()) {
             return usageError(QStringLiteral("--render needs a FILE to draw."));
+        }
+    }
+    for (const auto& [option, set] :
+         {std::pair{&options.legend, &start.legend}, std::pair{&options.stats, &start.stats}}) {
+        *set = parser.isSet(*option);
+        if (*set && start.renderTo.isEmpty()) {
+            return usageError(QStringLiteral("--%1 needs --render.").arg(option->names().first()));
+        }
+    }
+    if (!start.renderTo.isEmpty()) {
+        if (const QString problem = renderTargetProblem(start); !problem.isEmpty()) {
+            return usageError(problem);
+        }
+    }
+    if (parser.isSet(options.labels)) {
+        const QString mode = parser.value(options.labels);
+        if (mode == QLatin1StringView("text")) {
+            start.labels = LabelMode::Text;
+        } else if (mode != QLatin1StringView("auto")) {
+            return usageError(QStringLiteral("--labels must be auto or text, not '%1'.").arg(mode));
         }
     }
     start.excludeEnabled = !parser.isSet(options.noExclude);

@@ -7,6 +7,15 @@
 
 namespace quelmora {
 
+/// How point labels are shown.
+enum class LabelMode {
+    Auto,  ///< as dates when the first label reads as one (the load decides DateLabels)
+    Text,  ///< every label as its text, DateLabels off
+};
+
+/// The --render target that stands for the standard output.
+inline constexpr char kStandardOutputName[] = "-";
+
 /// What the command line asks for, shared by the window and the headless renderer.
 struct StartOptions {
     /// false with --no-exclude
@@ -19,6 +28,12 @@ struct StartOptions {
     QString file;
     /// --render OUT.png; empty: open the window
     QString renderTo;
+    /// --legend: the rendered PNG has the legend strip below the plot
+    bool legend = false;
+    /// --stats: a render prints the kept and dropped row counts
+    bool stats = false;
+    /// --labels auto|text
+    LabelMode labels = LabelMode::Auto;
 };
 
 enum class ParseOutcome {
@@ -34,7 +49,9 @@ struct ParsedCommandLine {
 };
 
 /// Parses @p arguments (with the program name first) with QCommandLineParser. --sh1 and --sh2
-/// apply after --view; the caches of the view follow the angles.
+/// apply after --view; the caches of the view follow the angles. The --render target is looked
+/// at in the file system: it must end in .png unless it is "-" or an existing pipe or device,
+/// and it must not be the data file itself (under any name).
 [[nodiscard]] ParsedCommandLine parseCommandLine(const QStringList& arguments);
 
 }  // namespace quelmora

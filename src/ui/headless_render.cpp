@@ -1,13 +1,15 @@
 #include "ui/headless_render.h"
 
 #include <cstdio>
-#include <optional>
+#include <string>
+#include <utility>
 
+#include <QImage>
 #include <QLocale>
+#include <QPainter>
 
-#include "data/data_reader.h"
 #include "data/exclusion.h"
-#include "data/point_table.h"
+#include "render/legend.h"
 #include "render/plot_renderer.h"
 #include "render/raster_surface.h"
 #include "ui/file_path.h"
@@ -23,35 +25,79 @@ void printReason(const QByteArray& utf8Line) {
     std::fputc('\n', stderr);
 }
 
-[[nodiscard]] int writeFailed(const QString& path, const QString& reason) {
+[[nodiscard]] int writeFailed(const QString& path, const PngWriteFailure& failure) {
+    const QString reason =
+        failure.step == PngWriteFailure::Step::Encode
+            ? QStringLiteral("the PNG could not be encoded (%1)").arg(failure.reason)
+            : failure.reason;
     printReason(QStringLiteral("quelmora: cannot write %1: %2").arg(path, reason).toUtf8());
     return 1;
 }
 
+/// Draws a text in each font the render will use into a scratch image, so that the font
+/// database and the font files are loaded (the first text drawing's fixed cost) while the
+/// worker thread still reads the data file.
+void loadFonts(const StartOptions& options) {
+    RasterSurface scratch(8, 8);
+    scratch.text(0.0F, 0.0F, "x(0-1)");
+    if (options.legend) {
+        QImage image(8, 8, QImage::Format_RGB32);
+        QPainter painter(&image);
+        painter.setFont(legendFont());
+        painter.drawText(0, 0, QStringLiteral("Sh1=0"));
+    }
+}
+
 }  // namespace
 
-int runHeadlessRender(const StartOptions& options) {
-    PointTable table;
+std::future<RenderTable> startRenderLoad(const StartOptions& options) {
     const Exclusion exclusion =
         exclusionFrom(options.excludeEnabled, options.excludeText.toStdString());
-    if (const std::optional<ReadError> error =
-            loadPointFile(table, localFilePath(options.file), exclusion)) {
-        printReason(QByteArray::fromStdString(error->message));
+    return std::async(std::launch::async, [path = localFilePath(options.file), exclusion] {
+        RenderTable loaded;
+        loaded.error = loadPointFile(loaded.table, path, exclusion);
+        return loaded;
+    });
+}
+
+int runHeadlessRender(const StartOptions& options) {
+    return runHeadlessRender(options, startRenderLoad(options));
+}
+
+int runHeadlessRender(const StartOptions& options, std::future<RenderTable> loading) {
+    // What needs no data is made while the worker reads the file.
+    loadFonts(options);
+    ColourScale scale;
+    fillPalette(scale);
+    RasterSurface surface;
+    RenderTable loaded = loading.get();
+    if (loaded.error) {
+        printReason(QByteArray::fromStdString(loaded.error->message));
         return 1;
+    }
+    PointTable& table = loaded.table;
+    if (options.labels == LabelMode::Text) {
+        table.DateLabels = false;
     }
 
     // The window's first drawing: a fresh view of the loaded file, frame then points, with no
     // user labels yet.
-    ColourScale scale;
-    fillPalette(scale);
-    RasterSurface surface;
     (void)drawPlot(surface, table, options.view, scale, QLocale());
+    const QImage image =
+        options.legend ? plotWithLegend(surface.image(), scale, legendFor(table, options.view))
+                       : surface.image();
 
-    if (const std::optional<PngWriteFailure> failure =
-            writePngFile(surface.image(), options.renderTo)) {
-        return writeFailed(options.renderTo, failure->step == PngWriteFailure::Step::Encode
-                                                 ? QStringLiteral("the PNG could not be encoded")
-                                                 : failure->reason);
+    const std::optional<PngWriteFailure> failure =
+        options.renderTo == QLatin1StringView(kStandardOutputName)
+            ? writePngToStandardOutput(image)
+            : writePngFile(image, options.renderTo, PngTargets::PipesAndDevices);
+    if (failure) {
+        return writeFailed(options.renderTo, *failure);
+    }
+    if (options.stats) {
+        const std::string counts = "保持 " + std::to_string(table.Count) + " 行／除外 " +
+                                   std::to_string(table.DroppedRows) + " 行\n";
+        std::fputs(counts.c_str(), stdout);
     }
     return 0;
 }

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <utility>
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -53,13 +54,15 @@ int main(int argc, char** argv) {
     }
 
     if (!parsed.options.renderTo.isEmpty()) {
+        // The data file is read while the application object and the fonts load.
+        auto loading = quelmora::startRenderLoad(parsed.options);
         // A PNG needs no display.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
         qtHandler = qInstallMessageHandler(dropQtNotices);
         const QGuiApplication application(argc, argv);
-        return quelmora::runHeadlessRender(parsed.options);
+        return quelmora::runHeadlessRender(parsed.options, std::move(loading));
     }
 
     QApplication application(argc, argv);

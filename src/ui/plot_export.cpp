@@ -1,8 +1,21 @@
 #include "ui/plot_export.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+#include <utility>
+#include <variant>
+
+#include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include "render/png_writer.h"
 
 namespace quelmora {
 
@@ -20,6 +33,119 @@ namespace {
     return QStringLiteral("ファイル「%1」に画像を保存できません（%2）。").arg(shown, reason);
 }
 
+/// The system's text for the error number @p error ("No space left on device").
+[[nodiscard]] QString systemReason(int error) {
+    return QString::fromStdString(std::generic_category().message(error));
+}
+
+[[nodiscard]] PngWriteFailure failure(PngWriteFailure::Step step, QString reason) {
+    return PngWriteFailure{step, std::move(reason)};
+}
+
+/// Returns @p image encoded as PNG, or why it could not be.
+[[nodiscard]] std::variant<QByteArray, PngWriteFailure> encoded(const QImage& image) {
+    PngEncoding png = encodePng(image);
+    if (const auto* error = std::get_if<PngEncodeError>(&png)) {
+        return failure(PngWriteFailure::Step::Encode, QString::fromStdString(error->message));
+    }
+    return std::get<QByteArray>(std::move(png));
+}
+
+/// Writes all of @p bytes to the open descriptor @p descriptor; returns the error number of the
+/// write that failed, or 0.
+[[nodiscard]] int writeAll(int descriptor, const QByteArray& bytes) {
+    const char* data = bytes.constData();
+    auto left = static_cast<std::size_t>(bytes.size());
+    while (left > 0) {
+        const ssize_t written = ::write(descriptor, data, left);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return 0;
+}
+
+/// Writes @p bytes through a temporary file beside @p path that replaces it once complete.
+[[nodiscard]] std::optional<PngWriteFailure> replaceFile(const QString& path,
+                                                         const QByteArray& bytes) {
+    QSaveFile file(path);
+    // Unbuffered, so that a failed write shows in write(): a failure to flush the buffer while
+    // committing goes unnoticed, and the short file would replace the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        return failure(PngWriteFailure::Step::Open, file.errorString());
+    }
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return failure(PngWriteFailure::Step::Write, reason);
+    }
+    if (!file.commit()) {
+        return failure(file.error() == QFileDevice::WriteError ? PngWriteFailure::Step::Write
+                                                               : PngWriteFailure::Step::Commit,
+                       file.errorString());
+    }
+    return std::nullopt;
+}
+
+/// Why a block device or a socket is not written into.
+constexpr char kOtherKind[] = "neither a regular file, a pipe nor a character device";
+
+/// What kind of file exists at a path, as far as a PNG write is concerned.
+enum class TargetKind { Absent, Regular, PipeOrDevice, Folder, Other };
+
+[[nodiscard]] TargetKind kindOf(const struct stat& status) {
+    if (S_ISREG(status.st_mode)) {
+        return TargetKind::Regular;
+    }
+    if (S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode)) {
+        return TargetKind::PipeOrDevice;
+    }
+    if (S_ISDIR(status.st_mode)) {
+        return TargetKind::Folder;
+    }
+    return TargetKind::Other;
+}
+
+[[nodiscard]] TargetKind kindOf(const QByteArray& path) {
+    struct stat status {};
+    if (::stat(path.constData(), &status) != 0) {
+        return TargetKind::Absent;
+    }
+    return kindOf(status);
+}
+
+/// Writes @p bytes into the pipe or character device at @p path as it stands. It is opened
+/// without O_CREAT, so nothing new is made should it have gone meanwhile; should a regular file
+/// have taken its place, that one is replaced as a whole.
+[[nodiscard]] std::optional<PngWriteFailure> writeInto(const QString& path,
+                                                       const QByteArray& bytes) {
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return failure(PngWriteFailure::Step::Open, systemReason(errno));
+    }
+    struct stat status {};
+    const TargetKind kind = ::fstat(descriptor, &status) == 0 ? kindOf(status) : TargetKind::Other;
+    if (kind != TargetKind::PipeOrDevice) {
+        ::close(descriptor);
+        return kind == TargetKind::Regular
+                   ? replaceFile(path, bytes)
+                   : failure(PngWriteFailure::Step::Refuse, QString::fromLatin1(kOtherKind));
+    }
+    const int writeError = writeAll(descriptor, bytes);
+    const int closeError = ::close(descriptor) != 0 ? errno : 0;
+    if (writeError != 0 || closeError != 0) {
+        return failure(PngWriteFailure::Step::Write,
+                       systemReason(writeError != 0 ? writeError : closeError));
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 QString suggestedImagePath(const QString& dataFile) {
@@ -28,17 +154,39 @@ QString suggestedImagePath(const QString& dataFile) {
         .filePath(data.completeBaseName() + QLatin1Char('.') + QLatin1StringView(kPngSuffix));
 }
 
-std::optional<PngWriteFailure> writePngFile(const QImage& image, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return PngWriteFailure{PngWriteFailure::Step::Open, file.errorString()};
+std::optional<PngWriteFailure> writePngFile(const QImage& image, const QString& path,
+                                            PngTargets targets) {
+    const QByteArray localPath = QFile::encodeName(path);
+    const TargetKind kind = kindOf(localPath);
+    if (kind == TargetKind::Folder) {
+        return failure(PngWriteFailure::Step::Refuse, systemReason(EISDIR));
     }
-    if (!image.save(&file, "PNG")) {
-        file.cancelWriting();
-        return PngWriteFailure{PngWriteFailure::Step::Encode, {}};
+    if (kind == TargetKind::PipeOrDevice && targets == PngTargets::RegularOnly) {
+        return failure(PngWriteFailure::Step::Refuse, QStringLiteral("not a regular file"));
     }
-    if (!file.commit()) {
-        return PngWriteFailure{PngWriteFailure::Step::Commit, file.errorString()};
+    if (kind == TargetKind::Other) {
+        return failure(PngWriteFailure::Step::Refuse, QString::fromLatin1(kOtherKind));
+    }
+
+    std::variant<QByteArray, PngWriteFailure> png = encoded(image);
+    if (auto* encodeFailure = std::get_if<PngWriteFailure>(&png)) {
+        return std::move(*encodeFailure);
+    }
+    const QByteArray& bytes = std::get<QByteArray>(png);
+    return kind == TargetKind::PipeOrDevice ? writeInto(path, bytes) : replaceFile(path, bytes);
+}
+
+std::optional<PngWriteFailure> writePngToStandardOutput(const QImage& image) {
+    if (::isatty(STDOUT_FILENO) != 0) {
+        return failure(PngWriteFailure::Step::Refuse,
+                       QStringLiteral("a PNG is not written to a terminal"));
+    }
+    std::variant<QByteArray, PngWriteFailure> png = encoded(image);
+    if (auto* encodeFailure = std::get_if<PngWriteFailure>(&png)) {
+        return std::move(*encodeFailure);
+    }
+    if (const int error = writeAll(STDOUT_FILENO, std::get<QByteArray>(png)); error != 0) {
+        return failure(PngWriteFailure::Step::Write, systemReason(error));
     }
     return std::nullopt;
 }
@@ -48,9 +196,17 @@ std::optional<QString> savePlotImage(const QImage& image, const QString& path) {
     if (!failure) {
         return std::nullopt;
     }
-    return saveFailure(path, failure->step == PngWriteFailure::Step::Encode
-                                 ? QStringLiteral("PNG に変換できません")
-                                 : failure->reason);
+    switch (failure->step) {
+        case PngWriteFailure::Step::Encode:
+            return saveFailure(path, QStringLiteral("PNG に変換できません"));
+        case PngWriteFailure::Step::Refuse:
+            return saveFailure(path, QStringLiteral("通常のファイルではありません"));
+        case PngWriteFailure::Step::Open:
+        case PngWriteFailure::Step::Write:
+        case PngWriteFailure::Step::Commit:
+            break;
+    }
+    return saveFailure(path, failure->reason);
 }
 
 }  // namespace quelmora

@@ -16,24 +16,43 @@ inline constexpr char kPngSuffix[] = "png";
 /// (run.csv gives run.png, run.2018.csv gives run.2018.png, run gives run.png).
 [[nodiscard]] QString suggestedImagePath(const QString& dataFile);
 
+/// Which existing files a PNG write may go into, besides regular ones.
+enum class PngTargets {
+    /// Regular files only: anything else is refused, as a pipe would hold a window up until a
+    /// reader comes.
+    RegularOnly,
+    /// Also an existing pipe or character device (/dev/stdout), written into directly. A folder
+    /// or a block device is still refused.
+    PipesAndDevices,
+};
+
 /// Why a PNG could not be written.
 struct PngWriteFailure {
     enum class Step {
-        Open,    ///< the temporary file beside the target could not be made
         Encode,  ///< the image could not be encoded as PNG
+        Refuse,  ///< the target is not a file the PNG may go into
+        Open,    ///< the target, or the temporary file beside it, could not be opened
+        Write,   ///< the bytes could not be written (the disk is full, for one)
         Commit,  ///< the finished file could not replace the target
     };
     Step step;
-    QString reason;  ///< the system's reason; empty for Encode
+    QString reason;  ///< the system's reason (the encoder's for Encode), on one line
 };
 
-/// Writes @p image to @p path as PNG. The bytes go to a temporary file beside @p path that
-/// replaces it only once complete, so a failed write leaves no file, or the old one unchanged.
-/// Returns nullopt on success, else what failed.
-[[nodiscard]] std::optional<PngWriteFailure> writePngFile(const QImage& image, const QString& path);
+/// Writes @p image to @p path as PNG (encodePng). A regular or new file is written through a
+/// temporary file beside it that replaces it only once complete, so a failed write leaves no
+/// file, or the old one unchanged; a pipe or a character device that @p targets allows is
+/// written into directly and stays what it is. Returns nullopt on success, else what failed.
+[[nodiscard]] std::optional<PngWriteFailure> writePngFile(
+    const QImage& image, const QString& path, PngTargets targets = PngTargets::RegularOnly);
 
-/// Writes @p image to @p path as PNG (see writePngFile). Returns nullopt on success, else a
-/// one-line Japanese message naming the file and the reason.
+/// Writes @p image as PNG to the standard output, which must not be a terminal. Returns nullopt
+/// on success, else what failed.
+[[nodiscard]] std::optional<PngWriteFailure> writePngToStandardOutput(const QImage& image);
+
+/// Writes @p image to the regular file @p path as PNG (see writePngFile), as Ctrl+S saves the
+/// plot. Returns nullopt on success, else a one-line Japanese message naming the file and the
+/// reason (the system's own, such as a full disk).
 [[nodiscard]] std::optional<QString> savePlotImage(const QImage& image, const QString& path);
 
 }  // namespace quelmora

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <ostream>
 
+#include <QDir>
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include "ui/version.h"
 #include "view/view_state.h"
@@ -89,6 +95,34 @@ const ValidCase kValidCases[] = {
          o.view.Size2 = 350.0;
      }},
     {"NoAux", {"--no-aux"}, [](StartOptions& o) { o.view.ShowAux = false; }},
+    {"RenderToStandardOutput",
+     {"--render", "-", "data.csv"},
+     [](StartOptions& o) {
+         o.file = "data.csv";
+         o.renderTo = "-";
+     }},
+    {"RenderSuffixInOtherCase",
+     {"--render", "out.PNG", "data.csv"},
+     [](StartOptions& o) {
+         o.file = "data.csv";
+         o.renderTo = "out.PNG";
+     }},
+    {"Legend",
+     {"--legend", "--render", "out.png", "data.csv"},
+     [](StartOptions& o) {
+         o.file = "data.csv";
+         o.renderTo = "out.png";
+         o.legend = true;
+     }},
+    {"Stats",
+     {"--render", "out.png", "--stats", "data.csv"},
+     [](StartOptions& o) {
+         o.file = "data.csv";
+         o.renderTo = "out.png";
+         o.stats = true;
+     }},
+    {"LabelsText", {"--labels", "text"}, [](StartOptions& o) { o.labels = LabelMode::Text; }},
+    {"LabelsAuto", {"--labels=auto"}, [](StartOptions&) {}},
 };
 
 class ValidCommandLine : public testing::TestWithParam<ValidCase> {};
@@ -106,6 +140,9 @@ TEST_P(ValidCommandLine, GivesTheStartOptions) {
     EXPECT_EQ(got.renderTo, expected.renderTo);
     EXPECT_EQ(got.excludeEnabled, expected.excludeEnabled);
     EXPECT_EQ(got.excludeText, expected.excludeText);
+    EXPECT_EQ(got.legend, expected.legend);
+    EXPECT_EQ(got.stats, expected.stats);
+    EXPECT_EQ(got.labels, expected.labels);
     const ViewState& view = got.view;
     const ViewState& want = expected.view;
     EXPECT_EQ(view.Sh1, want.Sh1);
@@ -158,6 +195,14 @@ const InvalidCase kInvalidCases[] = {
     {"OriginYNotANumber", {"--origin", "10,y"}, "origin Y"},
     {"SizeNegative", {"--size", "-1"}, "size"},
     {"SizeAboveLimit", {"--size", "351"}, "size"},
+    {"RenderToOtherFormat", {"--render", "out.jpg", "data.csv"}, "out.jpg"},
+    {"RenderWithoutSuffix", {"--render", "plot", "data.csv"}, ".png"},
+    {"StatsWithPngOnStandardOutput", {"--render", "-", "--stats", "data.csv"}, "--stats"},
+    {"LegendWithoutRender", {"--legend", "data.csv"}, "--legend needs --render"},
+    {"StatsWithoutRender", {"--stats", "data.csv"}, "--stats needs --render"},
+    {"UnknownLabelMode", {"--labels", "date"}, "date"},
+    {"LabelModeInOtherCase", {"--labels", "Text"}, "Text"},
+    {"LabelsWithoutMode", {"--labels"}, "labels"},
 };
 
 class InvalidCommandLine : public testing::TestWithParam<InvalidCase> {};
@@ -167,13 +212,62 @@ TEST_P(InvalidCommandLine, IsAUsageErrorNamingTheProblem) {
     const ParsedCommandLine parsed = parseCommandLine(QStringList{"quelmora"} + c.arguments);
 
     EXPECT_EQ(parsed.outcome, ParseOutcome::UsageError);
-    EXPECT_TRUE(parsed.message.contains(QString::fromUtf8(c.named)))
+    // The problem comes first, on a line of its own.
+    EXPECT_TRUE(parsed.message.section('\n', 0, 0).contains(QString::fromUtf8(c.named)))
         << parsed.message.toStdString();
     EXPECT_TRUE(parsed.message.contains("Usage: quelmora")) << parsed.message.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, InvalidCommandLine, testing::ValuesIn(kInvalidCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, RenderTargetIsLookedAtInTheFileSystem) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QDir here(folder.path());
+    const QString data = here.filePath("data.csv");
+    {
+        QFile file(data);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QFile::link(data, here.filePath("link.png")));
+    ASSERT_EQ(::link(QFile::encodeName(data).constData(),
+                     QFile::encodeName(here.filePath("hard.png")).constData()),
+              0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(here.filePath("pipe")).constData(), 0600), 0);
+    ASSERT_TRUE(here.mkdir("folder"));
+
+    struct TargetCase {
+        const char* out;
+        const char* problem;  ///< on the first line of the usage error; null: accepted
+    };
+    const TargetCase cases[] = {
+        {"data.csv", "is the data file"},
+        {"./data.csv", "is the data file"},
+        {"folder/../data.csv", "is the data file"},
+        {"link.png", "is the data file"},
+        {"hard.png", "is the data file"},
+        // Pipes, devices and folders have no format in their names; a folder fails on writing.
+        {"pipe", nullptr},
+        {"/dev/null", nullptr},
+        {"folder", nullptr},
+        {"new.png", nullptr},
+    };
+    for (const TargetCase& c : cases) {
+        const QString out = QString::fromUtf8(c.out).startsWith('/')
+                                ? QString::fromUtf8(c.out)
+                                : here.filePath(QString::fromUtf8(c.out));
+        const ParsedCommandLine parsed = parseCommandLine({"quelmora", "--render", out, data});
+        if (c.problem == nullptr) {
+            EXPECT_EQ(parsed.outcome, ParseOutcome::Run)
+                << c.out << ": " << parsed.message.toStdString();
+            continue;
+        }
+        EXPECT_EQ(parsed.outcome, ParseOutcome::UsageError) << c.out;
+        EXPECT_TRUE(parsed.message.section('\n', 0, 0).contains(QString::fromUtf8(c.problem)))
+            << parsed.message.toStdString();
+    }
+}
 
 TEST(CommandLine, HelpListsEveryOptionAndExits) {
     for (const char* help : {"--help", "-h"}) {
@@ -183,9 +277,9 @@ TEST(CommandLine, HelpListsEveryOptionAndExits) {
         ASSERT_EQ(parsed.outcome, ParseOutcome::Exit) << help;
         EXPECT_TRUE(parsed.message.startsWith("Usage: quelmora [options] [FILE]\n"))
             << parsed.message.toStdString();
-        for (const char* option :
-             {"--render", "--no-exclude", "--exclude", "--view", "--sh1", "--sh2", "--zratio",
-              "--origin", "--size", "--no-aux", "--help", "--version"}) {
+        for (const char* option : {"--render", "--no-exclude", "--exclude", "--view", "--sh1",
+                                   "--sh2", "--zratio", "--origin", "--size", "--no-aux",
+                                   "--legend", "--stats", "--labels", "--help", "--version"}) {
             EXPECT_TRUE(parsed.message.contains(option)) << option;
         }
     }

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include "data/data_reader.h"
+#include "render/legend.h"
 #include "render/plot_renderer.h"
 #include "render/raster_surface.h"
 #include "ui/command_line.h"
@@ -26,8 +27,13 @@ const QString kFixtures = QStringLiteral(QUELMORA_TEST_DATA "/cli");
 const QString kMixed = kFixtures + "/mixed.csv";  // rows with 0 and with 5 in them
 const QString kSample = QStringLiteral(QUELMORA_EXAMPLES "/sample.csv");
 
-/// The plot of @p file drawn straight with the renderer, as a freshly loaded window draws it.
-QImage directRendering(const QString& file, const Exclusion& exclusion, const ViewState& view) {
+/// What a saved picture holds below the plot.
+enum class Strip { None, Legend };
+
+/// The plot of @p file drawn straight with the renderer on one thread, as a freshly loaded
+/// window draws it, with the legend strip below it for Strip::Legend.
+QImage directRendering(const QString& file, const Exclusion& exclusion, const ViewState& view,
+                       Strip strip = Strip::None) {
     PointTable table;
     const std::optional<ReadError> error =
         loadPointFile(table, QFile::encodeName(file).toStdString(), exclusion);
@@ -37,7 +43,10 @@ QImage directRendering(const QString& file, const Exclusion& exclusion, const Vi
     RasterSurface surface;
     Jiku(surface, table, view);
     Byoga(surface, table, view, scale, QLocale());
-    return surface.image().convertToFormat(QImage::Format_RGB32);
+    const QImage plot = strip == Strip::Legend
+                            ? plotWithLegend(surface.image(), scale, legendFor(table, view))
+                            : surface.image();
+    return plot.convertToFormat(QImage::Format_RGB32);
 }
 
 testing::AssertionResult sameImage(const QImage& got, const QImage& want) {
@@ -71,6 +80,7 @@ struct RenderCase {
     QString file;
     Exclusion exclusion;
     void (*view)(ViewState&);
+    Strip strip = Strip::None;
 };
 
 void PrintTo(const RenderCase& c, std::ostream* os) {
@@ -102,6 +112,15 @@ const RenderCase kRenderCases[] = {
          view.ZRatio = 1.0;
      }},
     {"Sample", {kSample}, kSample, {true, 0.0}, [](ViewState&) {}},
+    {"Legend", {"--legend", kMixed}, kMixed, {true, 0.0}, [](ViewState&) {}, Strip::Legend},
+    {"LegendOfTheView",
+     {"--legend", "--view", "front", kSample},
+     kSample,
+     {true, 0.0},
+     [](ViewState& view) { applyPreset(view, Preset::Front); },
+     Strip::Legend},
+    // Labels are not drawn in a first drawing: the picture is the one of auto.
+    {"LabelsAsText", {"--labels", "text", kSample}, kSample, {true, 0.0}, [](ViewState&) {}},
 };
 
 class HeadlessRender : public testing::TestWithParam<RenderCase> {};
@@ -113,13 +132,13 @@ TEST_P(HeadlessRender, WritesTheFirstDrawingAsPng) {
     const QString out = folder.filePath("plot.png");
     ViewState view;
     c.view(view);
-    const QImage want = directRendering(c.file, c.exclusion, view);
+    const QImage want = directRendering(c.file, c.exclusion, view, c.strip);
 
     ASSERT_EQ(renderCommandLine(c.arguments, out), 0);
 
     const QImage written(out, "PNG");
     ASSERT_FALSE(written.isNull());
-    EXPECT_EQ(written.size(), QSize(640, 400));
+    EXPECT_EQ(written.size(), QSize(640, c.strip == Strip::Legend ? 400 + kLegendHeight : 400));
     EXPECT_TRUE(sameImage(written.convertToFormat(QImage::Format_RGB32), want));
     // Only the PNG: no temporary file stays behind.
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
@@ -132,6 +151,32 @@ TEST_P(HeadlessRender, WritesTheFirstDrawingAsPng) {
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, HeadlessRender, testing::ValuesIn(kRenderCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HeadlessRender, StatsFollowASuccessfulRenderOnly) {
+    struct StatsCase {
+        QStringList arguments;
+        int status;
+        std::string printed;
+    };
+    const StatsCase cases[] = {
+        {{"--stats", kMixed}, 0, "保持 4 行／除外 1 行\n"},
+        {{"--stats", "--no-exclude", kMixed}, 0, "保持 5 行／除外 0 行\n"},
+        {{"--stats", "--exclude", "7", kMixed}, 0, "保持 3 行／除外 2 行\n"},
+        {{kMixed}, 0, ""},
+        {{"--stats", kFixtures + "/bad-number.csv"}, 1, ""},
+    };
+    for (const StatsCase& c : cases) {
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const int status = renderCommandLine(c.arguments, folder.filePath("plot.png"));
+        const std::string printed = testing::internal::GetCapturedStdout();
+        (void)testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, c.status) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(printed, c.printed) << c.arguments.join(' ').toStdString();
+    }
+}
 
 /// A data file that cannot be drawn, and the text the one-line reason must hold.
 struct LoadFailureCase {

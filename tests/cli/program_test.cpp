@@ -25,6 +25,8 @@ struct ProgramCase {
     QStringList arguments;
     int exitCode;
     bool writesPng;
+    const char* problem = nullptr;  ///< on the first line of a usage error
+    const char* printed = "";       ///< stdout of a render
 };
 
 void PrintTo(const ProgramCase& c, std::ostream* os) {
@@ -40,6 +42,18 @@ const ProgramCase kProgramCases[] = {
     {"BadValue", {"--zratio", "2", "--render", "@OUT@", kSample}, 2, false},
     {"UnknownOption", {"--bogus"}, 2, false},
     {"Help", {"--help"}, 0, false},
+    {"Legend", {"--legend", "--render", "@OUT@", kSample}, 0, true},
+    {"Stats",
+     {"--render", "@OUT@", "--stats", kSample},
+     0,
+     true,
+     nullptr,
+     "保持 294 行／除外 6 行\n"},
+    {"LabelsAsText", {"--labels", "text", "--render", "@OUT@", kSample}, 0, true},
+    {"RenderToOtherFormat", {"--render", "@OUT@.jpg", kSample}, 2, false, "must end in .png"},
+    {"LegendWithoutRender", {"--legend", kSample}, 2, false, "--legend needs --render"},
+    {"StatsWithoutRender", {"--stats", kSample}, 2, false, "--stats needs --render"},
+    {"UnknownLabelMode", {"--labels", "dates", "--render", "@OUT@", kSample}, 2, false, "--labels"},
 };
 
 class Program : public testing::TestWithParam<ProgramCase> {};
@@ -60,6 +74,7 @@ TEST_P(Program, ExitsWithItsStatus) {
     program.start(QStringLiteral(QUELMORA_PROGRAM), arguments);
     ASSERT_TRUE(program.waitForFinished(kTimeoutMs));
     const std::string errors = program.readAllStandardError().toStdString();
+    const QByteArray printed = program.readAllStandardOutput();
 
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), c.exitCode) << errors;
@@ -70,8 +85,13 @@ TEST_P(Program, ExitsWithItsStatus) {
         EXPECT_EQ(errors.find('\n'), errors.size() - 1) << errors;
     } else if (c.exitCode != 0) {
         EXPECT_FALSE(errors.empty());
+        if (c.problem != nullptr) {
+            EXPECT_NE(errors.substr(0, errors.find('\n')).find(c.problem), std::string::npos)
+                << errors;
+        }
     } else if (c.writesPng) {
         EXPECT_EQ(errors, "");
+        EXPECT_EQ(printed.toStdString(), c.printed);
     }
     if (!c.writesPng) {
         return;
@@ -82,7 +102,10 @@ TEST_P(Program, ExitsWithItsStatus) {
     directArguments.replaceInStrings("@OUT@", direct);
     const ParsedCommandLine parsed = parseCommandLine(QStringList{"quelmora"} + directArguments);
     ASSERT_EQ(parsed.outcome, ParseOutcome::Run);
-    ASSERT_EQ(runHeadlessRender(parsed.options), 0);
+    testing::internal::CaptureStdout();
+    const int status = runHeadlessRender(parsed.options);
+    (void)testing::internal::GetCapturedStdout();
+    ASSERT_EQ(status, 0);
     EXPECT_EQ(QImage(out), QImage(direct));
 }
 

@@ -1,0 +1,267 @@
+// Hostile places to write a picture to: the data file itself, pipes, devices, the standard
+// output and full file systems, through the real program's --render and through the save of
+// the window. Nothing is replaced that should not be, and a failure says the system's reason.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include "ui/plot_export.h"
+
+namespace quelmora {
+namespace {
+
+const QString kSample = QStringLiteral(QUELMORA_EXAMPLES "/sample.csv");
+constexpr int kProgramTimeoutMs = 20000;
+constexpr char kDiskFull[] = "No space left on device";
+
+struct ProgramRun {
+    int exitCode = -1;
+    QByteArray printed;
+    std::string errors;
+};
+
+/// Runs the real program with @p arguments in @p folder, outside a desktop session.
+ProgramRun runProgram(const QString& folder, const QStringList& arguments) {
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(folder);
+    program.start(QStringLiteral(QUELMORA_PROGRAM), arguments);
+    ProgramRun run;
+    if (!program.waitForFinished(kProgramTimeoutMs) ||
+        program.exitStatus() != QProcess::NormalExit) {
+        ADD_FAILURE() << "the program did not end by itself";
+        return run;
+    }
+    run.exitCode = program.exitCode();
+    run.printed = program.readAllStandardOutput();
+    run.errors = program.readAllStandardError().toStdString();
+    return run;
+}
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QStringList entriesOf(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+/// A folder of the test's own, with the sample plot rendered into reference.png.
+class OutputTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_folder.isValid());
+        const ProgramRun run =
+            runProgram(m_folder.path(), {"--render", path("reference.png"), kSample});
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        m_reference = QImage(path("reference.png"));
+        ASSERT_FALSE(m_reference.isNull());
+    }
+
+    [[nodiscard]] QString path(const QString& name) const { return m_folder.filePath(name); }
+
+    QTemporaryDir m_folder;
+    QImage m_reference;
+};
+
+TEST_F(OutputTest, TheDataFileIsNeverTheTarget) {
+    const QString data = path("data.csv");
+    QFile::copy(kSample, data);
+    const QByteArray before = contentsOf(data);
+    ASSERT_TRUE(QFile::link(data, path("link.png")));
+    ASSERT_EQ(::link(QFile::encodeName(data).constData(),
+                     QFile::encodeName(path("hard.png")).constData()),
+              0);
+    const QStringList listed = entriesOf(m_folder.path());
+
+    for (const QString& out : {data, QStringLiteral("data.csv"), QStringLiteral("./data.csv"),
+                               path("link.png"), path("hard.png")}) {
+        const ProgramRun run = runProgram(m_folder.path(), {"--render", out, data});
+
+        EXPECT_EQ(run.exitCode, 2) << out.toStdString();
+        EXPECT_NE(run.errors.substr(0, run.errors.find('\n')).find("is the data file"),
+                  std::string::npos)
+            << run.errors;
+        EXPECT_EQ(contentsOf(data), before) << out.toStdString();
+        EXPECT_EQ(entriesOf(m_folder.path()), listed) << out.toStdString();
+    }
+}
+
+TEST_F(OutputTest, APipeStaysAPipeAndGetsThePng) {
+    const QByteArray fifo = QFile::encodeName(path("pipe"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    // The reader opens the pipe as the program does, so the two meet; should the program never
+    // open it, the test opens it for writing itself to let the reader go.
+    QByteArray received;
+    std::thread reader([&] {
+        const int descriptor = ::open(fifo.constData(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0) {
+            return;
+        }
+        char buffer[4096];
+        ssize_t count = 0;
+        while ((count = ::read(descriptor, buffer, sizeof buffer)) > 0) {
+            received.append(buffer, static_cast<qsizetype>(count));
+        }
+        ::close(descriptor);
+    });
+
+    const ProgramRun run = runProgram(m_folder.path(), {"--render", "pipe", kSample});
+    const int release = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (release >= 0) {
+        ::close(release);
+    }
+    reader.join();
+
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.errors, "");
+    struct stat status {};
+    ASSERT_EQ(::stat(fifo.constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    EXPECT_EQ(QImage::fromData(received, "PNG"), m_reference);
+    EXPECT_EQ(entriesOf(m_folder.path()), (QStringList{"pipe", "reference.png"}));
+}
+
+TEST_F(OutputTest, SavingThePlotRefusesAPipeRatherThanWaitForAReader) {
+    const QByteArray fifo = QFile::encodeName(path("pipe"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+
+    const std::optional<QString> failure = savePlotImage(m_reference, path("pipe"));
+
+    ASSERT_TRUE(failure);
+    EXPECT_TRUE(failure->contains(QStringLiteral("通常のファイルではありません")))
+        << failure->toStdString();
+    struct stat status {};
+    ASSERT_EQ(::stat(fifo.constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
+
+TEST_F(OutputTest, TheStandardOutputGetsThePng) {
+    for (const char* out : {"-", "/dev/stdout"}) {
+        const ProgramRun run = runProgram(m_folder.path(), {"--render", out, kSample});
+
+        EXPECT_EQ(run.exitCode, 0) << out << ": " << run.errors;
+        EXPECT_EQ(run.errors, "") << out;
+        EXPECT_EQ(QImage::fromData(run.printed, "PNG"), m_reference) << out;
+        EXPECT_EQ(entriesOf(m_folder.path()), QStringList{"reference.png"}) << out;
+    }
+    // The counts would end up inside the PNG.
+    for (const char* out : {"-", "/dev/stdout"}) {
+        const ProgramRun run = runProgram(m_folder.path(), {"--stats", "--render", out, kSample});
+        EXPECT_EQ(run.exitCode, 2) << out;
+        EXPECT_EQ(run.printed, QByteArray()) << out;
+    }
+}
+
+TEST_F(OutputTest, AFullDeviceIsReportedAsFull) {
+    const ProgramRun run = runProgram(m_folder.path(), {"--render", "/dev/full", kSample});
+
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.errors, std::string("quelmora: cannot write /dev/full: ") + kDiskFull + "\n");
+}
+
+/// A tmpfs of a few pages mounted over a folder of the test's and filled to the last byte, with
+/// plot.png holding "earlier" in it. Mounting needs root; elsewhere the tests skip.
+class FullFileSystemTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_folder.isValid());
+        m_mountPoint = QFile::encodeName(m_folder.filePath("full"));
+        ASSERT_TRUE(QDir(m_folder.path()).mkdir("full"));
+        if (::mount("tmpfs", m_mountPoint.constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                    "size=64k,mode=0700") != 0) {
+            GTEST_SKIP() << "a tmpfs cannot be mounted here (" << std::strerror(errno)
+                         << "); mounting needs root";
+        }
+        m_mounted = true;
+        writeFile(path("plot.png"), "earlier");
+        // Fill what is left, a page at a time, until the file system says it is full.
+        QFile filler(path("filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray page(4096, 'x');
+        while (filler.write(page) == page.size()) {
+        }
+        filler.close();
+        m_listed = entriesOf(folder());
+    }
+
+    void TearDown() override {
+        if (m_mounted) {
+            ::umount2(m_mountPoint.constData(), MNT_DETACH);
+        }
+    }
+
+    [[nodiscard]] QString folder() const { return QFile::decodeName(m_mountPoint); }
+    [[nodiscard]] QString path(const QString& name) const { return QDir(folder()).filePath(name); }
+
+    /// The old file is kept and nothing else is left behind.
+    void expectUntouched() const {
+        EXPECT_EQ(contentsOf(path("plot.png")), "earlier");
+        EXPECT_EQ(entriesOf(folder()), m_listed);
+    }
+
+    QTemporaryDir m_folder;
+    QByteArray m_mountPoint;
+    bool m_mounted = false;
+    QStringList m_listed;
+};
+
+TEST_F(FullFileSystemTest, RenderSaysTheDiskIsFullAndKeepsTheOldFile) {
+    // A PNG of one point is smaller than a write buffer: it too must not slip through.
+    const QString onePoint = m_folder.filePath("one.csv");
+    writeFile(onePoint, "one,x,y,z\np,1,2,3\n");
+    for (const QString& data : {kSample, onePoint}) {
+        const ProgramRun run = runProgram(m_folder.path(), {"--render", path("plot.png"), data});
+
+        EXPECT_EQ(run.exitCode, 1) << data.toStdString();
+        EXPECT_EQ(run.errors, "quelmora: cannot write " + path("plot.png").toStdString() + ": " +
+                                  kDiskFull + "\n");
+        expectUntouched();
+    }
+}
+
+TEST_F(FullFileSystemTest, SavingThePlotSaysTheDiskIsFullAndKeepsTheOldFile) {
+    QImage plot(640, 400, QImage::Format_RGB32);
+    plot.fill(Qt::white);
+    plot.setPixel(10, 10, qRgb(0, 0, 255));
+
+    const std::optional<QString> failure = savePlotImage(plot, path("plot.png"));
+
+    ASSERT_TRUE(failure);
+    EXPECT_TRUE(failure->contains(QString::fromLatin1(kDiskFull))) << failure->toStdString();
+    EXPECT_TRUE(failure->contains(path("plot.png"))) << failure->toStdString();
+    expectUntouched();
+}
+
+}  // namespace
+}  // namespace quelmora
