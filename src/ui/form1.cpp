@@ -205,6 +205,7 @@ void Form1::createControls() {
 Form1::StartOutcome Form1::runLoadSequence(const StartOptions& options) {
     m_view = options.view;
     m_startView = options.view;
+    m_labelMode = options.labels;
     fillPalette(m_scale);
     m_picture3->drawScale(m_scale);
     fillCommandList();
@@ -256,6 +257,9 @@ bool Form1::File_Draw(const QString& flname) {
         return false;
     }
     m_table.takeData(std::get<PointTable>(std::move(result)));
+    if (m_labelMode == LabelMode::Text) {
+        m_table.DateLabels = false;
+    }
     m_shownFile = flname;
     setWindowTitle(loadedCaption(base, m_table.Count));
     const QString kept = keptRowsText(m_table);

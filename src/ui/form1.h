@@ -131,6 +131,8 @@ private:
     ViewState m_view;
     /// The view the load sequence started with, to which Home returns.
     ViewState m_startView;
+    /// How labels are shown: with Text, never as dates, whatever each load decides.
+    LabelMode m_labelMode = LabelMode::Auto;
     ColourScale m_scale;
     RasterSurface m_surface;
     DialogSaveChooser m_saveDialog{QString::fromLatin1(kPngSuffix)};

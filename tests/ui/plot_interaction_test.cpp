@@ -73,6 +73,7 @@ private slots:
     void pointToolTip();
     void colourBarToolTip();
     void keptRowsToolTip();
+    void labelsAsText();
 };
 
 void PlotInteractionTest::keys_data() {
@@ -300,6 +301,35 @@ void PlotInteractionTest::keptRowsToolTip() {
     pick(*session, QStringLiteral("再描画"));
     QCOMPARE(session->child<QCheckBox>("Check1")->toolTip(),
              QStringLiteral("保持 10 行／除外 0 行"));
+}
+
+// Station numbers read as day numbers; --labels text keeps them numbers, in the read-out too.
+void PlotInteractionTest::labelsAsText() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("stations.csv"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("地点,x,y,z\n47662,1,2,3\n47401,2,3,4\n");
+    }
+    for (const LabelMode mode : {LabelMode::Auto, LabelMode::Text}) {
+        Session session;
+        StartOptions options;
+        options.file = path;
+        options.labels = mode;
+        QCOMPARE(session.form.runLoadSequence(options), Form1::StartOutcome::Ready);
+        session.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&session.form));
+        QCOMPARE(session.form.table().DateLabels, mode == LabelMode::Auto);
+        const QString tip = plotToolTipAt(session, screenPosition(session.form, 1));
+        QCOMPARE(tip.section(QLatin1Char('\n'), 0, 0), mode == LabelMode::Auto
+                                                           ? QStringLiteral("30/06/28(金)")
+                                                           : QStringLiteral("47662"));
+        // Every load decides the date labels afresh; the mode holds for the reloads too.
+        pick(session, QStringLiteral("再描画"));
+        QCOMPARE(session.form.table().DateLabels, mode == LabelMode::Auto);
+    }
 }
 
 QTEST_MAIN(PlotInteractionTest)
