@@ -33,6 +33,7 @@
 #include "ui/plot_keys.h"
 #include "ui/plot_widget.h"
 #include "ui/point_pick.h"
+#include "ui/kept_rows.h"
 #include "ui/point_tooltip.h"
 #include "ui/window_caption.h"
 

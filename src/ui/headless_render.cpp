@@ -13,6 +13,7 @@
 #include "render/plot_renderer.h"
 #include "render/raster_surface.h"
 #include "ui/file_path.h"
+#include "ui/kept_rows.h"
 #include "ui/plot_export.h"
 #include "view/colour_scale.h"
 
@@ -95,9 +96,7 @@ int runHeadlessRender(const StartOptions& options, std::future<RenderTable> load
         return writeFailed(options.renderTo, *failure);
     }
     if (options.stats) {
-        const std::string counts = "保持 " + std::to_string(table.Count) + " 行／除外 " +
-                                   std::to_string(table.DroppedRows) + " 行\n";
-        std::fputs(counts.c_str(), stdout);
+        std::fputs((keptRowsText(table) + QLatin1Char('\n')).toUtf8().constData(), stdout);
     }
     return 0;
 }

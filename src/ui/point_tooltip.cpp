@@ -71,8 +71,4 @@ QString colourBarToolTip(const PointTable& table, double fraction, int barWidth)
            numberString(roundedToStep(value, range / barWidth));
 }
 
-QString keptRowsText(const PointTable& table) {
-    return QStringLiteral("保持 %1 行／除外 %2 行").arg(table.Count).arg(table.DroppedRows);
-}
-
 }  // namespace quelmora

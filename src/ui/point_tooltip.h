@@ -21,7 +21,4 @@ namespace quelmora {
 /// wide resolves; empty when no point is loaded.
 [[nodiscard]] QString colourBarToolTip(const PointTable& table, double fraction, int barWidth);
 
-/// Returns how many rows the last load kept and dropped: "保持 166 行／除外 199 行".
-[[nodiscard]] QString keptRowsText(const PointTable& table);
-
 }  // namespace quelmora
