@@ -252,19 +252,28 @@ const DotStamp* RasterSurface::stampFor(Colour colour, int phaseX, int phaseY) {
 }
 
 RasterSurface::Placement RasterSurface::place(const RingedDot& dot, bool stampable, int period) {
-    const bool whole = stampable && std::abs(dot.x) <= kMaxStampedPosition &&
-                       std::abs(dot.y) <= kMaxStampedPosition && dot.x == std::floor(dot.x) &&
-                       dot.y == std::floor(dot.y);
-    if (!whole) {
+    if (!stampable || !(std::abs(dot.x) <= kMaxStampedPosition) ||
+        !(std::abs(dot.y) <= kMaxStampedPosition)) {
         return {};
     }
     const auto x = static_cast<int>(dot.x);
     const auto y = static_cast<int>(dot.y);
-    const auto phase = [period](int at) { return ((at % period) + period) % period; };
+    if (static_cast<float>(x) != dot.x || static_cast<float>(y) != dot.y) {
+        return {};  // between pixels
+    }
+    // The period is a power of two, so the low bits are the remainder, negative positions too.
+    const auto phase = [period](int at) {
+        return static_cast<int>(static_cast<unsigned>(at) & static_cast<unsigned>(period - 1));
+    };
     const DotStamp* stamp = stampFor(dot.colour, phase(x), phase(y));
     // Exact: a whole plot position times a quarter step is a whole number of quarters.
-    const auto anchorX = static_cast<int>(std::floor(m_scale * x));
-    const auto anchorY = static_cast<int>(std::floor(m_scale * y));
+    const auto anchor = [this](int at) {
+        const double device = m_scale * at;
+        const auto whole = static_cast<int>(device);
+        return static_cast<double>(whole) > device ? whole - 1 : whole;
+    };
+    const int anchorX = anchor(x);
+    const int anchorY = anchor(y);
     if (stamp == nullptr ||
         !stamp->fitsInside(anchorX, anchorY, m_image.width(), m_image.height())) {
         return {};

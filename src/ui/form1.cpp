@@ -18,6 +18,7 @@
 
 #include "data/data_reader.h"
 #include "data/exclusion.h"
+#include "render/drawing_scale.h"
 #include "render/plot_renderer.h"
 #include "ui/colour_bar.h"
 #include "ui/failure_reporter.h"
@@ -140,6 +141,7 @@ void Form1::createControls() {
     connect(m_picture1, &PlotWidget::mouseMoved, this, &Form1::onPlotMouseMoved);
     connect(m_picture1, &PlotWidget::mousePressed, this, &Form1::onPlotMousePressed);
     connect(m_picture1, &PlotWidget::wheelTurned, this, &Form1::onPlotWheelTurned);
+    connect(m_picture1, &PlotWidget::drawingScaleChanged, this, &Form1::redraw);
     // Queued, so that a load and its message box run after the drop has been answered.
     connect(m_picture1, &PlotWidget::fileDropped, this, &Form1::onFileDropped,
             Qt::QueuedConnection);
@@ -250,7 +252,7 @@ void Form1::savePlot() {
     if (path.isEmpty()) {
         return;
     }
-    if (const std::optional<QString> failure = savePlotImage(m_surface.image(), path)) {
+    if (const std::optional<QString> failure = savePlotImage(plotImageAt(1.0), path)) {
         // The reporter shows any one-line failure naming its file, not only failed loads.
         m_reporter.reportFailure(this, *failure);
     }
@@ -298,8 +300,19 @@ double Form1::exclusionValue() const {
     return exclusionSetting().value;
 }
 
+QImage Form1::plotImageAt(double scale) {
+    if (scale == m_surface.scale()) {
+        return m_surface.image();
+    }
+    // The same drawing at another scale: the screen positions it stores are those it finds.
+    RasterSurface surface(RasterSurface::kPlotWidth, RasterSurface::kPlotHeight, scale);
+    (void)drawPlot(surface, m_table, m_view, m_scale, QLocale());
+    return surface.image();
+}
+
 void Form1::redraw() {
-    const std::string status = drawPlot(m_surface, m_table, m_view, m_scale, QLocale());
+    m_surface.setScale(drawingScaleFor(m_picture1->devicePixelRatioF()));
+    const std::string status = drawPlot(m_surface, m_table, m_view, m_scale, QLocale(), m_drawing);
     m_label1->setText(QString::fromStdString(status));
     m_label1->adjustSize();
     m_picture1->update();
