@@ -63,6 +63,28 @@ void BM_RedrawScale2(benchmark::State& state) {
     redraw(state, 2.0);
 }
 
+// A drawing whose x axis name and one labelled point's label are 100 MB each, as a file with such
+// a header and row gives.
+void BM_RedrawHugeName(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    constexpr std::size_t kHuge = 100U * 1000U * 1000U;
+    PointTable table = randomTable(count - 1);
+    table.appendPoint(std::string(kHuge, 'L'), 0.5, 0.5, 0.5);
+    table.AxisName[0] = std::string(kHuge, 'X') + "(0-1)";
+    (void)table.addLabel(static_cast<std::int32_t>(count));
+    const ViewState view;
+    ColourScale scale;
+    fillPalette(scale);
+    RasterSurface surface;
+    DrawingCache cache;
+    const QLocale locale;
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
+        Jiku(surface, table, view);
+        benchmark::DoNotOptimize(Byoga(surface, table, view, scale, locale, cache));
+        benchmark::ClobberMemory();
+    }
+}
+
 // The point under the pointer after a drawing, at positions spread over the plot.
 void BM_Hover(benchmark::State& state) {
     const auto count = static_cast<std::size_t>(state.range(0));
@@ -90,4 +112,5 @@ void BM_Hover(benchmark::State& state) {
 
 BENCHMARK(BM_Redraw)->Arg(10000)->Arg(1000000)->Arg(4000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawScale2)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawHugeName)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Hover)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);

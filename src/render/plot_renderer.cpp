@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "render/label_text.h"
+#include "render/shown_text.h"
 #include "render/status_line.h"
 #include "view/projection.h"
 
@@ -75,8 +76,9 @@ void Jiku(DrawingSurface& surface, const PointTable& table, const ViewState& vie
         projectCorner(view, 1, 0, 0), projectCorner(view, 0, 1, 0), projectCorner(view, 0, 0, 1)};
     for (std::size_t axis = 0; axis < ends.size(); ++axis) {
         lineBetween(surface, origin, ends[axis]);
+        const QByteArray name = shownText(table.AxisName[axis]).toUtf8();
         surface.text(static_cast<float>(ends[axis].x), static_cast<float>(ends[axis].y),
-                     table.AxisName[axis]);
+                     std::string_view(name.constData(), static_cast<std::size_t>(name.size())));
     }
     if (view.ShowAux) {
         surface.setLineStyle(LineStyle::Dotted);

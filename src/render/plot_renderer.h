@@ -13,7 +13,8 @@
 namespace quelmora {
 
 /// Draws the frame: clears @p surface, draws the three axes from the corner projection with the
-/// decorated axis names at their ends, and the nine dotted lines of the box when ShowAux is on.
+/// decorated axis names at their ends (cut as shownText cuts them), and the nine dotted lines of
+/// the box when ShowAux is on.
 void Jiku(DrawingSurface& surface, const PointTable& table, const ViewState& view);
 
 /// Draws every point 1..Count as DrawTea would, then the user's labels in the order they were
@@ -42,7 +43,8 @@ std::string drawPlot(DrawingSurface& surface, PointTable& table, const ViewState
 void DrawTea(DrawingSurface& surface, PointTable& table, const ViewState& view,
              const ColourScale& scale, int i, double X, double Y, double z);
 
-/// Draws the label text of point @p index with its top-left corner at its stored screen position.
+/// Draws the label text of point @p index (labelText, cut as shownText cuts it) with its top-left
+/// corner at its stored screen position.
 void drawLabel(DrawingSurface& surface, const PointTable& table, int index, const QLocale& locale);
 
 }  // namespace quelmora

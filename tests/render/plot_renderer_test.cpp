@@ -154,6 +154,31 @@ TEST(PlotRendererTest, ByogaWithNoPointsOnlyWritesTheStatusLine) {
     EXPECT_TRUE(surface.calls.empty());
 }
 
+// A name or label of millions of characters is drawn cut: only its first characters and "…".
+TEST(PlotRendererTest, HugeNamesAndLabelsAreDrawnCut) {
+    const std::string huge = std::string(3U * 1000U * 1000U, 'n') + "(0-1)";
+    const std::string cut = std::string(256, 'n') + "…";
+    ViewState view;
+    view.ShowAux = false;
+    PointTable labelled;
+    labelled.appendPoint("p1", 0, 0, 0);
+    labelled.appendPoint(huge, 1, 1, 1);
+    labelled.AxisName = {huge, "y", huge};
+    ASSERT_TRUE(labelled.addLabel(2));
+
+    RecordingSurface surface;
+    Jiku(surface, labelled, view);
+    (void)Byoga(surface, labelled, view, palette(), kJapanese);
+
+    std::vector<std::string> texts;
+    for (const std::string& call : surface.calls) {
+        if (call.rfind("text ", 0) == 0) {
+            texts.push_back(call.substr(call.rfind(' ') + 1));
+        }
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{cut, "y", cut, cut}));
+}
+
 // --- Pixels of the plot image ---
 
 /// A surface that hands everything to a raster surface but keeps the default per-dot drawing,
