@@ -19,6 +19,8 @@ struct StartOptions {
     QString file;
     /// --render OUT.png; empty: open the window
     QString renderTo;
+    /// --scale S: the drawing scale of the --render picture (drawing_scale.h), 640S x 400S pixels
+    double scale = 1.0;
 };
 
 enum class ParseOutcome {

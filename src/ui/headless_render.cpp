@@ -44,7 +44,7 @@ int runHeadlessRender(const StartOptions& options) {
     // user labels yet.
     ColourScale scale;
     fillPalette(scale);
-    RasterSurface surface;
+    RasterSurface surface(RasterSurface::kPlotWidth, RasterSurface::kPlotHeight, options.scale);
     (void)drawPlot(surface, table, options.view, scale, QLocale());
 
     if (const std::optional<PngWriteFailure> failure =

@@ -39,6 +39,27 @@ const ValidCase kValidCases[] = {
          o.file = "data.csv";
          o.renderTo = "out.png";
      }},
+    {"RenderSharp",
+     {"--render", "out.png", "--scale", "2", "data.csv"},
+     [](StartOptions& o) {
+         o.file = "data.csv";
+         o.renderTo = "out.png";
+         o.scale = 2.0;
+     }},
+    {"RenderScaleLimits",
+     {"--scale=4", "--render", "out.png", "data.csv", "--scale", "1"},
+     [](StartOptions& o) {
+         o.file = "data.csv";
+         o.renderTo = "out.png";
+         o.scale = 1.0;  // the last one given
+     }},
+    {"RenderScaleQuarterStep",
+     {"--render", "out.png", "--scale", "1.25", "data.csv"},
+     [](StartOptions& o) {
+         o.file = "data.csv";
+         o.renderTo = "out.png";
+         o.scale = 1.25;
+     }},
     {"NoExclude", {"--no-exclude"}, [](StartOptions& o) { o.excludeEnabled = false; }},
     // The exclusion value stays text: its leading number is read at load time, as from Text1.
     {"ExcludeKeepsText", {"--exclude", "5 abc"}, [](StartOptions& o) { o.excludeText = "5 abc"; }},
@@ -104,6 +125,7 @@ TEST_P(ValidCommandLine, GivesTheStartOptions) {
     const StartOptions& got = parsed.options;
     EXPECT_EQ(got.file, expected.file);
     EXPECT_EQ(got.renderTo, expected.renderTo);
+    EXPECT_EQ(got.scale, expected.scale);
     EXPECT_EQ(got.excludeEnabled, expected.excludeEnabled);
     EXPECT_EQ(got.excludeText, expected.excludeText);
     const ViewState& view = got.view;
@@ -158,6 +180,12 @@ const InvalidCase kInvalidCases[] = {
     {"OriginYNotANumber", {"--origin", "10,y"}, "origin Y"},
     {"SizeNegative", {"--size", "-1"}, "size"},
     {"SizeAboveLimit", {"--size", "351"}, "size"},
+    {"ScaleNotANumber", {"--render", "out.png", "--scale", "big", "data.csv"}, "scale"},
+    {"ScaleBelowOne", {"--render", "out.png", "--scale", "0.5", "data.csv"}, "scale"},
+    {"ScaleAboveFour", {"--render", "out.png", "--scale", "4.25", "data.csv"}, "scale"},
+    {"ScaleBetweenSteps", {"--render", "out.png", "--scale", "1.3", "data.csv"}, "0.25"},
+    {"ScaleNotFinite", {"--render", "out.png", "--scale", "inf", "data.csv"}, "scale"},
+    {"ScaleWithoutRender", {"--scale", "2", "data.csv"}, "--render"},
 };
 
 class InvalidCommandLine : public testing::TestWithParam<InvalidCase> {};
@@ -184,8 +212,8 @@ TEST(CommandLine, HelpListsEveryOptionAndExits) {
         EXPECT_TRUE(parsed.message.startsWith("Usage: quelmora [options] [FILE]\n"))
             << parsed.message.toStdString();
         for (const char* option :
-             {"--render", "--no-exclude", "--exclude", "--view", "--sh1", "--sh2", "--zratio",
-              "--origin", "--size", "--no-aux", "--help", "--version"}) {
+             {"--render", "--scale", "--no-exclude", "--exclude", "--view", "--sh1", "--sh2",
+              "--zratio", "--origin", "--size", "--no-aux", "--help", "--version"}) {
             EXPECT_TRUE(parsed.message.contains(option)) << option;
         }
     }

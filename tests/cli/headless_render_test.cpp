@@ -26,15 +26,17 @@ const QString kFixtures = QStringLiteral(QUELMORA_TEST_DATA "/cli");
 const QString kMixed = kFixtures + "/mixed.csv";  // rows with 0 and with 5 in them
 const QString kSample = QStringLiteral(QUELMORA_EXAMPLES "/sample.csv");
 
-/// The plot of @p file drawn straight with the renderer, as a freshly loaded window draws it.
-QImage directRendering(const QString& file, const Exclusion& exclusion, const ViewState& view) {
+/// The plot of @p file drawn straight with the renderer, as a freshly loaded window draws it, at
+/// @p drawingScale.
+QImage directRendering(const QString& file, const Exclusion& exclusion, const ViewState& view,
+                       double drawingScale = 1.0) {
     PointTable table;
     const std::optional<ReadError> error =
         loadPointFile(table, QFile::encodeName(file).toStdString(), exclusion);
     EXPECT_FALSE(error) << error->message;
     ColourScale scale;
     fillPalette(scale);
-    RasterSurface surface;
+    RasterSurface surface(RasterSurface::kPlotWidth, RasterSurface::kPlotHeight, drawingScale);
     Jiku(surface, table, view);
     Byoga(surface, table, view, scale, QLocale());
     return surface.image().convertToFormat(QImage::Format_RGB32);
@@ -71,6 +73,7 @@ struct RenderCase {
     QString file;
     Exclusion exclusion;
     void (*view)(ViewState&);
+    double scale = 1.0;  ///< of the picture
 };
 
 void PrintTo(const RenderCase& c, std::ostream* os) {
@@ -102,6 +105,8 @@ const RenderCase kRenderCases[] = {
          view.ZRatio = 1.0;
      }},
     {"Sample", {kSample}, kSample, {true, 0.0}, [](ViewState&) {}},
+    {"Sharp", {"--scale", "2", kMixed}, kMixed, {true, 0.0}, [](ViewState&) {}, 2.0},
+    {"SharpSample", {kSample, "--scale=1.5"}, kSample, {true, 0.0}, [](ViewState&) {}, 1.5},
 };
 
 class HeadlessRender : public testing::TestWithParam<RenderCase> {};
@@ -113,13 +118,13 @@ TEST_P(HeadlessRender, WritesTheFirstDrawingAsPng) {
     const QString out = folder.filePath("plot.png");
     ViewState view;
     c.view(view);
-    const QImage want = directRendering(c.file, c.exclusion, view);
+    const QImage want = directRendering(c.file, c.exclusion, view, c.scale);
 
     ASSERT_EQ(renderCommandLine(c.arguments, out), 0);
 
     const QImage written(out, "PNG");
     ASSERT_FALSE(written.isNull());
-    EXPECT_EQ(written.size(), QSize(640, 400));
+    EXPECT_EQ(written.size(), QSize(640, 400) * c.scale);
     EXPECT_TRUE(sameImage(written.convertToFormat(QImage::Format_RGB32), want));
     // Only the PNG: no temporary file stays behind.
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
