@@ -67,7 +67,7 @@ void BM_RedrawScale2(benchmark::State& state) {
 // a header and row gives.
 void BM_RedrawHugeName(benchmark::State& state) {
     const auto count = static_cast<std::size_t>(state.range(0));
-    constexpr std::size_t kHuge = 100U * 1000U * 1000U;
+    constexpr std::size_t kHuge = 100000000;
     PointTable table = randomTable(count - 1);
     table.appendPoint(std::string(kHuge, 'L'), 0.5, 0.5, 0.5);
     table.AxisName[0] = std::string(kHuge, 'X') + "(0-1)";

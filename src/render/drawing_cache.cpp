@@ -233,8 +233,9 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
             }
             take(m_shownCentres, point.centre);
             m_topmost[static_cast<std::size_t>(point.centre)] = point.index;
-            m_dots.push_back({static_cast<float>((point.centre % kMapWidth) - kMargin),
-                              static_cast<float>((point.centre / kMapWidth) - kMargin),
+            const int column = (point.centre % kMapWidth) - kMargin;
+            const int row = (point.centre / kMapWidth) - kMargin;
+            m_dots.push_back({static_cast<float>(column), static_cast<float>(row),
                               colourAt(scale, point.colourIndex)});
         }
     }

@@ -299,6 +299,7 @@ TEST(DrawingCacheTest, HoverAfterLeavingDotsOutEqualsHoverOverEveryDot) {
     std::uniform_real_distribution<double> across(-12.0, 652.0);
     std::uniform_real_distribution<double> down(-12.0, 412.0);
     std::vector<std::pair<double, double>> centres;
+    centres.reserve(6000);
     for (int i = 0; i < 6000; ++i) {
         centres.emplace_back(std::floor(across(random)), std::floor(down(random)));
     }

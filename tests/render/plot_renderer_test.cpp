@@ -156,7 +156,7 @@ TEST(PlotRendererTest, ByogaWithNoPointsOnlyWritesTheStatusLine) {
 
 // A name or label of millions of characters is drawn cut: only its first characters and "…".
 TEST(PlotRendererTest, HugeNamesAndLabelsAreDrawnCut) {
-    const std::string huge = std::string(3U * 1000U * 1000U, 'n') + "(0-1)";
+    const std::string huge = std::string(std::size_t{3000000}, 'n') + "(0-1)";
     const std::string cut = std::string(256, 'n') + "…";
     ViewState view;
     view.ShowAux = false;
@@ -459,6 +459,7 @@ TEST_P(BatchDrawing, EqualsDrawingEachPointInTurn) {
     // Every point's position, covered or not; the same bits, not a number included.
     const auto bitsOf = [](const std::vector<double>& values) {
         std::vector<std::uint64_t> bits;
+        bits.reserve(values.size());
         for (const double value : values) {
             bits.push_back(std::bit_cast<std::uint64_t>(value));
         }

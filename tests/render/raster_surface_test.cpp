@@ -82,9 +82,9 @@ std::vector<RingedDot> scatteredDots(bool wholePixels, int count) {
         add(320, y);
     }
     for (const float meeting : {100.0F, 133.0F, 200.0F, 266.0F, 300.0F}) {
-        for (float offset = -7.0F; offset <= 7.0F; offset += 1.0F) {
-            add(across(random), meeting + offset);
-            add(across(random), meeting + offset + 0.5F);
+        for (int offset = -7; offset <= 7; ++offset) {
+            add(across(random), meeting + static_cast<float>(offset));
+            add(across(random), meeting + static_cast<float>(offset) + 0.5F);
         }
     }
     // Far outside the plot, too far to be stamped, and without a position.

@@ -53,9 +53,9 @@ TEST(ShownTextTest, CutsAfterTheLimitWithAnEllipsis) {
 
 // A text of ten million bytes gives the same as its first kilobytes.
 TEST(ShownTextTest, AHugeTextGivesItsCutBeginning) {
-    const std::string huge = repeated("名前", 10U * 1000U * 1000U / 6U);
+    const std::string huge = repeated("名前", std::size_t{10000000} / 6U);
     const QString shown = shownText(huge);
-    EXPECT_EQ(shown, QString::fromUtf8(huge.substr(0, 3 * 256)) + u'…');
+    EXPECT_EQ(shown, QString::fromUtf8(huge.substr(0, std::size_t{3} * 256U)) + u'…');
     EXPECT_EQ(shown, shownText(huge.substr(0, 4000)));
 }
 
