@@ -26,7 +26,7 @@ constexpr float kMaxStampedPosition = 1.0e6F;
 /// of a quarter-step scale.
 constexpr std::size_t kStampBuckets = 4096;
 /// Batches of at least this many dots are drawn in bands, on several threads.
-constexpr std::size_t kBandedFrom = 2048;
+constexpr std::size_t kBandedFrom = 20000;
 /// A band holds at least this many device rows.
 constexpr int kLeastBandRows = 32;
 
@@ -222,11 +222,9 @@ const DotStamp* RasterSurface::stampFor(Colour colour, int phaseX, int phaseY) {
                               (static_cast<std::uint64_t>(phaseY) << 40U);
     const std::size_t mask = set.buckets.size() - 1;
     std::size_t bucket = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 52U) & mask;
-    while (set.buckets[bucket].stamp >= 0) {
+    while (set.buckets[bucket].used) {
         if (set.buckets[bucket].key == key) {
-            const std::optional<DotStamp>& stamp =
-                set.stamps[static_cast<std::size_t>(set.buckets[bucket].stamp)];
-            return stamp ? &*stamp : nullptr;
+            return set.buckets[bucket].stamp;
         }
         bucket = (bucket + 1) & mask;
     }
@@ -239,19 +237,21 @@ const DotStamp* RasterSurface::stampFor(Colour colour, int phaseX, int phaseY) {
     const Colour ringColour = set.ringColour;
     const int reach =
         static_cast<int>(std::ceil(std::max(static_cast<float>(dotWidth) / 2.0F, ringRadius))) + 3;
+    // The room reserved for every stamp keeps them where they are.
     set.stamps.push_back(DotStamp::capture(
         [&](QPainter& painter, QPointF centre) {
             paintDot(painter, centre, colour, dotWidth);
             paintCircle(painter, centre, ringRadius, ringColour);
         },
         reach, m_scale, QPoint(phaseX, phaseY)));
-    set.buckets[bucket] = {key, static_cast<int>(set.stamps.size()) - 1};
-    ++set.used;
     const std::optional<DotStamp>& stamp = set.stamps.back();
-    return stamp ? &*stamp : nullptr;
+    set.buckets[bucket] = {key, stamp ? &*stamp : nullptr, true};
+    ++set.used;
+    return set.buckets[bucket].stamp;
 }
 
-RasterSurface::Placement RasterSurface::place(const RingedDot& dot, bool stampable, int period) {
+RasterSurface::Placement RasterSurface::place(const RingedDot& dot, bool stampable, int period,
+                                              const Target& target) {
     if (!stampable || !(std::abs(dot.x) <= kMaxStampedPosition) ||
         !(std::abs(dot.y) <= kMaxStampedPosition)) {
         return {};
@@ -274,11 +274,45 @@ RasterSurface::Placement RasterSurface::place(const RingedDot& dot, bool stampab
     };
     const int anchorX = anchor(x);
     const int anchorY = anchor(y);
-    if (stamp == nullptr ||
-        !stamp->fitsInside(anchorX, anchorY, m_image.width(), m_image.height())) {
+    if (stamp == nullptr || !stamp->fitsInside(anchorX, anchorY, target.width, target.height)) {
         return {};
     }
     return {stamp, anchorX, anchorY};
+}
+
+void RasterSurface::splitRows(std::span<const RingedDot> dots, int bands, int height) {
+    m_bandStarts.assign(static_cast<std::size_t>(bands) + 1, height);
+    m_bandStarts.front() = 0;
+    if (bands == 1) {
+        return;
+    }
+    // The dots' device rows, counted; a dot outside the image counts at its nearest row.
+    m_rowDots.assign(static_cast<std::size_t>(height), 0);
+    const double lastRow = height - 1;
+    std::size_t counted = 0;
+    for (std::size_t i = 0; i < dots.size(); ++i) {
+        const Placement& placement = m_placements[i];
+        double row = placement.y;
+        if (placement.stamp == nullptr) {
+            row = std::floor(static_cast<double>(dots[i].y) * m_scale);
+            if (!std::isfinite(row)) {
+                continue;
+            }
+        }
+        ++m_rowDots[static_cast<std::size_t>(std::clamp(row, 0.0, lastRow))];
+        ++counted;
+    }
+    // Band b starts at the row where the count passes b / bands of all dots.
+    std::size_t seen = 0;
+    int band = 1;
+    for (int row = 0; row < height && band < bands; ++row) {
+        while (band < bands &&
+               seen * static_cast<std::size_t>(bands) >= counted * static_cast<std::size_t>(band)) {
+            m_bandStarts[static_cast<std::size_t>(band)] = row;
+            ++band;
+        }
+        seen += static_cast<std::size_t>(m_rowDots[static_cast<std::size_t>(row)]);
+    }
 }
 
 void RasterSurface::ringedDots(std::span<const RingedDot> dots, int dotWidth, float ringRadius,
@@ -297,35 +331,44 @@ void RasterSurface::ringedDots(std::span<const RingedDot> dots, int dotWidth, fl
                         m_image.width(), m_image.height()};
     m_covered.reset(target.width, target.height);
 
-    // Stamps are found (and taken) here, on this thread; the bands only read them.
-    m_placements.resize(dots.size());
-    for (std::size_t i = 0; i < dots.size(); ++i) {
-        m_placements[i] = place(dots[i], stampable, period);
-    }
-
     const int bands =
         dots.size() >= kBandedFrom ? std::clamp(target.height / kLeastBandRows, 1, m_threads) : 1;
     if (m_bands.size() < static_cast<std::size_t>(bands)) {
         m_bands.resize(static_cast<std::size_t>(bands));
     }
-    // From the last dot to the first in each band, each writing only what later dots left
-    // uncovered; the bands hold disjoint rows of the image and of the coverage mask.
-    runParts(bands, [&](int part) {
-        const int firstRow = target.height * part / bands;
-        const int lastRow = (target.height * (part + 1) / bands) - 1;
-        Band& band = m_bands[static_cast<std::size_t>(part)];
-        for (std::size_t i = dots.size(); i-- > 0;) {
-            const Placement& placement = m_placements[i];
-            if (placement.stamp == nullptr) {
-                paintUnder(dots[i], dotWidth, ringRadius, ringColour, target, band, firstRow,
-                           lastRow);
-            } else if (placement.y - placement.stamp->rowsAbove() <= lastRow &&
-                       placement.y + placement.stamp->rowsBelow() >= firstRow) {
-                placement.stamp->stampUnder(target.bits, target.rowPixels, m_covered, placement.x,
-                                            placement.y, firstRow, lastRow);
-            }
+    // Dot i where it lies in rows firstRow..lastRow, over what later dots left uncovered.
+    const auto drawDot = [&](std::size_t i, const Placement& placement, Band& band, int firstRow,
+                             int lastRow) {
+        if (placement.stamp == nullptr) {
+            paintUnder(dots[i], dotWidth, ringRadius, ringColour, target, band, firstRow, lastRow);
+        } else if (placement.y - placement.stamp->rowsAbove() <= lastRow &&
+                   placement.y + placement.stamp->rowsBelow() >= firstRow) {
+            placement.stamp->stampUnder(target.bits, target.rowPixels, m_covered, placement.x,
+                                        placement.y, firstRow, lastRow);
         }
-    });
+    };
+    // From the last dot to the first.
+    if (bands == 1) {
+        for (std::size_t i = dots.size(); i-- > 0;) {
+            drawDot(i, place(dots[i], stampable, period, target), m_bands.front(), 0,
+                    target.height - 1);
+        }
+    } else {
+        // Stamps are found (and taken) here, on this thread; the bands only read them.
+        m_placements.resize(dots.size());
+        for (std::size_t i = 0; i < dots.size(); ++i) {
+            m_placements[i] = place(dots[i], stampable, period, target);
+        }
+        splitRows(dots, bands, target.height);
+        // The bands hold disjoint rows of the image and of the coverage mask.
+        runParts(bands, [&](int part) {
+            const auto at = static_cast<std::size_t>(part);
+            for (std::size_t i = dots.size(); i-- > 0;) {
+                drawDot(i, m_placements[i], m_bands[at], m_bandStarts[at],
+                        m_bandStarts[at + 1] - 1);
+            }
+        });
+    }
     m_penWidth = 1;
     m_colour = kBlack;
 }

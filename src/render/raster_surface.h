@@ -66,7 +66,8 @@ private:
         Colour ringColour = kBlack;
         struct Bucket {
             std::uint64_t key = 0;
-            int stamp = -1;  ///< index in stamps; -1 for an empty bucket
+            const DotStamp* stamp = nullptr;  ///< null where the drawing cannot be stamped
+            bool used = false;
         };
         /// Open-addressed buckets keyed by dot colour and phase; more buckets than the palette
         /// has colours times the phases of any drawing scale.
@@ -105,7 +106,11 @@ private:
     /// must be painted.
     const DotStamp* stampFor(Colour colour, int phaseX, int phaseY);
     /// Where @p dot goes: a stamp that fits inside the image, or none.
-    [[nodiscard]] Placement place(const RingedDot& dot, bool stampable, int period);
+    [[nodiscard]] Placement place(const RingedDot& dot, bool stampable, int period,
+                                  const Target& target);
+    /// Sets m_bandStarts to @p bands runs of the @p height image rows, with about as many of the
+    /// placed @p dots in each (band b holds rows m_bandStarts[b] to m_bandStarts[b + 1] - 1).
+    void splitRows(std::span<const RingedDot> dots, int bands, int height);
     /// Paints one dot and ring that cannot be stamped on the band's scratch image and moves the
     /// pixels it covered in rows firstRow..lastRow into the image where m_covered leaves them
     /// free, marking them covered.
@@ -125,6 +130,8 @@ private:
     CoverageMask m_covered;
     std::vector<Placement> m_placements;
     std::vector<Band> m_bands;
+    std::vector<int> m_bandStarts;
+    std::vector<int> m_rowDots;  ///< dots of the batch per device row, for splitRows
 };
 
 }  // namespace quelmora
