@@ -25,8 +25,6 @@ constexpr float kMaxStampedPosition = 1.0e6F;
 /// Buckets of a stamp set: a power of two above twice the palette's colours times the 16 phases
 /// of a quarter-step scale.
 constexpr std::size_t kStampBuckets = 4096;
-/// Batches of at least this many dots are drawn in bands, on several threads.
-constexpr std::size_t kBandedFrom = 20000;
 /// A band holds at least this many device rows.
 constexpr int kLeastBandRows = 32;
 
@@ -332,7 +330,7 @@ void RasterSurface::ringedDots(std::span<const RingedDot> dots, int dotWidth, fl
     m_covered.reset(target.width, target.height);
 
     const int bands =
-        dots.size() >= kBandedFrom ? std::clamp(target.height / kLeastBandRows, 1, m_threads) : 1;
+        dots.size() >= m_bandsFrom ? std::clamp(target.height / kLeastBandRows, 1, m_threads) : 1;
     if (m_bands.size() < static_cast<std::size_t>(bands)) {
         m_bands.resize(static_cast<std::size_t>(bands));
     }

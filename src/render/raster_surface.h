@@ -35,10 +35,16 @@ public:
     /// is already @p scale.
     void setScale(double scale);
 
+    /// Batches of fewer dots than this are drawn on one thread: below it, waking another thread
+    /// costs more than it saves.
+    static constexpr std::size_t kBandsFrom = 20000;
+
     /// Splits ringedDots of many dots into @p threads horizontal bands drawn side by side (at
     /// least 1); drawingThreads() to start with. The pixels do not depend on it.
     void setThreads(int threads);
     [[nodiscard]] int threads() const { return m_threads; }
+    /// Sets the number of dots from which on a batch is drawn in bands (kBandsFrom to start).
+    void setBandsFrom(std::size_t dots) { m_bandsFrom = dots; }
 
     void clear() override;
     void setColour(Colour colour) override;
@@ -122,6 +128,7 @@ private:
     int m_plotWidth = kPlotWidth;
     int m_plotHeight = kPlotHeight;
     int m_threads = 1;
+    std::size_t m_bandsFrom = kBandsFrom;
     Colour m_colour = kBlack;
     int m_penWidth = 1;
     LineStyle m_lineStyle = LineStyle::Solid;

@@ -446,6 +446,7 @@ TEST_P(BatchDrawing, EqualsDrawingEachPointInTurn) {
 
     RasterSurface batch(RasterSurface::kPlotWidth, RasterSurface::kPlotHeight, c.scale);
     batch.setThreads(c.threads);
+    batch.setBandsFrom(0);
     DrawingCache cache;
     cache.setThreads(c.threads);
     cache.setSkipFrom(c.leaveCoveredOut ? 0 : DrawingCache::kSkipFrom);

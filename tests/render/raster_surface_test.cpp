@@ -51,9 +51,9 @@ QImage paintOneByOne(const std::vector<RingedDot>& dots, int dotWidth, float rin
 }
 
 /// Overlapping dots in palette colours, @p count of them spread over the plot and past every
-/// edge, then dots exactly on the first and last rows and columns, dots on and around the rows
-/// where two, three or four bands of the plot meet, dots far outside and dots without a
-/// position.
+/// edge (so that wherever the rows are split into bands, many dots cross from one band into the
+/// next), then dots exactly on the first and last rows and columns, dots on and around the rows
+/// where equal bands would meet, dots far outside and dots without a position.
 std::vector<RingedDot> scatteredDots(bool wholePixels, int count) {
     ColourScale scale;
     fillPalette(scale);
@@ -104,7 +104,8 @@ struct StampCase {
     float ringRadius;
     bool wholePixels;
     double scale;
-    int dots;  ///< scattered over the plot; more than 2000 are drawn in bands
+    int dots;    ///< scattered over the plot
+    bool bands;  ///< drawn in bands whatever their number
 };
 
 void PrintTo(const StampCase& c, std::ostream* out) {
@@ -124,6 +125,7 @@ TEST_P(RingedDotsTest, EqualsPaintingEachDotAndRing) {
         SCOPED_TRACE(testing::Message() << threads << " threads");
         RasterSurface fast(RasterSurface::kPlotWidth, RasterSurface::kPlotHeight, c.scale);
         fast.setThreads(threads);
+        fast.setBandsFrom(c.bands ? 0 : RasterSurface::kBandsFrom);
         fast.ringedDots(dots, c.dotWidth, c.ringRadius, kBlack);
         EXPECT_EQ(fast.image().size(), expected.size());
         EXPECT_EQ(fast.image().devicePixelRatio(), c.scale);
@@ -134,20 +136,20 @@ TEST_P(RingedDotsTest, EqualsPaintingEachDotAndRing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stamps, RingedDotsTest,
-    testing::Values(StampCase{"PlotDots", 9, 5.0F, true, 1.0, 400},
-                    StampCase{"EvenWidth", 10, 6.0F, true, 1.0, 400},
-                    StampCase{"ThinDot", 1, 2.0F, true, 1.0, 400},
-                    StampCase{"WideRing", 3, 12.5F, true, 1.0, 400},
-                    StampCase{"SubPixelPositions", 9, 5.0F, false, 1.0, 400},
-                    StampCase{"Banded", 9, 5.0F, true, 1.0, 3000},
-                    StampCase{"BandedSubPixel", 9, 5.0F, false, 1.0, 3000},
-                    StampCase{"ScaleTwo", 9, 5.0F, true, 2.0, 400},
-                    StampCase{"ScaleTwoBanded", 9, 5.0F, true, 2.0, 3000},
-                    StampCase{"ScaleTwoSubPixel", 9, 5.0F, false, 2.0, 400},
-                    StampCase{"ScaleThree", 9, 5.0F, true, 3.0, 400},
-                    StampCase{"ScaleOneAndAHalf", 9, 5.0F, true, 1.5, 3000},
-                    StampCase{"ScaleOneAndAQuarter", 9, 5.0F, true, 1.25, 400},
-                    StampCase{"ScaleOneAndThreeQuarters", 10, 6.0F, true, 1.75, 400}),
+    testing::Values(StampCase{"PlotDots", 9, 5.0F, true, 1.0, 400, false},
+                    StampCase{"EvenWidth", 10, 6.0F, true, 1.0, 400, false},
+                    StampCase{"ThinDot", 1, 2.0F, true, 1.0, 400, false},
+                    StampCase{"WideRing", 3, 12.5F, true, 1.0, 400, false},
+                    StampCase{"SubPixelPositions", 9, 5.0F, false, 1.0, 400, false},
+                    StampCase{"Banded", 9, 5.0F, true, 1.0, 3000, true},
+                    StampCase{"BandedSubPixel", 9, 5.0F, false, 1.0, 3000, true},
+                    StampCase{"ScaleTwo", 9, 5.0F, true, 2.0, 400, false},
+                    StampCase{"ScaleTwoBanded", 9, 5.0F, true, 2.0, 3000, true},
+                    StampCase{"ScaleTwoSubPixel", 9, 5.0F, false, 2.0, 400, false},
+                    StampCase{"ScaleThree", 9, 5.0F, true, 3.0, 400, true},
+                    StampCase{"ScaleOneAndAHalf", 9, 5.0F, true, 1.5, 3000, true},
+                    StampCase{"ScaleOneAndAQuarter", 9, 5.0F, true, 1.25, 400, false},
+                    StampCase{"ScaleOneAndThreeQuarters", 10, 6.0F, true, 1.75, 400, false}),
     [](const testing::TestParamInfo<StampCase>& info) { return info.param.name; });
 
 /// Makes an image of the picture @p rows: '.' white, '#' black, 'o' @p dotColour.
