@@ -191,8 +191,16 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
                                   const ColourScale& scale, std::int32_t count) {
     m_bookkeeping = Bookkeeping::Centres;
     const int parts = count >= kThreadedFrom ? m_threads : 1;
+    // Room for everything the parts keep is made here, so that they only fill it.
     m_partCentres.resize(static_cast<std::size_t>(parts));
     m_partShown.resize(static_cast<std::size_t>(parts));
+    for (int part = 0; part < parts; ++part) {
+        const auto at = static_cast<std::size_t>(part);
+        m_partCentres[at].assign(kMapWords, 0U);
+        m_partShown[at].clear();
+        m_partShown[at].reserve(static_cast<std::size_t>(std::min(
+            partStart(count, parts, part + 1) - partStart(count, parts, part), kMapCells)));
+    }
     const Placing placing = placingOf(table, view);
 
     // Each part places its run of points from the last block to the first and keeps, of every
@@ -200,8 +208,6 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
     runParts(parts, [&](int part) {
         std::vector<std::uint64_t>& seen = m_partCentres[static_cast<std::size_t>(part)];
         std::vector<Shown>& shown = m_partShown[static_cast<std::size_t>(part)];
-        seen.assign(kMapWords, 0U);
-        shown.clear();
         BlockResult block;
         const std::int32_t begin = partStart(count, parts, part);
         const std::int32_t end = partStart(count, parts, part + 1);

@@ -174,10 +174,9 @@ void RasterSurface::paintUnder(const RingedDot& dot, int dotWidth, float ringRad
     const int fromRow = bound(top, 0, target.height - 1);
     const int toRow = bound(bottom, 0, target.height - 1);
 
-    if (band.scratch.size() != m_image.size()) {
-        band.scratch = QImage(m_image.size(), QImage::Format_ARGB32_Premultiplied);
-        band.scratch.setDevicePixelRatio(m_scale);
-        band.scratch.fill(Qt::transparent);
+    prepareScratch(band);
+    if (band.scratch.isNull()) {
+        return;  // no memory for it
     }
     {
         QPainter painter(&band.scratch);
@@ -200,6 +199,14 @@ void RasterSurface::paintUnder(const RingedDot& dot, int dotWidth, float ringRad
             }
             painted[column] = 0;
         }
+    }
+}
+
+void RasterSurface::prepareScratch(Band& band) const {
+    if (band.scratch.size() != m_image.size()) {
+        band.scratch = QImage(m_image.size(), QImage::Format_ARGB32_Premultiplied);
+        band.scratch.setDevicePixelRatio(m_scale);
+        band.scratch.fill(Qt::transparent);
     }
 }
 
@@ -358,6 +365,10 @@ void RasterSurface::ringedDots(std::span<const RingedDot> dots, int dotWidth, fl
             m_placements[i] = place(dots[i], stampable, period, target);
         }
         splitRows(dots, bands, target.height);
+        // What the bands need is made here too, so that they only draw.
+        for (int part = 0; part < bands; ++part) {
+            prepareScratch(m_bands[static_cast<std::size_t>(part)]);
+        }
         // The bands hold disjoint rows of the image and of the coverage mask.
         runParts(bands, [&](int part) {
             const auto at = static_cast<std::size_t>(part);

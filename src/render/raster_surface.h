@@ -105,6 +105,8 @@ private:
         QImage scratch;
     };
 
+    /// Makes @p band's scratch image as large as the image, transparent, unless it is.
+    void prepareScratch(Band& band) const;
     /// Starts an empty stamp set for the given drawing.
     void resetStamps(int dotWidth, float ringRadius, Colour ringColour);
     /// Returns the stamp for a dot of @p colour whose whole plot position has phase
