@@ -109,4 +109,4 @@ void BM_DragMove(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_DragMove)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragMove)->Arg(10000)->Arg(1000000)->Arg(4000000)->Unit(benchmark::kMillisecond);

@@ -1,4 +1,5 @@
-// Benchmarks: redraw of the frame and every point, as on each mouse move of a drag.
+// Benchmarks: redraw of the frame and every point, as on each mouse move of a drag, and the
+// hover hit test after a drawing.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 #include <QLocale>
 
 #include "data/point_table.h"
+#include "render/drawing_cache.h"
 #include "render/plot_renderer.h"
 #include "render/raster_surface.h"
 #include "view/colour_scale.h"
@@ -17,9 +19,8 @@ namespace {
 
 using namespace quelmora;
 
-// Random normalised points in the start view, drawn with Jiku then Byoga into the plot image.
-void BM_Redraw(benchmark::State& state) {
-    const auto count = static_cast<std::size_t>(state.range(0));
+/// @p count random normalised points, labelled by their number.
+PointTable randomTable(std::size_t count) {
     PointTable table;
     table.reserve(count, count * 4);
     std::mt19937 random(42U);
@@ -31,19 +32,85 @@ void BM_Redraw(benchmark::State& state) {
         table.appendPoint(std::to_string(i + 1), x, y, z);
     }
     table.AxisName = {"x", "y", "z"};
+    return table;
+}
+
+/// Jiku then Byoga of @p count random points in the start view into the plot image at
+/// @p drawingScale, with the window's drawing cache.
+void redraw(benchmark::State& state, double drawingScale) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    PointTable table = randomTable(count);
     const ViewState view;
     ColourScale scale;
     fillPalette(scale);
-    RasterSurface surface;
+    RasterSurface surface(RasterSurface::kPlotWidth, RasterSurface::kPlotHeight, drawingScale);
+    DrawingCache cache;
     const QLocale locale;
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
         Jiku(surface, table, view);
-        benchmark::DoNotOptimize(Byoga(surface, table, view, scale, locale));
+        benchmark::DoNotOptimize(Byoga(surface, table, view, scale, locale, cache));
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(count));
 }
 
+void BM_Redraw(benchmark::State& state) {
+    redraw(state, 1.0);
+}
+
+// As on a screen of twice the density: 1280 x 800 device pixels.
+void BM_RedrawScale2(benchmark::State& state) {
+    redraw(state, 2.0);
+}
+
+// A drawing whose x axis name and one labelled point's label are 100 MB each, as a file with such
+// a header and row gives.
+void BM_RedrawHugeName(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    constexpr std::size_t kHuge = 100000000;
+    PointTable table = randomTable(count - 1);
+    table.appendPoint(std::string(kHuge, 'L'), 0.5, 0.5, 0.5);
+    table.AxisName[0] = std::string(kHuge, 'X') + "(0-1)";
+    (void)table.addLabel(static_cast<std::int32_t>(count));
+    const ViewState view;
+    ColourScale scale;
+    fillPalette(scale);
+    RasterSurface surface;
+    DrawingCache cache;
+    const QLocale locale;
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
+        Jiku(surface, table, view);
+        benchmark::DoNotOptimize(Byoga(surface, table, view, scale, locale, cache));
+        benchmark::ClobberMemory();
+    }
+}
+
+// The point under the pointer after a drawing, at positions spread over the plot.
+void BM_Hover(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    PointTable table = randomTable(count);
+    const ViewState view;
+    ColourScale scale;
+    fillPalette(scale);
+    RasterSurface surface;
+    DrawingCache cache;
+    (void)drawPlot(surface, table, view, scale, QLocale(), cache);
+    std::mt19937 random(5U);
+    std::uniform_real_distribution<float> across(0.0F, 640.0F);
+    std::uniform_real_distribution<float> down(0.0F, 400.0F);
+    std::int64_t found = 0;
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
+        found += cache.pointAt(across(random), down(random)) > 0 ? 1 : 0;
+    }
+    benchmark::DoNotOptimize(found);
+    state.counters["found_share"] =
+        static_cast<double>(found) /
+        static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+}
+
 }  // namespace
 
-BENCHMARK(BM_Redraw)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Redraw)->Arg(10000)->Arg(1000000)->Arg(4000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawScale2)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawHugeName)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Hover)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);

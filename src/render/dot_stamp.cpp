@@ -2,28 +2,43 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 namespace quelmora {
 
+namespace {
+
+/// A multiple of every stamp period (drawing_scale.h).
+constexpr int kPeriodMultiple = 4;
+
+}  // namespace
+
 std::optional<DotStamp> DotStamp::capture(const std::function<void(QPainter&, QPointF)>& paint,
-                                          int reach) {
-    const int side = (2 * reach) + 1;
-    QImage canvas(side, side, QImage::Format_ARGB32_Premultiplied);
+                                          int reach, double scale, QPoint phase) {
+    // A multiple of every stamp period from the canvas corner, so that the centre has the phase.
+    const int base = (reach + kPeriodMultiple - 1) / kPeriodMultiple * kPeriodMultiple;
+    const QPointF centre(base + phase.x(), base + phase.y());
+    const auto anchorX = static_cast<int>(std::floor(scale * centre.x()));
+    const auto anchorY = static_cast<int>(std::floor(scale * centre.y()));
+    const int width = static_cast<int>(std::ceil(scale * (centre.x() + reach))) + 1;
+    const int height = static_cast<int>(std::ceil(scale * (centre.y() + reach))) + 1;
+    QImage canvas(width, height, QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(scale);
     canvas.fill(Qt::transparent);
     {
         QPainter painter(&canvas);
         painter.setRenderHint(QPainter::Antialiasing, false);
-        paint(painter, QPointF(reach, reach));
+        paint(painter, centre);
     }
 
-    // The covered square, in canvas pixels; empty while nothing is covered.
-    int top = side;
+    // The covered rectangle, in canvas pixels; empty while nothing is covered.
+    int top = height;
     int bottom = -1;
-    int left = side;
+    int left = width;
     int right = -1;
-    for (int row = 0; row < side; ++row) {
+    for (int row = 0; row < height; ++row) {
         const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(row));
-        for (int column = 0; column < side; ++column) {
+        for (int column = 0; column < width; ++column) {
             const int alpha = qAlpha(line[column]);
             if (alpha == 0) {
                 continue;
@@ -31,8 +46,8 @@ std::optional<DotStamp> DotStamp::capture(const std::function<void(QPainter&, QP
             if (alpha != 255) {
                 return std::nullopt;  // partly covered: not an aliased opaque drawing
             }
-            if (row == 0 || row == side - 1 || column == 0 || column == side - 1) {
-                return std::nullopt;  // reaches the border: the square was too small
+            if (row == 0 || row == height - 1 || column == 0 || column == width - 1) {
+                return std::nullopt;  // reaches the border: the canvas was too small
             }
             top = std::min(top, row);
             bottom = std::max(bottom, row);
@@ -45,10 +60,10 @@ std::optional<DotStamp> DotStamp::capture(const std::function<void(QPainter&, QP
     if (bottom < 0) {
         return stamp;  // covers nothing
     }
-    stamp.m_top = reach - top;
-    stamp.m_bottom = bottom - reach;
-    stamp.m_left = reach - left;
-    stamp.m_right = right - reach;
+    stamp.m_top = anchorY - top;
+    stamp.m_bottom = bottom - anchorY;
+    stamp.m_left = anchorX - left;
+    stamp.m_right = right - anchorX;
     stamp.m_chunks = (right - left + kChunkWidth) / kChunkWidth;
     const int rows = bottom - top + 1;
     const int chunks = rows * stamp.m_chunks;
@@ -91,13 +106,18 @@ void DotStamp::stampInto(QImage& image, int x, int y) const {
     }
 }
 
-void DotStamp::stampUnder(QRgb* bits, qsizetype rowPixels, CoverageMask& covered, int x,
-                          int y) const {
-    const std::uint32_t* mask = m_masks.data();
-    const QRgb* pixels = m_pixels.data();
+void DotStamp::stampUnder(QRgb* bits, qsizetype rowPixels, CoverageMask& covered, int x, int y,
+                          int firstRow, int lastRow) const {
+    const int top = std::max(y - m_top, firstRow);
+    const int rows = std::min(y + m_bottom, lastRow) - top + 1;
+    if (rows <= 0 || m_masks.empty()) {
+        return;
+    }
+    const std::ptrdiff_t skipped =
+        static_cast<std::ptrdiff_t>(top - (y - m_top)) * static_cast<std::ptrdiff_t>(m_chunks);
+    const std::uint32_t* mask = m_masks.data() + skipped;
+    const QRgb* pixels = m_pixels.data() + (skipped * kChunkWidth);
     const int left = x - m_left;
-    const int top = y - m_top;
-    const int rows = m_top + m_bottom + 1;
     const std::size_t rowBytes = covered.rowBytes();
     QRgb* line = bits + (top * rowPixels);
     for (int chunk = 0; chunk < m_chunks; ++chunk) {

@@ -3,12 +3,13 @@
 #include <QDate>
 
 #include "data/date_value.h"
+#include "render/shown_text.h"
 
 namespace quelmora {
 
 QString labelText(const PointTable& table, int index, const QLocale& locale) {
     const std::string_view label = table.Label(index);
-    QString asItStands = QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
+    QString asItStands = shownText(label);
     if (!table.DateLabels) {
         return asItStands;
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "render/label_text.h"
+#include "render/shown_text.h"
 #include "render/status_line.h"
 #include "view/projection.h"
 
@@ -75,8 +76,9 @@ void Jiku(DrawingSurface& surface, const PointTable& table, const ViewState& vie
         projectCorner(view, 1, 0, 0), projectCorner(view, 0, 1, 0), projectCorner(view, 0, 0, 1)};
     for (std::size_t axis = 0; axis < ends.size(); ++axis) {
         lineBetween(surface, origin, ends[axis]);
+        const QByteArray name = shownText(table.AxisName[axis]).toUtf8();
         surface.text(static_cast<float>(ends[axis].x), static_cast<float>(ends[axis].y),
-                     table.AxisName[axis]);
+                     std::string_view(name.constData(), static_cast<std::size_t>(name.size())));
     }
     if (view.ShowAux) {
         surface.setLineStyle(LineStyle::Dotted);
@@ -89,25 +91,14 @@ void Jiku(DrawingSurface& surface, const PointTable& table, const ViewState& vie
 }
 
 std::string Byoga(DrawingSurface& surface, PointTable& table, const ViewState& view,
-                  const ColourScale& scale, const QLocale& locale) {
+                  const ColourScale& scale, const QLocale& locale, DrawingCache& cache) {
     std::string status = statusLine(view);
 
     // One batch for all points: it gives the pixels of DrawTea on each in turn, and a surface
     // may draw a whole batch in any order that keeps them.
     sizeScreenColumns(table);
-    const int count = drawablePoints(table);
-    std::vector<RingedDot> dots;
-    dots.reserve(static_cast<std::size_t>(count));
-    const std::array<AxisScale, 3> scales{table.scale(Axis::X), table.scale(Axis::Y),
-                                          table.scale(Axis::Z)};
-    const std::span<const double> xs = table.fileValues(Axis::X);
-    const std::span<const double> ys = table.fileValues(Axis::Y);
-    const std::span<const double> zs = table.fileValues(Axis::Z);
-    for (int i = 1; i <= count; ++i) {
-        const auto at = static_cast<std::size_t>(i);
-        dots.push_back(placePoint(table, view, scale, i, scales[0].normalised(xs[at]),
-                                  scales[1].normalised(ys[at]), scales[2].normalised(zs[at])));
-    }
+    const std::span<const RingedDot> dots =
+        cache.placePoints(table, view, scale, drawablePoints(table));
     if (!dots.empty()) {
         surface.ringedDots(dots, kDotWidth, kRingRadius, kBlack);
     }
@@ -119,10 +110,22 @@ std::string Byoga(DrawingSurface& surface, PointTable& table, const ViewState& v
     return status;
 }
 
+std::string Byoga(DrawingSurface& surface, PointTable& table, const ViewState& view,
+                  const ColourScale& scale, const QLocale& locale) {
+    DrawingCache cache;
+    return Byoga(surface, table, view, scale, locale, cache);
+}
+
+std::string drawPlot(DrawingSurface& surface, PointTable& table, const ViewState& view,
+                     const ColourScale& scale, const QLocale& locale, DrawingCache& cache) {
+    Jiku(surface, table, view);
+    return Byoga(surface, table, view, scale, locale, cache);
+}
+
 std::string drawPlot(DrawingSurface& surface, PointTable& table, const ViewState& view,
                      const ColourScale& scale, const QLocale& locale) {
-    Jiku(surface, table, view);
-    return Byoga(surface, table, view, scale, locale);
+    DrawingCache cache;
+    return drawPlot(surface, table, view, scale, locale, cache);
 }
 
 void DrawTea(DrawingSurface& surface, PointTable& table, const ViewState& view,

@@ -1,5 +1,6 @@
 #include "render/raster_surface.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QColor>
@@ -7,6 +8,9 @@
 #include <QGuiApplication>
 #include <QPen>
 #include <QString>
+
+#include "render/drawing_scale.h"
+#include "render/parallel_parts.h"
 
 namespace quelmora {
 
@@ -18,6 +22,11 @@ constexpr float kMaxStampedRadius = 64.0F;
 /// Dot positions at most this far from 0 are stamped; beyond it they are painted, which also
 /// keeps the conversion to int defined.
 constexpr float kMaxStampedPosition = 1.0e6F;
+/// Buckets of a stamp set: a power of two above twice the palette's colours times the 16 phases
+/// of a quarter-step scale.
+constexpr std::size_t kStampBuckets = 4096;
+/// A band holds at least this many device rows.
+constexpr int kLeastBandRows = 32;
 
 [[nodiscard]] QColor toQColor(Colour colour) {
     return {redOf(colour), greenOf(colour), blueOf(colour)};
@@ -50,8 +59,28 @@ void paintCircle(QPainter& painter, QPointF centre, float radius, Colour colour)
 
 }  // namespace
 
-RasterSurface::RasterSurface(int width, int height) : m_image(width, height, QImage::Format_RGB32) {
+RasterSurface::RasterSurface(int width, int height, double scale)
+    : m_plotWidth(width), m_plotHeight(height), m_threads(drawingThreads()) {
+    m_scale = 0.0;  // so that setScale makes the image
+    setScale(scale);
+}
+
+void RasterSurface::setScale(double scale) {
+    scale = std::max(scale, 1.0);
+    if (scale == m_scale) {
+        return;
+    }
+    m_scale = scale;
+    m_image = QImage(static_cast<int>(std::ceil(m_plotWidth * scale)),
+                     static_cast<int>(std::ceil(m_plotHeight * scale)), QImage::Format_RGB32);
+    m_image.setDevicePixelRatio(scale);
     m_image.fill(kBackground);
+    m_stamps = StampSet{};
+    m_bands.clear();
+}
+
+void RasterSurface::setThreads(int threads) {
+    m_threads = std::max(threads, 1);
 }
 
 void RasterSurface::clear() {
@@ -113,51 +142,59 @@ void RasterSurface::circle(float x, float y, float radius, Colour colour) {
 }
 
 void RasterSurface::paintUnder(const RingedDot& dot, int dotWidth, float ringRadius,
-                               Colour ringColour) {
+                               Colour ringColour, const Target& target, Band& band, int firstRow,
+                               int lastRow) {
     if (!finite(dot.x, dot.y)) {
         return;
     }
-    if (m_scratch.size() != m_image.size()) {
-        m_scratch = QImage(m_image.size(), QImage::Format_ARGB32_Premultiplied);
-        m_scratch.fill(Qt::transparent);
+    // The square the drawing can reach (a pixel more each way for a position between pixels),
+    // in plot pixels and then in device pixels cut to the band; all of the image when the
+    // ring's size is unknown.
+    const double reach =
+        std::isfinite(ringRadius)
+            ? std::ceil(std::max(dotWidth / 2.0, static_cast<double>(ringRadius))) + 3.0
+            : static_cast<double>(m_plotWidth + m_plotHeight);
+    const double x = std::floor(static_cast<double>(dot.x));
+    const double y = std::floor(static_cast<double>(dot.y));
+    const double left = std::floor((x - reach) * m_scale);
+    const double right = std::ceil((x + reach + 1.0) * m_scale);
+    const double top = std::floor((y - reach) * m_scale);
+    const double bottom = std::ceil((y + reach + 1.0) * m_scale);
+    const int lastColumn = target.width - 1;
+    if (right < 0.0 || left > lastColumn || bottom < firstRow || top > lastRow) {
+        return;
+    }
+    const auto bound = [](double value, int low, int high) {
+        return static_cast<int>(
+            std::clamp(value, static_cast<double>(low), static_cast<double>(high)));
+    };
+    const int fromColumn = bound(left, 0, lastColumn);
+    const int toColumn = bound(right, 0, lastColumn);
+    // Rows the painting can reach, all of which are cleared again, and the band's rows of them.
+    const int fromRow = bound(top, 0, target.height - 1);
+    const int toRow = bound(bottom, 0, target.height - 1);
+
+    prepareScratch(band);
+    if (band.scratch.isNull()) {
+        return;  // no memory for it
     }
     {
-        QPainter painter(&m_scratch);
+        QPainter painter(&band.scratch);
         preparePainter(painter);
         const QPointF centre(dot.x, dot.y);
         paintDot(painter, centre, dot.colour, dotWidth);
         paintCircle(painter, centre, ringRadius, ringColour);
     }
-
-    // The square the drawing can reach (a pixel more each way for a position between pixels),
-    // cut to the image; all of the image when the ring's size is unknown.
-    const double reach =
-        std::isfinite(ringRadius)
-            ? std::ceil(std::max(dotWidth / 2.0, static_cast<double>(ringRadius))) + 3.0
-            : static_cast<double>(m_image.width() + m_image.height());
-    const auto bound = [](double value, int last) {
-        return static_cast<int>(std::clamp(value, 0.0, static_cast<double>(last)));
-    };
-    const double x = std::floor(static_cast<double>(dot.x));
-    const double y = std::floor(static_cast<double>(dot.y));
-    const int lastColumn = m_image.width() - 1;
-    const int lastRow = m_image.height() - 1;
-    if (x + reach < 0.0 || x - reach > lastColumn || y + reach < 0.0 || y - reach > lastRow) {
-        return;
-    }
-    const int left = bound(x - reach, lastColumn);
-    const int right = bound(x + reach, lastColumn);
-    const int top = bound(y - reach, lastRow);
-    const int bottom = bound(y + reach, lastRow);
-    for (int row = top; row <= bottom; ++row) {
-        auto* painted = reinterpret_cast<QRgb*>(m_scratch.scanLine(row));
-        auto* target = reinterpret_cast<QRgb*>(m_image.scanLine(row));
-        for (int column = left; column <= right; ++column) {
+    for (int row = fromRow; row <= toRow; ++row) {
+        auto* painted = reinterpret_cast<QRgb*>(band.scratch.scanLine(row));
+        const bool inBand = row >= firstRow && row <= lastRow;
+        QRgb* line = target.bits + (row * target.rowPixels);
+        for (int column = fromColumn; column <= toColumn; ++column) {
             if (qAlpha(painted[column]) == 0) {
                 continue;
             }
-            if (!m_covered.covered(column, row)) {
-                target[column] = painted[column] | 0xFF000000U;
+            if (inBand && !m_covered.covered(column, row)) {
+                line[column] = painted[column] | 0xFF000000U;
                 m_covered.cover(column, row);
             }
             painted[column] = 0;
@@ -165,15 +202,34 @@ void RasterSurface::paintUnder(const RingedDot& dot, int dotWidth, float ringRad
     }
 }
 
-const DotStamp* RasterSurface::stampFor(Colour colour) {
+void RasterSurface::prepareScratch(Band& band) const {
+    if (band.scratch.size() != m_image.size()) {
+        band.scratch = QImage(m_image.size(), QImage::Format_ARGB32_Premultiplied);
+        band.scratch.setDevicePixelRatio(m_scale);
+        band.scratch.fill(Qt::transparent);
+    }
+}
+
+void RasterSurface::resetStamps(int dotWidth, float ringRadius, Colour ringColour) {
+    m_stamps = StampSet{};
+    // Room for every stamp the buckets can hold, so that stamps never move.
+    m_stamps.buckets.resize(kStampBuckets);
+    m_stamps.stamps.reserve(kStampBuckets / 2);
+    m_stamps.dotWidth = dotWidth;
+    m_stamps.ringRadius = ringRadius;
+    m_stamps.ringColour = ringColour;
+}
+
+const DotStamp* RasterSurface::stampFor(Colour colour, int phaseX, int phaseY) {
     StampSet& set = m_stamps;
+    const std::uint64_t key = static_cast<std::uint64_t>(colour) |
+                              (static_cast<std::uint64_t>(phaseX) << 32U) |
+                              (static_cast<std::uint64_t>(phaseY) << 40U);
     const std::size_t mask = set.buckets.size() - 1;
-    std::size_t bucket = ((colour * 0x9E3779B1U) >> 23U) & mask;
-    while (set.buckets[bucket].stamp >= 0) {
-        if (set.buckets[bucket].colour == colour) {
-            const std::optional<DotStamp>& stamp =
-                set.stamps[static_cast<std::size_t>(set.buckets[bucket].stamp)];
-            return stamp ? &*stamp : nullptr;
+    std::size_t bucket = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 52U) & mask;
+    while (set.buckets[bucket].used) {
+        if (set.buckets[bucket].key == key) {
+            return set.buckets[bucket].stamp;
         }
         bucket = (bucket + 1) & mask;
     }
@@ -186,62 +242,141 @@ const DotStamp* RasterSurface::stampFor(Colour colour) {
     const Colour ringColour = set.ringColour;
     const int reach =
         static_cast<int>(std::ceil(std::max(static_cast<float>(dotWidth) / 2.0F, ringRadius))) + 3;
+    // The room reserved for every stamp keeps them where they are.
     set.stamps.push_back(DotStamp::capture(
         [&](QPainter& painter, QPointF centre) {
             paintDot(painter, centre, colour, dotWidth);
             paintCircle(painter, centre, ringRadius, ringColour);
         },
-        reach));
-    set.buckets[bucket] = {colour, static_cast<int>(set.stamps.size()) - 1};
-    ++set.used;
+        reach, m_scale, QPoint(phaseX, phaseY)));
     const std::optional<DotStamp>& stamp = set.stamps.back();
-    return stamp ? &*stamp : nullptr;
+    set.buckets[bucket] = {key, stamp ? &*stamp : nullptr, true};
+    ++set.used;
+    return set.buckets[bucket].stamp;
+}
+
+RasterSurface::Placement RasterSurface::place(const RingedDot& dot, bool stampable, int period,
+                                              const Target& target) {
+    if (!stampable || !(std::abs(dot.x) <= kMaxStampedPosition) ||
+        !(std::abs(dot.y) <= kMaxStampedPosition)) {
+        return {};
+    }
+    const auto x = static_cast<int>(dot.x);
+    const auto y = static_cast<int>(dot.y);
+    if (static_cast<float>(x) != dot.x || static_cast<float>(y) != dot.y) {
+        return {};  // between pixels
+    }
+    // The period is a power of two, so the low bits are the remainder, negative positions too.
+    const auto phase = [period](int at) {
+        return static_cast<int>(static_cast<unsigned>(at) & static_cast<unsigned>(period - 1));
+    };
+    const DotStamp* stamp = stampFor(dot.colour, phase(x), phase(y));
+    // Exact: a whole plot position times a quarter step is a whole number of quarters.
+    const auto anchor = [this](int at) {
+        const double device = m_scale * at;
+        const auto whole = static_cast<int>(device);
+        return static_cast<double>(whole) > device ? whole - 1 : whole;
+    };
+    const int anchorX = anchor(x);
+    const int anchorY = anchor(y);
+    if (stamp == nullptr || !stamp->fitsInside(anchorX, anchorY, target.width, target.height)) {
+        return {};
+    }
+    return {stamp, anchorX, anchorY};
+}
+
+void RasterSurface::splitRows(std::span<const RingedDot> dots, int bands, int height) {
+    m_bandStarts.assign(static_cast<std::size_t>(bands) + 1, height);
+    m_bandStarts.front() = 0;
+    if (bands == 1) {
+        return;
+    }
+    // The dots' device rows, counted; a dot outside the image counts at its nearest row.
+    m_rowDots.assign(static_cast<std::size_t>(height), 0);
+    const double lastRow = height - 1;
+    std::size_t counted = 0;
+    for (std::size_t i = 0; i < dots.size(); ++i) {
+        const Placement& placement = m_placements[i];
+        double row = placement.y;
+        if (placement.stamp == nullptr) {
+            row = std::floor(static_cast<double>(dots[i].y) * m_scale);
+            if (!std::isfinite(row)) {
+                continue;
+            }
+        }
+        ++m_rowDots[static_cast<std::size_t>(std::clamp(row, 0.0, lastRow))];
+        ++counted;
+    }
+    // Band b starts at the row where the count passes b / bands of all dots.
+    std::size_t seen = 0;
+    int band = 1;
+    for (int row = 0; row < height && band < bands; ++row) {
+        while (band < bands &&
+               seen * static_cast<std::size_t>(bands) >= counted * static_cast<std::size_t>(band)) {
+            m_bandStarts[static_cast<std::size_t>(band)] = row;
+            ++band;
+        }
+        seen += static_cast<std::size_t>(m_rowDots[static_cast<std::size_t>(row)]);
+    }
 }
 
 void RasterSurface::ringedDots(std::span<const RingedDot> dots, int dotWidth, float ringRadius,
                                Colour ringColour) {
-    StampSet& set = m_stamps;
-    if (set.dotWidth != dotWidth || set.ringRadius != ringRadius || set.ringColour != ringColour) {
-        set = StampSet{};
-        // Room for every stamp the buckets can hold, so that stamps never move.
-        set.stamps.reserve(set.buckets.size() / 2);
-        set.dotWidth = dotWidth;
-        set.ringRadius = ringRadius;
-        set.ringColour = ringColour;
+    if (m_stamps.buckets.empty() || m_stamps.dotWidth != dotWidth ||
+        m_stamps.ringRadius != ringRadius || m_stamps.ringColour != ringColour) {
+        resetStamps(dotWidth, ringRadius, ringColour);
     }
-    const bool stampable = dotWidth >= 0 && dotWidth <= 2 * static_cast<int>(kMaxStampedRadius) &&
+    const int period = stampPeriod(m_scale);
+    const bool stampable = period > 0 && dotWidth >= 0 &&
+                           dotWidth <= 2 * static_cast<int>(kMaxStampedRadius) &&
                            ringRadius >= 0.0F && ringRadius <= kMaxStampedRadius;
 
-    auto* bits = reinterpret_cast<QRgb*>(m_image.bits());
-    const qsizetype rowPixels = m_image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-    const int width = m_image.width();
-    const int height = m_image.height();
-    m_covered.reset(width, height);
+    const Target target{reinterpret_cast<QRgb*>(m_image.bits()),
+                        m_image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)),
+                        m_image.width(), m_image.height()};
+    m_covered.reset(target.width, target.height);
 
-    // From the last dot to the first, each writing only what later dots left uncovered.
-    Colour lastColour = 0;
-    const DotStamp* lastStamp = nullptr;
-    bool haveLast = false;
-    for (auto dot = dots.rbegin(); dot != dots.rend(); ++dot) {
-        const bool whole = stampable && std::abs(dot->x) <= kMaxStampedPosition &&
-                           std::abs(dot->y) <= kMaxStampedPosition &&
-                           dot->x == std::floor(dot->x) && dot->y == std::floor(dot->y);
-        if (!whole) {
-            paintUnder(*dot, dotWidth, ringRadius, ringColour);
-            continue;
+    const int bands =
+        dots.size() >= m_bandsFrom ? std::clamp(target.height / kLeastBandRows, 1, m_threads) : 1;
+    if (m_bands.size() < static_cast<std::size_t>(bands)) {
+        m_bands.resize(static_cast<std::size_t>(bands));
+    }
+    // Dot i where it lies in rows firstRow..lastRow, over what later dots left uncovered.
+    const auto drawDot = [&](std::size_t i, const Placement& placement, Band& band, int firstRow,
+                             int lastRow) {
+        if (placement.stamp == nullptr) {
+            paintUnder(dots[i], dotWidth, ringRadius, ringColour, target, band, firstRow, lastRow);
+        } else if (placement.y - placement.stamp->rowsAbove() <= lastRow &&
+                   placement.y + placement.stamp->rowsBelow() >= firstRow) {
+            placement.stamp->stampUnder(target.bits, target.rowPixels, m_covered, placement.x,
+                                        placement.y, firstRow, lastRow);
         }
-        if (!haveLast || dot->colour != lastColour) {
-            lastStamp = stampFor(dot->colour);
-            lastColour = dot->colour;
-            haveLast = true;
+    };
+    // From the last dot to the first.
+    if (bands == 1) {
+        for (std::size_t i = dots.size(); i-- > 0;) {
+            drawDot(i, place(dots[i], stampable, period, target), m_bands.front(), 0,
+                    target.height - 1);
         }
-        const auto x = static_cast<int>(dot->x);
-        const auto y = static_cast<int>(dot->y);
-        if (lastStamp != nullptr && lastStamp->fitsInside(x, y, width, height)) {
-            lastStamp->stampUnder(bits, rowPixels, m_covered, x, y);
-        } else {
-            paintUnder(*dot, dotWidth, ringRadius, ringColour);
+    } else {
+        // Stamps are found (and taken) here, on this thread; the bands only read them.
+        m_placements.resize(dots.size());
+        for (std::size_t i = 0; i < dots.size(); ++i) {
+            m_placements[i] = place(dots[i], stampable, period, target);
         }
+        splitRows(dots, bands, target.height);
+        // What the bands need is made here too, so that they only draw.
+        for (int part = 0; part < bands; ++part) {
+            prepareScratch(m_bands[static_cast<std::size_t>(part)]);
+        }
+        // The bands hold disjoint rows of the image and of the coverage mask.
+        runParts(bands, [&](int part) {
+            const auto at = static_cast<std::size_t>(part);
+            for (std::size_t i = dots.size(); i-- > 0;) {
+                drawDot(i, m_placements[i], m_bands[at], m_bandStarts[at],
+                        m_bandStarts[at + 1] - 1);
+            }
+        });
     }
     m_penWidth = 1;
     m_colour = kBlack;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -15,14 +15,36 @@ namespace quelmora {
 /// A drawing surface over an owned QImage (white background, aliased drawing, so the pixels of
 /// a dot or ring do not depend on what lies below). The window only shows image().
 /// The image always holds the latest drawing: every operation paints straight into it.
+///
+/// Coordinates are plot pixels; the image has scale device pixels to a plot pixel and that
+/// device pixel ratio, so every operation draws what a QPainter in plot units draws on it (see
+/// drawing_scale.h).
 class RasterSurface final : public DrawingSurface {
 public:
     static constexpr int kPlotWidth = 640;
     static constexpr int kPlotHeight = 400;
 
-    explicit RasterSurface(int width = kPlotWidth, int height = kPlotHeight);
+    /// A white surface of @p width x @p height plot pixels drawn at @p scale.
+    explicit RasterSurface(int width = kPlotWidth, int height = kPlotHeight, double scale = 1.0);
 
+    /// The drawing: width x height plot pixels times the scale, with the scale as its device
+    /// pixel ratio.
     [[nodiscard]] const QImage& image() const { return m_image; }
+    [[nodiscard]] double scale() const { return m_scale; }
+    /// Makes the image white at @p scale (at least 1), the same plot size; nothing when the scale
+    /// is already @p scale.
+    void setScale(double scale);
+
+    /// Batches of fewer dots than this are drawn on one thread: below it, waking another thread
+    /// costs more than it saves.
+    static constexpr std::size_t kBandsFrom = 20000;
+
+    /// Splits ringedDots of many dots into @p threads horizontal bands drawn side by side (at
+    /// least 1); drawingThreads() to start with. The pixels do not depend on it.
+    void setThreads(int threads);
+    [[nodiscard]] int threads() const { return m_threads; }
+    /// Sets the number of dots from which on a batch is drawn in bands (kBandsFrom to start).
+    void setBandsFrom(std::size_t dots) { m_bandsFrom = dots; }
 
     void clear() override;
     void setColour(Colour colour) override;
@@ -33,46 +55,92 @@ public:
     void filledDot(float x, float y) override;
     void circle(float x, float y, float radius, Colour colour) override;
 
-    /// Writes each dot-and-ring from a stamp taken once per dot colour from the same painting
-    /// filledDot and circle do, so the pixels equal painting them one by one. The dots are
-    /// written from the last to the first, each only where later ones left the image uncovered,
-    /// so a crowded plot costs little more than a sparse one.
+    /// Writes each dot-and-ring at a whole plot pixel from a stamp taken once per dot colour and
+    /// phase from the same painting filledDot and circle do, so the pixels equal painting them
+    /// one by one; dots between pixels or cut by the image edge are painted. The dots are written
+    /// from the last to the first, each only where later ones left the image uncovered, so a
+    /// crowded plot costs little more than a sparse one. Many dots are drawn in horizontal bands
+    /// on several threads, each band in that same order.
     void ringedDots(std::span<const RingedDot> dots, int dotWidth, float ringRadius,
                     Colour ringColour) override;
 
 private:
-    /// Stamps of one dot width, ring radius and ring colour, looked up by dot colour.
+    /// Stamps of one dot width, ring radius and ring colour, looked up by dot colour and phase.
     struct StampSet {
         int dotWidth = 0;
         float ringRadius = 0.0F;
         Colour ringColour = kBlack;
         struct Bucket {
-            Colour colour = kBlack;
-            int stamp = -1;  ///< index in stamps; -1 for an empty bucket
+            std::uint64_t key = 0;
+            const DotStamp* stamp = nullptr;  ///< null where the drawing cannot be stamped
+            bool used = false;
         };
-        /// Open-addressed buckets keyed by dot colour; more buckets than the palette has colours.
-        std::array<Bucket, 512> buckets{};
+        /// Open-addressed buckets keyed by dot colour and phase; more buckets than the palette
+        /// has colours times the phases of any drawing scale.
+        std::vector<Bucket> buckets;
         std::vector<std::optional<DotStamp>> stamps;
         int used = 0;
     };
 
-    /// Returns the stamp for a dot of @p colour in the current set, or null when that drawing
-    /// cannot be stamped (or the set is full) and must be painted.
-    const DotStamp* stampFor(Colour colour);
-    /// Paints one dot and ring that cannot be stamped on the scratch image and moves the pixels
-    /// it covered into the image where m_covered leaves them free, marking them covered.
-    void paintUnder(const RingedDot& dot, int dotWidth, float ringRadius, Colour ringColour);
+    /// Where a dot of the batch being drawn goes: its stamp and the stamp's anchor, or no stamp
+    /// when the dot is painted.
+    struct Placement {
+        const DotStamp* stamp = nullptr;
+        int x = 0;
+        int y = 0;
+    };
+
+    /// The image's pixels while a batch is drawn, taken once on the drawing thread.
+    struct Target {
+        QRgb* bits = nullptr;
+        qsizetype rowPixels = 0;
+        int width = 0;
+        int height = 0;
+    };
+
+    /// What one band of rows draws with besides the image.
+    struct Band {
+        /// Transparent except while a dot is painted on it; as large as the image, so the
+        /// painter clips a dot cut by the image edge as it would on the image.
+        QImage scratch;
+    };
+
+    /// Makes @p band's scratch image as large as the image, transparent, unless it is.
+    void prepareScratch(Band& band) const;
+    /// Starts an empty stamp set for the given drawing.
+    void resetStamps(int dotWidth, float ringRadius, Colour ringColour);
+    /// Returns the stamp for a dot of @p colour whose whole plot position has phase
+    /// (phaseX, phaseY), or null when that drawing cannot be stamped (or the set is full) and
+    /// must be painted.
+    const DotStamp* stampFor(Colour colour, int phaseX, int phaseY);
+    /// Where @p dot goes: a stamp that fits inside the image, or none.
+    [[nodiscard]] Placement place(const RingedDot& dot, bool stampable, int period,
+                                  const Target& target);
+    /// Sets m_bandStarts to @p bands runs of the @p height image rows, with about as many of the
+    /// placed @p dots in each (band b holds rows m_bandStarts[b] to m_bandStarts[b + 1] - 1).
+    void splitRows(std::span<const RingedDot> dots, int bands, int height);
+    /// Paints one dot and ring that cannot be stamped on the band's scratch image and moves the
+    /// pixels it covered in rows firstRow..lastRow into the image where m_covered leaves them
+    /// free, marking them covered.
+    void paintUnder(const RingedDot& dot, int dotWidth, float ringRadius, Colour ringColour,
+                    const Target& target, Band& band, int firstRow, int lastRow);
 
     QImage m_image;
+    double m_scale = 1.0;
+    int m_plotWidth = kPlotWidth;
+    int m_plotHeight = kPlotHeight;
+    int m_threads = 1;
+    std::size_t m_bandsFrom = kBandsFrom;
     Colour m_colour = kBlack;
     int m_penWidth = 1;
     LineStyle m_lineStyle = LineStyle::Solid;
     StampSet m_stamps;
     /// Pixels already written by the dots of the batch being drawn that come later in its order.
     CoverageMask m_covered;
-    /// Transparent except while a dot is painted on it; as large as the image, so the painter
-    /// clips a dot cut by the image edge as it would on the image.
-    QImage m_scratch;
+    std::vector<Placement> m_placements;
+    std::vector<Band> m_bands;
+    std::vector<int> m_bandStarts;
+    std::vector<int> m_rowDots;  ///< dots of the batch per device row, for splitRows
 };
 
 }  // namespace quelmora

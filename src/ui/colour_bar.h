@@ -14,7 +14,8 @@ namespace quelmora {
 /// before it. Box 67 starts at the right edge, so the bar shows entries 0..66, blue at the left.
 void drawColourBar(QPainter& painter, const ColourScale& scale, int width, int height);
 
-/// The colour bar under the plot: a sunken 2-pixel frame around the retained bar image.
+/// The colour bar under the plot: a sunken 2-pixel frame around the retained bar image, drawn
+/// at the widget's device pixel ratio (drawing_scale.h) and again when that changes.
 class ColourBar final : public QFrame {
     Q_OBJECT
 
@@ -23,15 +24,23 @@ public:
 
     explicit ColourBar(QWidget* parent = nullptr);
 
-    /// Draws the bar of @p scale into the retained image, sized to the inside of the frame.
+    /// Draws the bar of @p scale into the retained image, sized to the inside of the frame in
+    /// widget units, at the widget's drawing scale, and keeps the palette for later drawings.
     void drawScale(const ColourScale& scale);
 
+    /// The bar as shown: the inside of the frame times the drawing scale, with that device pixel
+    /// ratio.
     [[nodiscard]] const QImage& image() const { return m_image; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    /// Draws m_palette into m_image at the widget's drawing scale.
+    void drawImage();
+
+    ColourScale m_palette;
+    bool m_drawn = false;
     QImage m_image;
 };
 

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "render/drawing_scale.h"
 #include "ui/plot_export.h"
 #include "ui/version.h"
 
@@ -49,6 +50,11 @@ struct Options {
         QStringLiteral("stats"),
         QStringLiteral("With --render: print the kept and dropped row counts after the PNG "
                        "(保持 N 行／除外 M 行).")};
+    QCommandLineOption scale{
+        QStringLiteral("scale"),
+        QStringLiteral("Draw the --render picture S times as sharp, 640S x 400S pixels; S from 1 "
+                       "to 4 in steps of 0.25 (default 1)."),
+        QStringLiteral("S")};
     QCommandLineOption noExclude{QStringLiteral("no-exclude"),
                                  QStringLiteral("Keep every row (no exclusion value).")};
     QCommandLineOption exclude{
@@ -127,6 +133,23 @@ struct Options {
         return std::nullopt;
     }
     return value;
+}
+
+/// Reads the drawing scale of --scale from @p text into @p scale; returns the problem with it,
+/// or an empty text.
+[[nodiscard]] QString readScale(const QString& text, double& scale) {
+    QString problem;
+    const std::optional<double> value =
+        numberInRange(text, QStringLiteral("scale"), {kMinDrawingScale, kMaxDrawingScale}, problem);
+    if (!value) {
+        return problem;
+    }
+    if (!isDrawingScale(*value)) {
+        return QStringLiteral("--scale must be a multiple of %1, not %2.")
+            .arg(QString::number(kDrawingScaleStep), text);
+    }
+    scale = *value;
+    return {};
 }
 
 [[nodiscard]] std::optional<Preset> presetNamed(const QString& name) {
@@ -313,8 +336,8 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
                        "  mouse wheel  scale the view, a notch as a 10-pixel Ctrl drag\n"
                        "  right-click  label the nearest point\n"
                        "  Ctrl+S       save the plot as a PNG image"));
-    parser.addOptions({options.render, options.legend, options.stats, options.noExclude,
-                       options.exclude, options.view});
+    parser.addOptions({options.render, options.scale, options.legend, options.stats,
+                       options.noExclude, options.exclude, options.view});
     for (const ViewOption& entry : kViewOptions) {
         parser.addOption(QCommandLineOption(QString::fromLatin1(entry.name),
                                             QString::fromLatin1(entry.description),
@@ -377,6 +400,15 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
             start.labels = LabelMode::Text;
         } else if (mode != QLatin1StringView("auto")) {
             return usageError(QStringLiteral("--labels must be auto or text, not '%1'.").arg(mode));
+        }
+    }
+    if (parser.isSet(options.scale)) {
+        if (QString problem = readScale(parser.value(options.scale), start.scale);
+            !problem.isEmpty()) {
+            return usageError(problem);
+        }
+        if (start.renderTo.isEmpty()) {
+            return usageError(QStringLiteral("--scale applies to a --render picture only."));
         }
     }
     start.excludeEnabled = !parser.isSet(options.noExclude);

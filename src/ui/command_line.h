@@ -34,6 +34,8 @@ struct StartOptions {
     bool stats = false;
     /// --labels auto|text
     LabelMode labels = LabelMode::Auto;
+    /// --scale S: the drawing scale of the --render picture (drawing_scale.h), 640S x 400S pixels
+    double scale = 1.0;
 };
 
 enum class ParseOutcome {

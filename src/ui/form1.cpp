@@ -20,12 +20,14 @@
 
 #include "data/data_reader.h"
 #include "data/exclusion.h"
+#include "render/drawing_scale.h"
 #include "render/plot_renderer.h"
 #include "ui/colour_bar.h"
 #include "ui/command_list.h"
 #include "ui/failure_reporter.h"
 #include "ui/file_chooser.h"
 #include "ui/file_path.h"
+#include "ui/kept_rows.h"
 #include "ui/load_progress.h"
 #include "ui/mouse_drag.h"
 #include "ui/mouse_state.h"
@@ -33,7 +35,6 @@
 #include "ui/plot_keys.h"
 #include "ui/plot_widget.h"
 #include "ui/point_pick.h"
-#include "ui/kept_rows.h"
 #include "ui/point_tooltip.h"
 #include "ui/window_caption.h"
 
@@ -149,6 +150,7 @@ void Form1::createControls() {
     connect(m_picture1, &PlotWidget::wheelTurned, this, &Form1::onPlotWheelTurned);
     connect(m_picture1, &PlotWidget::keyPressed, this, &Form1::onPlotKeyPressed);
     m_picture1->installEventFilter(this);
+    connect(m_picture1, &PlotWidget::drawingScaleChanged, this, &Form1::redraw);
     // Queued, so that a load and its message box run after the drop has been answered.
     connect(m_picture1, &PlotWidget::fileDropped, this, &Form1::onFileDropped,
             Qt::QueuedConnection);
@@ -284,7 +286,7 @@ void Form1::savePlot() {
     if (path.isEmpty()) {
         return;
     }
-    if (const std::optional<QString> failure = savePlotImage(m_surface.image(), path)) {
+    if (const std::optional<QString> failure = savePlotImage(plotImageAt(1.0), path)) {
         // The reporter shows any one-line failure naming its file, not only failed loads.
         m_reporter.reportFailure(this, *failure);
     }
@@ -332,8 +334,19 @@ double Form1::exclusionValue() const {
     return exclusionSetting().value;
 }
 
+QImage Form1::plotImageAt(double scale) {
+    if (scale == m_surface.scale()) {
+        return m_surface.image();
+    }
+    // The same drawing at another scale: the screen positions it stores are those it finds.
+    RasterSurface surface(RasterSurface::kPlotWidth, RasterSurface::kPlotHeight, scale);
+    (void)drawPlot(surface, m_table, m_view, m_scale, QLocale());
+    return surface.image();
+}
+
 void Form1::redraw() {
-    const std::string status = drawPlot(m_surface, m_table, m_view, m_scale, QLocale());
+    m_surface.setScale(drawingScaleFor(m_picture1->devicePixelRatioF()));
+    const std::string status = drawPlot(m_surface, m_table, m_view, m_scale, QLocale(), m_drawing);
     m_label1->setText(QString::fromStdString(status));
     m_label1->adjustSize();
     m_picture1->update();
@@ -431,7 +444,7 @@ void Form1::showPointToolTip(const QHelpEvent& help) {
     }
     const QPointF at = m_picture1->plotPosition(help.pos());
     const std::int32_t found =
-        topmostPointNear(m_table, static_cast<float>(at.x()), static_cast<float>(at.y()));
+        m_drawing.pointAt(static_cast<float>(at.x()), static_cast<float>(at.y()));
     if (found == 0) {
         QToolTip::hideText();
         return;

@@ -9,6 +9,7 @@
 
 #include "data/exclusion.h"
 #include "data/point_table.h"
+#include "render/drawing_cache.h"
 #include "render/raster_surface.h"
 #include "ui/command_line.h"
 #include "ui/command_selector.h"
@@ -35,8 +36,9 @@ class PlotWidget;
 /// The program's only window: a fixed-size shell that wires its controls to the one point
 /// table, view, palette and plot image it owns. The controls carry their numbered names as
 /// object names (Picture1, Picture3, Label3_0..Label3_10, Check1, Text1, Combo1, Label1).
-/// Every drawing of the plot goes into the image, which Picture1 shows as it stands. Ctrl+S saves
-/// that image as PNG; the wheel over Picture1 scales the view.
+/// Every drawing of the plot goes into the image, which Picture1 shows as it stands, drawn at
+/// Picture1's device pixel ratio (drawing_scale.h) and again when that changes. Ctrl+S saves the
+/// plot as a 640 x 400 PNG; the wheel over Picture1 scales the view.
 class Form1 final : public QWidget {
     Q_OBJECT
 
@@ -76,7 +78,7 @@ public:
     void setFileLoader(FileLoader& loader) { m_loader = &loader; }
 
     /// The Ctrl+S action: asks where to save, proposing the shown data file's folder and base name
-    /// with .png, and writes the plot image there as PNG, exactly as Picture1 shows it. A failed
+    /// with .png, and writes the plot there as a 640 x 400 PNG, as Picture1 shows it. A failed
     /// write is reported and leaves no file. Does nothing before a file is drawn, or when the user
     /// cancels.
     void savePlot();
@@ -99,7 +101,15 @@ public:
 
     [[nodiscard]] const PointTable& table() const { return m_table; }
     [[nodiscard]] const ViewState& view() const { return m_view; }
+    /// The image Picture1 shows: the plot at Picture1's drawing scale, with that device pixel
+    /// ratio.
     [[nodiscard]] const QImage& plotImage() const { return m_surface.image(); }
+    /// The shown plot drawn at @p scale (a drawing scale, drawing_scale.h): 640 x 400 plot pixels
+    /// of scale x scale device pixels each, with that device pixel ratio; at Picture1's own scale
+    /// the image Picture1 shows.
+    [[nodiscard]] QImage plotImageAt(double scale);
+    /// What the last drawing shows where: the point under the pointer (DrawingCache::pointAt).
+    [[nodiscard]] const DrawingCache& drawingCache() const { return m_drawing; }
 
 signals:
     /// The program is to end: "終了", or a cancelled open dialog.
@@ -135,6 +145,7 @@ private:
     LabelMode m_labelMode = LabelMode::Auto;
     ColourScale m_scale;
     RasterSurface m_surface;
+    DrawingCache m_drawing;
     DialogSaveChooser m_saveDialog{QString::fromLatin1(kPngSuffix)};
     SaveChooser* m_saveChooser = &m_saveDialog;
     RegularFileLoader m_regularLoader;

@@ -70,7 +70,7 @@ int runHeadlessRender(const StartOptions& options, std::future<RenderTable> load
     loadFonts(options);
     ColourScale scale;
     fillPalette(scale);
-    RasterSurface surface;
+    RasterSurface surface(RasterSurface::kPlotWidth, RasterSurface::kPlotHeight, options.scale);
     RenderTable loaded = loading.get();
     if (loaded.error) {
         printReason(QByteArray::fromStdString(loaded.error->message));

@@ -20,10 +20,11 @@ struct RenderTable {
 [[nodiscard]] std::future<RenderTable> startRenderLoad(const StartOptions& options);
 
 /// Draws options.file's plot, as the window's first drawing would, into a 640 x 400 PNG at
-/// options.renderTo ("-": the standard output), with the legend strip below it when
-/// options.legend is set. Returns 0 on success (after the kept and dropped row counts on stdout
-/// when options.stats is set); 1 when the file cannot be loaded or the PNG cannot be written,
-/// with a one-line reason on stderr and no PNG written. Needs a QGuiApplication.
+/// options.renderTo ("-": the standard output), at options.scale a PNG of 640 x 400 times the
+/// scale, with the legend strip below it when options.legend is set. Returns 0 on success (after
+/// the kept and dropped row counts on stdout when options.stats is set); 1 when the file cannot
+/// be loaded or the PNG cannot be written, with a one-line reason on stderr and no PNG written.
+/// Needs a QGuiApplication.
 [[nodiscard]] int runHeadlessRender(const StartOptions& options);
 
 /// As runHeadlessRender(options), with the data file read by @p loading (startRenderLoad of the

@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <QWheelEvent>
 
+#include "render/drawing_scale.h"
 #include "render/raster_surface.h"
 #include "ui/file_path.h"
 #include "ui/mouse_state.h"
@@ -54,6 +55,9 @@ QString PlotWidget::firstLocalFile(const QMimeData* mimeData) {
 }
 
 void PlotWidget::paintEvent(QPaintEvent* event) {
+    if (drawingScaleFor(devicePixelRatioF()) != m_surface.scale()) {
+        emit drawingScaleChanged();
+    }
     QFrame::paintEvent(event);
     QPainter painter(this);
     painter.drawImage(contentsRect().topLeft(), m_surface.image());

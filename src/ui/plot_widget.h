@@ -11,7 +11,10 @@ namespace quelmora {
 class RasterSurface;
 
 /// The plot: a sunken 2-pixel frame around the 640 x 400 image of a RasterSurface, which it
-/// shows as it stands on every repaint. Mouse positions are reported in plot pixels (origin at
+/// shows as it stands on every repaint, at the image's device pixel ratio. When the surface's
+/// drawing scale is not the one for this widget's device pixel ratio (drawing_scale.h), as after
+/// a move to a screen of another density, a repaint first asks for a drawing at the right scale
+/// (drawingScaleChanged). Mouse positions are reported in plot pixels (origin at
 /// the top-left of the image, y down) as single-precision values, with the button and modifier
 /// states of mouse_state.h. Mouse moves are reported with or without buttons held. Wheel turns
 /// are reported as the vertical angle delta, in eighths of a degree, positive away from the user,
@@ -39,6 +42,9 @@ signals:
     void fileDropped(const QString& path);
     void wheelTurned(int angleDelta, float x, float y);
     void keyPressed(int key, Qt::KeyboardModifiers modifiers);
+    /// The plot should be drawn again at drawingScaleFor(devicePixelRatioF()); emitted from a
+    /// repaint, which then shows the surface as the receiver left it.
+    void drawingScaleChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -28,16 +28,6 @@ constexpr double kHoverSquared = kHoverDistance * kHoverDistance;
 
 }  // namespace
 
-std::int32_t topmostPointNear(const PointTable& table, float x, float y) {
-    for (std::int32_t i = placedPoints(table); i >= 1; --i) {
-        if (squaredDistance(table, i, static_cast<double>(x), static_cast<double>(y)) <=
-            kHoverSquared) {
-            return i;
-        }
-    }
-    return 0;
-}
-
 std::int32_t nearestLabelledPoint(const PointTable& table, float x, float y) {
     std::int32_t found = 0;
     double best = kHoverSquared;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "data/point_table.h"
+#include "render/drawing_cache.h"
 
 namespace quelmora {
 
@@ -10,11 +11,7 @@ namespace quelmora {
 inline constexpr double kPickLimit = 100000.0;
 
 /// How far from a point's centre the pointer may rest to show or pick the point: its ring.
-inline constexpr double kHoverDistance = 6.0;
-
-/// Returns the index (1..Count) of the point drawn topmost (the highest index) whose stored
-/// screen position lies within kHoverDistance of (x, y), plot pixels; 0 when there is none.
-[[nodiscard]] std::int32_t topmostPointNear(const PointTable& table, float x, float y);
+inline constexpr double kHoverDistance = DrawingCache::kHoverRadius;
 
 /// Returns the index of the labelled point whose stored screen position lies nearest to (x, y)
 /// within kHoverDistance (the lower index among equal distances); 0 when there is none.

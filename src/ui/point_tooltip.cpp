@@ -5,14 +5,11 @@
 
 #include "data/number_text.h"
 #include "render/label_text.h"
+#include "render/shown_text.h"
 
 namespace quelmora {
 
 namespace {
-
-[[nodiscard]] QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 [[nodiscard]] QString numberString(double value) {
     return QString::fromStdString(numberText(value));
@@ -40,10 +37,10 @@ QString headerAxisName(const PointTable& table, Axis axis) {
         decoration += numberText(scale.maximum);
         decoration += ')';
         if (name.ends_with(decoration)) {
-            return fromUtf8(std::string_view(name).substr(0, name.size() - decoration.size()));
+            return shownText(std::string_view(name).substr(0, name.size() - decoration.size()));
         }
     }
-    return fromUtf8(name);
+    return shownText(name);
 }
 
 QString pointToolTip(const PointTable& table, int index, const QLocale& locale) {

@@ -8,7 +8,7 @@
 namespace quelmora {
 
 /// Returns the axis name of @p axis as the file's header gives it: the table's name without the
-/// bounds a load appends to it.
+/// bounds a load appends to it, cut as the plot cuts names (shownText).
 [[nodiscard]] QString headerAxisName(const PointTable& table, Axis axis);
 
 /// Returns the text shown for point @p index (1..Count) under the pointer: its label as the plot

@@ -45,6 +45,27 @@ const ValidCase kValidCases[] = {
          o.file = "data.csv";
          o.renderTo = "out.png";
      }},
+    {"RenderSharp",
+     {"--render", "out.png", "--scale", "2", "data.csv"},
+     [](StartOptions& o) {
+         o.file = "data.csv";
+         o.renderTo = "out.png";
+         o.scale = 2.0;
+     }},
+    {"RenderScaleLimits",
+     {"--scale=4", "--render", "out.png", "data.csv", "--scale", "1"},
+     [](StartOptions& o) {
+         o.file = "data.csv";
+         o.renderTo = "out.png";
+         o.scale = 1.0;  // the last one given
+     }},
+    {"RenderScaleQuarterStep",
+     {"--render", "out.png", "--scale", "1.25", "data.csv"},
+     [](StartOptions& o) {
+         o.file = "data.csv";
+         o.renderTo = "out.png";
+         o.scale = 1.25;
+     }},
     {"NoExclude", {"--no-exclude"}, [](StartOptions& o) { o.excludeEnabled = false; }},
     // The exclusion value stays text: its leading number is read at load time, as from Text1.
     {"ExcludeKeepsText", {"--exclude", "5 abc"}, [](StartOptions& o) { o.excludeText = "5 abc"; }},
@@ -138,6 +159,7 @@ TEST_P(ValidCommandLine, GivesTheStartOptions) {
     const StartOptions& got = parsed.options;
     EXPECT_EQ(got.file, expected.file);
     EXPECT_EQ(got.renderTo, expected.renderTo);
+    EXPECT_EQ(got.scale, expected.scale);
     EXPECT_EQ(got.excludeEnabled, expected.excludeEnabled);
     EXPECT_EQ(got.excludeText, expected.excludeText);
     EXPECT_EQ(got.legend, expected.legend);
@@ -203,6 +225,12 @@ const InvalidCase kInvalidCases[] = {
     {"UnknownLabelMode", {"--labels", "date"}, "date"},
     {"LabelModeInOtherCase", {"--labels", "Text"}, "Text"},
     {"LabelsWithoutMode", {"--labels"}, "labels"},
+    {"ScaleNotANumber", {"--render", "out.png", "--scale", "big", "data.csv"}, "scale"},
+    {"ScaleBelowOne", {"--render", "out.png", "--scale", "0.5", "data.csv"}, "scale"},
+    {"ScaleAboveFour", {"--render", "out.png", "--scale", "4.25", "data.csv"}, "scale"},
+    {"ScaleBetweenSteps", {"--render", "out.png", "--scale", "1.3", "data.csv"}, "0.25"},
+    {"ScaleNotFinite", {"--render", "out.png", "--scale", "inf", "data.csv"}, "scale"},
+    {"ScaleWithoutRender", {"--scale", "2", "data.csv"}, "--render"},
 };
 
 class InvalidCommandLine : public testing::TestWithParam<InvalidCase> {};
@@ -277,9 +305,9 @@ TEST(CommandLine, HelpListsEveryOptionAndExits) {
         ASSERT_EQ(parsed.outcome, ParseOutcome::Exit) << help;
         EXPECT_TRUE(parsed.message.startsWith("Usage: quelmora [options] [FILE]\n"))
             << parsed.message.toStdString();
-        for (const char* option : {"--render", "--no-exclude", "--exclude", "--view", "--sh1",
-                                   "--sh2", "--zratio", "--origin", "--size", "--no-aux",
-                                   "--legend", "--stats", "--labels", "--help", "--version"}) {
+        for (const char* option : {"--render", "--scale", "--legend", "--stats", "--no-exclude",
+                                   "--exclude", "--view", "--sh1", "--sh2", "--zratio", "--origin",
+                                   "--size", "--no-aux", "--labels", "--help", "--version"}) {
             EXPECT_TRUE(parsed.message.contains(option)) << option;
         }
     }

@@ -31,16 +31,16 @@ const QString kSample = QStringLiteral(QUELMORA_EXAMPLES "/sample.csv");
 enum class Strip { None, Legend };
 
 /// The plot of @p file drawn straight with the renderer on one thread, as a freshly loaded
-/// window draws it, with the legend strip below it for Strip::Legend.
+/// window draws it, at @p drawingScale, with the legend strip below it for Strip::Legend.
 QImage directRendering(const QString& file, const Exclusion& exclusion, const ViewState& view,
-                       Strip strip = Strip::None) {
+                       Strip strip = Strip::None, double drawingScale = 1.0) {
     PointTable table;
     const std::optional<ReadError> error =
         loadPointFile(table, QFile::encodeName(file).toStdString(), exclusion);
     EXPECT_FALSE(error) << error->message;
     ColourScale scale;
     fillPalette(scale);
-    RasterSurface surface;
+    RasterSurface surface(RasterSurface::kPlotWidth, RasterSurface::kPlotHeight, drawingScale);
     Jiku(surface, table, view);
     Byoga(surface, table, view, scale, QLocale());
     const QImage plot = strip == Strip::Legend
@@ -81,6 +81,7 @@ struct RenderCase {
     Exclusion exclusion;
     void (*view)(ViewState&);
     Strip strip = Strip::None;
+    double scale = 1.0;  ///< of the picture
 };
 
 void PrintTo(const RenderCase& c, std::ostream* os) {
@@ -121,6 +122,14 @@ const RenderCase kRenderCases[] = {
      Strip::Legend},
     // Labels are not drawn in a first drawing: the picture is the one of auto.
     {"LabelsAsText", {"--labels", "text", kSample}, kSample, {true, 0.0}, [](ViewState&) {}},
+    {"Sharp", {"--scale", "2", kMixed}, kMixed, {true, 0.0}, [](ViewState&) {}, Strip::None, 2.0},
+    {"SharpSample",
+     {kSample, "--scale=1.5"},
+     kSample,
+     {true, 0.0},
+     [](ViewState&) {},
+     Strip::None,
+     1.5},
 };
 
 class HeadlessRender : public testing::TestWithParam<RenderCase> {};
@@ -132,13 +141,14 @@ TEST_P(HeadlessRender, WritesTheFirstDrawingAsPng) {
     const QString out = folder.filePath("plot.png");
     ViewState view;
     c.view(view);
-    const QImage want = directRendering(c.file, c.exclusion, view, c.strip);
+    const QImage want = directRendering(c.file, c.exclusion, view, c.strip, c.scale);
 
     ASSERT_EQ(renderCommandLine(c.arguments, out), 0);
 
     const QImage written(out, "PNG");
     ASSERT_FALSE(written.isNull());
-    EXPECT_EQ(written.size(), QSize(640, c.strip == Strip::Legend ? 400 + kLegendHeight : 400));
+    EXPECT_EQ(written.size(),
+              QSize(640, c.strip == Strip::Legend ? 400 + kLegendHeight : 400) * c.scale);
     EXPECT_TRUE(sameImage(written.convertToFormat(QImage::Format_RGB32), want));
     // Only the PNG: no temporary file stays behind.
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),

@@ -1,6 +1,9 @@
 #include "render/plot_renderer.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -151,12 +154,39 @@ TEST(PlotRendererTest, ByogaWithNoPointsOnlyWritesTheStatusLine) {
     EXPECT_TRUE(surface.calls.empty());
 }
 
+// A name or label of millions of characters is drawn cut: only its first characters and "…".
+TEST(PlotRendererTest, HugeNamesAndLabelsAreDrawnCut) {
+    const std::string huge = std::string(std::size_t{3000000}, 'n') + "(0-1)";
+    const std::string cut = std::string(256, 'n') + "…";
+    ViewState view;
+    view.ShowAux = false;
+    PointTable labelled;
+    labelled.appendPoint("p1", 0, 0, 0);
+    labelled.appendPoint(huge, 1, 1, 1);
+    labelled.AxisName = {huge, "y", huge};
+    ASSERT_TRUE(labelled.addLabel(2));
+
+    RecordingSurface surface;
+    Jiku(surface, labelled, view);
+    (void)Byoga(surface, labelled, view, palette(), kJapanese);
+
+    std::vector<std::string> texts;
+    for (const std::string& call : surface.calls) {
+        if (call.rfind("text ", 0) == 0) {
+            texts.push_back(call.substr(call.rfind(' ') + 1));
+        }
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{cut, "y", cut, cut}));
+}
+
 // --- Pixels of the plot image ---
 
 /// A surface that hands everything to a raster surface but keeps the default per-dot drawing,
 /// for comparing the raster surface's batch drawing with painting each dot and ring in turn.
 class OneByOneSurface final : public DrawingSurface {
 public:
+    explicit OneByOneSurface(double scale = 1.0)
+        : raster(RasterSurface::kPlotWidth, RasterSurface::kPlotHeight, scale) {}
     RasterSurface raster;
     void clear() override { raster.clear(); }
     void setColour(Colour colour) override { raster.setColour(colour); }
@@ -374,35 +404,82 @@ TEST(PlotImageTest, LabelsStandAtTheStoredPositions) {
     }
 }
 
-// A large view with points spread beyond the unit cube, so that dots overlap heavily and many
-// are clipped at, or lie wholly beyond, every edge of the plot.
-TEST(PlotImageTest, BatchDrawingEqualsDrawingEachPointInTurn) {
+struct BatchCase {
+    const char* name;
+    bool leaveCoveredOut;  ///< the covered-centre check of many points, on a small table
+    int threads;
+    double scale;
+};
+
+void PrintTo(const BatchCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BatchDrawing : public testing::TestWithParam<BatchCase> {};
+
+// A large view with points spread beyond the unit cube, so that dots overlap heavily, many share
+// a centre with a later one, and many are cut by, or lie wholly beyond, every edge of the plot;
+// some have no position at all.
+TEST_P(BatchDrawing, EqualsDrawingEachPointInTurn) {
+    const BatchCase& c = GetParam();
     ViewState view;
     applyPreset(view, Preset::SizeLarge);
     rotate(view, -25, 10);
     const ColourScale scale = palette();
     std::mt19937 random(7U);
     std::uniform_real_distribution<double> spread(-0.3, 1.3);
-    constexpr int kPoints = 600;
+    std::uniform_int_distribution<int> lattice(-3, 13);
     std::vector<std::array<double, 3>> points;
-    points.reserve(kPoints);
-    for (int i = 0; i < kPoints; ++i) {
-        points.push_back({spread(random), spread(random), spread(random)});
+    for (int i = 0; i < 3000; ++i) {
+        if (i % 2 == 0) {
+            points.push_back({lattice(random) / 10.0, lattice(random) / 10.0, 0.5});
+        } else {
+            points.push_back({spread(random), spread(random), spread(random)});
+        }
     }
+    const double notANumber = std::numeric_limits<double>::quiet_NaN();
+    points.push_back({notANumber, 0.5, 0.5});
+    points.push_back({0.5, 0.5, std::numeric_limits<double>::infinity()});
     PointTable table = tableOf(points);
+    ASSERT_TRUE(table.addLabel(5));
     PointTable sameTable = table;
 
-    RasterSurface batch;
-    Jiku(batch, table, view);
-    (void)Byoga(batch, table, view, scale, kJapanese);
-    OneByOneSurface oneByOne;
-    Jiku(oneByOne, sameTable, view);
-    (void)Byoga(oneByOne, sameTable, view, scale, kJapanese);
+    RasterSurface batch(RasterSurface::kPlotWidth, RasterSurface::kPlotHeight, c.scale);
+    batch.setThreads(c.threads);
+    batch.setBandsFrom(0);
+    DrawingCache cache;
+    cache.setThreads(c.threads);
+    cache.setSkipFrom(c.leaveCoveredOut ? 0 : DrawingCache::kSkipFrom);
+    (void)drawPlot(batch, table, view, scale, kJapanese, cache);
+    OneByOneSurface oneByOne(c.scale);
+    (void)drawPlot(oneByOne, sameTable, view, scale, kJapanese);
 
     const std::optional<std::string> difference =
         firstDifference(batch.image(), oneByOne.raster.image());
     EXPECT_FALSE(difference) << *difference;
+    // Every point's position, covered or not; the same bits, not a number included.
+    const auto bitsOf = [](const std::vector<double>& values) {
+        std::vector<std::uint64_t> bits;
+        bits.reserve(values.size());
+        for (const double value : values) {
+            bits.push_back(std::bit_cast<std::uint64_t>(value));
+        }
+        return bits;
+    };
+    EXPECT_EQ(bitsOf(table.ScreenX), bitsOf(sameTable.ScreenX));
+    EXPECT_EQ(bitsOf(table.ScreenY), bitsOf(sameTable.ScreenY));
 }
+
+INSTANTIATE_TEST_SUITE_P(Plot, BatchDrawing,
+                         testing::Values(BatchCase{"EveryDot", false, 1, 1.0},
+                                         BatchCase{"EveryDotInBands", false, 4, 1.0},
+                                         BatchCase{"CoveredLeftOut", true, 1, 1.0},
+                                         BatchCase{"CoveredLeftOutInBands", true, 3, 1.0},
+                                         BatchCase{"ScaleTwo", false, 1, 2.0},
+                                         BatchCase{"ScaleTwoCoveredLeftOutInBands", true, 4, 2.0}),
+                         [](const testing::TestParamInfo<BatchCase>& info) {
+                             return info.param.name;
+                         });
 
 }  // namespace
 }  // namespace quelmora

@@ -1,5 +1,7 @@
 #include "render/raster_surface.h"
 
+#include <cmath>
+#include <limits>
 #include <random>
 #include <span>
 #include <string>
@@ -23,13 +25,20 @@ using test::pixelOf;
     return {redOf(colour), greenOf(colour), blueOf(colour)};
 }
 
-/// The straightforward drawing: each dot and then its ring with plain QPainter calls, in order.
-QImage paintOneByOne(const std::vector<RingedDot>& dots, int dotWidth, float ringRadius) {
-    QImage image(RasterSurface::kPlotWidth, RasterSurface::kPlotHeight, QImage::Format_RGB32);
+/// The straightforward drawing: each dot and then its ring with plain QPainter calls, in order,
+/// on an image of @p scale device pixels to a plot pixel.
+QImage paintOneByOne(const std::vector<RingedDot>& dots, int dotWidth, float ringRadius,
+                     double scale) {
+    QImage image(static_cast<int>(RasterSurface::kPlotWidth * scale),
+                 static_cast<int>(RasterSurface::kPlotHeight * scale), QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (const RingedDot& dot : dots) {
+        if (!std::isfinite(dot.x) || !std::isfinite(dot.y)) {
+            continue;  // nothing to draw, as QPainter would draw something somewhere
+        }
         const QPointF centre(dot.x, dot.y);
         painter.setPen(QPen(toQColor(dot.colour), dotWidth, Qt::SolidLine, Qt::RoundCap));
         // A wide dot is centred on the middle of pixel (x, y); a 1-pixel dot is that pixel.
@@ -41,9 +50,11 @@ QImage paintOneByOne(const std::vector<RingedDot>& dots, int dotWidth, float rin
     return image;
 }
 
-/// A few hundred overlapping dots in palette colours, spread over the plot and past every edge,
-/// with some exactly on the first and last rows and columns.
-std::vector<RingedDot> scatteredDots(bool wholePixels) {
+/// Overlapping dots in palette colours, @p count of them spread over the plot and past every
+/// edge (so that wherever the rows are split into bands, many dots cross from one band into the
+/// next), then dots exactly on the first and last rows and columns, dots on and around the rows
+/// where equal bands would meet, dots far outside and dots without a position.
+std::vector<RingedDot> scatteredDots(bool wholePixels, int count) {
     ColourScale scale;
     fillPalette(scale);
     std::mt19937 random(20180509U);
@@ -58,7 +69,7 @@ std::vector<RingedDot> scatteredDots(bool wholePixels) {
         }
         dots.push_back({x, y, colourAt(scale, index(random))});
     };
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < count; ++i) {
         add(across(random), down(random));
     }
     const float edgesX[] = {-6, -5, -4, 0, 1, 638, 639, 640, 643, 644, 645};
@@ -70,9 +81,20 @@ std::vector<RingedDot> scatteredDots(bool wholePixels) {
     for (const float y : edgesY) {
         add(320, y);
     }
-    // Far outside the plot, and one that cannot be drawn at all.
+    for (const float meeting : {100.0F, 133.0F, 200.0F, 266.0F, 300.0F}) {
+        for (int offset = -7; offset <= 7; ++offset) {
+            add(across(random), meeting + static_cast<float>(offset));
+            add(across(random), meeting + static_cast<float>(offset) + 0.5F);
+        }
+    }
+    // Far outside the plot, too far to be stamped, and without a position.
+    const float infinity = std::numeric_limits<float>::infinity();
+    const float notANumber = std::numeric_limits<float>::quiet_NaN();
     add(-5000, 100);
     add(100, 1.0e7F);
+    dots.push_back({notANumber, 100, colourAt(scale, 3)});
+    dots.push_back({200, infinity, colourAt(scale, 4)});
+    dots.push_back({-infinity, notANumber, colourAt(scale, 5)});
     return dots;
 }
 
@@ -81,6 +103,9 @@ struct StampCase {
     int dotWidth;
     float ringRadius;
     bool wholePixels;
+    double scale;
+    int dots;    ///< scattered over the plot
+    bool bands;  ///< drawn in bands whatever their number
 };
 
 void PrintTo(const StampCase& c, std::ostream* out) {
@@ -89,23 +114,42 @@ void PrintTo(const StampCase& c, std::ostream* out) {
 
 class RingedDotsTest : public testing::TestWithParam<StampCase> {};
 
+// On one thread and in bands on several, the batch gives the pixels of painting each dot and
+// then its ring in order, at every drawing scale.
 TEST_P(RingedDotsTest, EqualsPaintingEachDotAndRing) {
     const StampCase& c = GetParam();
-    const std::vector<RingedDot> dots = scatteredDots(c.wholePixels);
+    const std::vector<RingedDot> dots = scatteredDots(c.wholePixels, c.dots);
+    const QImage expected = paintOneByOne(dots, c.dotWidth, c.ringRadius, c.scale);
 
-    RasterSurface fast;
-    fast.ringedDots(dots, c.dotWidth, c.ringRadius, kBlack);
-
-    const std::optional<std::string> difference =
-        firstDifference(fast.image(), paintOneByOne(dots, c.dotWidth, c.ringRadius));
-    EXPECT_FALSE(difference) << *difference;
+    for (const int threads : {1, 3, 4}) {
+        SCOPED_TRACE(testing::Message() << threads << " threads");
+        RasterSurface fast(RasterSurface::kPlotWidth, RasterSurface::kPlotHeight, c.scale);
+        fast.setThreads(threads);
+        fast.setBandsFrom(c.bands ? 0 : RasterSurface::kBandsFrom);
+        fast.ringedDots(dots, c.dotWidth, c.ringRadius, kBlack);
+        EXPECT_EQ(fast.image().size(), expected.size());
+        EXPECT_EQ(fast.image().devicePixelRatio(), c.scale);
+        const std::optional<std::string> difference = firstDifference(fast.image(), expected);
+        EXPECT_FALSE(difference) << *difference;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Stamps, RingedDotsTest,
-    testing::Values(StampCase{"PlotDots", 9, 5.0F, true}, StampCase{"EvenWidth", 10, 6.0F, true},
-                    StampCase{"ThinDot", 1, 2.0F, true}, StampCase{"WideRing", 3, 12.5F, true},
-                    StampCase{"SubPixelPositions", 9, 5.0F, false}),
+    testing::Values(StampCase{"PlotDots", 9, 5.0F, true, 1.0, 400, false},
+                    StampCase{"EvenWidth", 10, 6.0F, true, 1.0, 400, false},
+                    StampCase{"ThinDot", 1, 2.0F, true, 1.0, 400, false},
+                    StampCase{"WideRing", 3, 12.5F, true, 1.0, 400, false},
+                    StampCase{"SubPixelPositions", 9, 5.0F, false, 1.0, 400, false},
+                    StampCase{"Banded", 9, 5.0F, true, 1.0, 3000, true},
+                    StampCase{"BandedSubPixel", 9, 5.0F, false, 1.0, 3000, true},
+                    StampCase{"ScaleTwo", 9, 5.0F, true, 2.0, 400, false},
+                    StampCase{"ScaleTwoBanded", 9, 5.0F, true, 2.0, 3000, true},
+                    StampCase{"ScaleTwoSubPixel", 9, 5.0F, false, 2.0, 400, false},
+                    StampCase{"ScaleThree", 9, 5.0F, true, 3.0, 400, true},
+                    StampCase{"ScaleOneAndAHalf", 9, 5.0F, true, 1.5, 3000, true},
+                    StampCase{"ScaleOneAndAQuarter", 9, 5.0F, true, 1.25, 400, false},
+                    StampCase{"ScaleOneAndThreeQuarters", 10, 6.0F, true, 1.75, 400, false}),
     [](const testing::TestParamInfo<StampCase>& info) { return info.param.name; });
 
 /// Makes an image of the picture @p rows: '.' white, '#' black, 'o' @p dotColour.

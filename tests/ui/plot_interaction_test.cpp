@@ -74,6 +74,7 @@ private slots:
     void colourBarToolTip();
     void keptRowsToolTip();
     void labelsAsText();
+    void hugeTextsAreCut();
 };
 
 void PlotInteractionTest::keys_data() {
@@ -330,6 +331,27 @@ void PlotInteractionTest::labelsAsText() {
         pick(session, QStringLiteral("再描画"));
         QCOMPARE(session.form.table().DateLabels, mode == LabelMode::Auto);
     }
+}
+
+// A huge label or axis name shows cut, in the read-outs as in the plot.
+void PlotInteractionTest::hugeTextsAreCut() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("huge.csv"));
+    const QByteArray huge(1 << 20, 'q');
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("t,x,y," + huge + "\n" + huge + ",1,2,3\nb,2,3,4\n");
+    }
+    auto session = shownSession(path);
+    QVERIFY(session);
+    pressMouse(session->plot(), screenPosition(session->form, 1), Qt::RightButton);
+    const QString tip = plotToolTipAt(*session, screenPosition(session->form, 1));
+    QVERIFY2(tip.size() < 1000, qPrintable(QString::number(tip.size())));
+    QVERIFY(tip.startsWith(QString(256, QLatin1Char('q')) + QStringLiteral("…\n")));
+    auto* bar = session->child<QFrame>("Picture3");
+    QVERIFY(toolTipAt(bar, bar->contentsRect().center()).size() < 300);
 }
 
 QTEST_MAIN(PlotInteractionTest)

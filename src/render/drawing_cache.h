@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "data/point_table.h"
+#include "render/drawing_surface.h"
+#include "view/colour_scale.h"
+#include "view/view_state.h"
+
+namespace quelmora {
+
+/// What a plot drawing keeps for the next one and for the pointer: the dot buffer, which would
+/// otherwise be made afresh on every drawing, and which point the last drawing shows topmost at
+/// each whole-pixel centre. The window owns one and hands it to every drawing (Byoga); a drawing
+/// without one uses a fresh one.
+///
+/// Every dot of a drawing has the same footprint around its whole-pixel centre, so a dot with a
+/// later dot at the same centre is wholly covered by it. From skipFrom() points on, a drawing
+/// leaves such dots out, and those too far outside the plot to show any pixel; the picture is
+/// the same.
+class DrawingCache {
+public:
+    /// Points from which on covered dots are left out by default: below it the bookkeeping
+    /// costs more than it saves.
+    static constexpr std::int32_t kSkipFrom = 50000;
+    /// Plot pixels from a point's centre within which the pointer rests on it: its ring, about.
+    static constexpr int kHoverRadius = 6;
+
+    DrawingCache();
+
+    /// Sets the number of points from which on covered dots are left out (kSkipFrom to start).
+    void setSkipFrom(std::int32_t points) { m_skipFrom = points; }
+    /// Splits the placing of many points over @p threads threads (at least 1); drawingThreads()
+    /// to start with. The results do not depend on it.
+    void setThreads(int threads);
+
+    /// Places points 1..@p count of @p table under @p view: stores each point's ScreenX and
+    /// ScreenY (which must have room for count + 1), and returns the dots to draw, in index order,
+    /// with the colour of their z. The dots are those of DrawTea on each point in turn, less any
+    /// that a later dot at the same centre covers and any too far outside the plot to show, from
+    /// skipFrom points on. Valid until the next call.
+    std::span<const RingedDot> placePoints(PointTable& table, const ViewState& view,
+                                           const ColourScale& scale, std::int32_t count);
+
+    /// Returns the index (1..Count) of the point the last drawing shows topmost under the plot
+    /// pixel holding plot position (x, y): of the points whose centre lies within kHoverRadius of
+    /// that pixel (squared whole-pixel distance at most kHoverRadius squared), the one drawn last.
+    /// Returns 0 when there is none, or when (x, y) lies outside the 640 x 400 plot.
+    [[nodiscard]] std::int32_t pointAt(float x, float y) const;
+
+private:
+    /// One point kept by the covered-centre check.
+    struct Shown {
+        std::int32_t centre;  ///< cell of the centre map
+        std::int32_t index;   ///< point index
+        std::int32_t colourIndex;
+    };
+
+    /// How the last drawing's points can be found again.
+    enum class Bookkeeping {
+        EveryDot,  ///< m_dots holds every point, dot i - 1 for point i
+        Centres,   ///< m_shownCentres and m_topmost hold the topmost point of each centre
+    };
+
+    void placeEveryDot(PointTable& table, const ViewState& view, const ColourScale& scale,
+                       std::int32_t count);
+    void placeShownDots(PointTable& table, const ViewState& view, const ColourScale& scale,
+                        std::int32_t count);
+
+    std::int32_t m_skipFrom = kSkipFrom;
+    int m_threads = 1;
+    Bookkeeping m_bookkeeping = Bookkeeping::EveryDot;
+    std::vector<RingedDot> m_dots;
+    /// One bit per cell of the centre map: whether the last drawing has a point centred there.
+    std::vector<std::uint64_t> m_shownCentres;
+    /// Per cell of the centre map, the highest point index centred there; read only where
+    /// m_shownCentres is set.
+    std::vector<std::int32_t> m_topmost;
+    /// Per part of the placing: the centres it has seen, and the points it keeps, highest index
+    /// first.
+    std::vector<std::vector<std::uint64_t>> m_partCentres;
+    std::vector<std::vector<Shown>> m_partShown;
+};
+
+}  // namespace quelmora

@@ -1,0 +1,323 @@
+#include "render/drawing_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "view/colour_scale.h"
+#include "view/projection.h"
+
+namespace quelmora {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+ColourScale palette() {
+    ColourScale scale;
+    fillPalette(scale);
+    return scale;
+}
+
+/// Whether two doubles are the same to the last bit (NaN included).
+bool sameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+/// The front view with unit scales and the origin at the bottom-left: a hand-made point
+/// (x, y, 399 - z) lands on the whole plot pixel (floor(x), floor(z)) from the top... so point
+/// (x, 0, 399 - row) is centred on (x, row) for whole x and row.
+ViewState pixelView() {
+    ViewState view;
+    applyPreset(view, Preset::Front);
+    setSize(view, 1.0);
+    setOrigin(view, 0.0, 400.0);
+    setZRatio(view, 1.0);
+    return view;
+}
+
+/// Points centred on the plot pixels @p centres, in that order.
+PointTable tableAt(const std::vector<std::pair<double, double>>& centres) {
+    PointTable table;
+    for (const auto& [x, row] : centres) {
+        table.appendPoint("", x, 0.0, 399.0 - row);
+    }
+    return table;
+}
+
+/// Places every point of @p table in a fresh cache that leaves covered dots out from
+/// @p skipFrom points on and works on @p threads threads.
+struct Placed {
+    DrawingCache cache;
+    std::vector<RingedDot> dots;
+};
+Placed place(PointTable& table, const ViewState& view, std::int32_t skipFrom, int threads = 1) {
+    Placed placed;
+    placed.cache.setSkipFrom(skipFrom);
+    placed.cache.setThreads(threads);
+    table.ScreenX.assign(static_cast<std::size_t>(table.Count) + 1, 0.0);
+    table.ScreenY.assign(static_cast<std::size_t>(table.Count) + 1, 0.0);
+    const std::span<const RingedDot> dots =
+        placed.cache.placePoints(table, view, palette(), table.Count);
+    placed.dots.assign(dots.begin(), dots.end());
+    return placed;
+}
+
+std::string describe(const RingedDot& dot) {
+    return "(" + std::to_string(dot.x) + ", " + std::to_string(dot.y) + ") colour " +
+           std::to_string(dot.colour);
+}
+
+/// The dots a drawing of @p table shows in index order: with @p skip, only those with no later
+/// point at the same centre, and only centres within 8 pixels of the plot.
+std::vector<std::string> expectedDots(const PointTable& table, const ViewState& view, bool skip) {
+    const ColourScale scale = palette();
+    std::vector<std::string> dots;
+    std::set<std::pair<double, double>> later;
+    for (std::int32_t i = table.Count; i >= 1; --i) {
+        const PlotPosition at = projectPoint(view, table.X(i), table.Y(i), table.Z(i));
+        const RingedDot dot{static_cast<float>(at.x), static_cast<float>(at.y),
+                            colourAt(scale, colourIndex(table.Z(i)))};
+        if (skip) {
+            const bool near = at.x >= -8 && at.x <= 647 && at.y >= -8 && at.y <= 407;
+            if (!near || !later.insert({at.x, at.y}).second) {
+                continue;
+            }
+        }
+        dots.push_back(describe(dot));
+    }
+    std::reverse(dots.begin(), dots.end());
+    return dots;
+}
+
+/// Describes the first dot where @p got and @p want differ; empty when they are equal.
+std::string firstDifferentDot(const std::vector<RingedDot>& got,
+                              const std::vector<RingedDot>& want) {
+    for (std::size_t i = 0; i < std::min(got.size(), want.size()); ++i) {
+        if (std::bit_cast<std::uint32_t>(got[i].x) != std::bit_cast<std::uint32_t>(want[i].x) ||
+            std::bit_cast<std::uint32_t>(got[i].y) != std::bit_cast<std::uint32_t>(want[i].y) ||
+            got[i].colour != want[i].colour) {
+            return "dot " + std::to_string(i) + ": " + describe(got[i]) + " instead of " +
+                   describe(want[i]);
+        }
+    }
+    return got.size() == want.size() ? std::string() : "different numbers of dots";
+}
+
+std::vector<std::string> described(const std::vector<RingedDot>& dots) {
+    std::vector<std::string> out;
+    out.reserve(dots.size());
+    for (const RingedDot& dot : dots) {
+        out.push_back(describe(dot));
+    }
+    return out;
+}
+
+struct TableCase {
+    const char* name;
+    void (*make)(PointTable& table);
+};
+
+// Hand-made tables whose coordinates meet every branch of the normalisation, the colour index
+// and the margin: bounds equal (every value in the middle), bounds whose difference overflows,
+// values beyond the bounds and values that are not numbers.
+const TableCase kTables[] = {
+    {"Ordinary",
+     [](PointTable& table) {
+         for (const double z : {0.0, 0.5, 1.0, -0.01, 68.0 / 67.0, 0.999, 1.0e-300, -0.0}) {
+             table.appendPoint("", 0.25, 0.75, z);
+             table.appendPoint("", 0.25, 0.75, z);  // the same centre again
+         }
+     }},
+    {"EqualBounds",
+     [](PointTable& table) {
+         table.XMin = table.XMax = 3.0;
+         table.ZMin = table.ZMax = -2.0;
+         for (const double value : {3.0, 7.0, -1.0e308, kInfinity}) {
+             table.appendPoint("", value, 0.3, value);
+         }
+     }},
+    {"OverflowingBounds",
+     [](PointTable& table) {
+         table.YMin = -1.0e308;
+         table.YMax = 1.5e308;
+         table.ZMin = -1.7e308;
+         table.ZMax = 1.7e308;
+         for (const double value : {-1.0e308, 0.0, 1.0e308, 1.5e308, 3.0e300}) {
+             table.appendPoint("", 0.5, value, value);
+         }
+     }},
+    {"BeyondThePlotAndNotNumbers",
+     [](PointTable& table) {
+         for (const double value : {-3.0, 2.5, 40.0, 1.0e300, -kInfinity, kNaN}) {
+             table.appendPoint("", value, 0.5, 0.5);
+             table.appendPoint("", 0.5, value, 0.5);
+             table.appendPoint("", 0.5, 0.5, value);
+         }
+     }},
+};
+
+class DrawingCachePlacing : public testing::TestWithParam<TableCase> {};
+
+// With and without the covered-centre check, every point's screen position is the point
+// projection's to the last bit and the dots are those the plain rules give.
+TEST_P(DrawingCachePlacing, PlacesEveryPointAsTheProjectionDoes) {
+    ViewState view;
+    applyPreset(view, Preset::SizeLarge);
+    rotate(view, -25, 10);
+    for (const bool skip : {false, true}) {
+        SCOPED_TRACE(skip ? "covered dots left out" : "every dot");
+        PointTable table;
+        GetParam().make(table);
+        const Placed placed = place(table, view, skip ? 0 : DrawingCache::kSkipFrom);
+        for (std::int32_t i = 1; i <= table.Count; ++i) {
+            const auto slot = static_cast<std::size_t>(i);
+            const PlotPosition at = projectPoint(view, table.X(i), table.Y(i), table.Z(i));
+            EXPECT_TRUE(sameBits(table.ScreenX[slot], at.x))
+                << "point " << i << ": " << table.ScreenX[slot] << " instead of " << at.x;
+            EXPECT_TRUE(sameBits(table.ScreenY[slot], at.y))
+                << "point " << i << ": " << table.ScreenY[slot] << " instead of " << at.y;
+        }
+        EXPECT_EQ(described(placed.dots), expectedDots(table, view, skip));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, DrawingCachePlacing, testing::ValuesIn(kTables),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Enough points for the placing to be split over threads, many of them on shared centres.
+TEST(DrawingCacheTest, ThreadedPlacingEqualsOneThread) {
+    std::mt19937 random(3U);
+    std::uniform_real_distribution<double> unit(-0.1, 1.1);
+    std::uniform_int_distribution<int> lattice(0, 40);
+    PointTable table;
+    for (int i = 0; i < 150000; ++i) {
+        if (i % 3 == 0) {
+            table.appendPoint("", lattice(random) / 40.0, lattice(random) / 40.0, 0.5);
+        } else {
+            table.appendPoint("", unit(random), unit(random), unit(random));
+        }
+    }
+    const ViewState view;
+    for (const bool skip : {false, true}) {
+        SCOPED_TRACE(skip ? "covered dots left out" : "every dot");
+        const std::int32_t skipFrom = skip ? 0 : table.Count + 1;
+        PointTable oneTable = table;
+        const Placed one = place(oneTable, view, skipFrom, 1);
+        if (skip) {
+            EXPECT_EQ(described(one.dots), expectedDots(table, view, true));
+        }
+        for (const int threads : {2, 3, 4}) {
+            SCOPED_TRACE(testing::Message() << threads << " threads");
+            PointTable threadedTable = table;
+            const Placed threaded = place(threadedTable, view, skipFrom, threads);
+            EXPECT_EQ(firstDifferentDot(threaded.dots, one.dots), "");
+            EXPECT_EQ(threadedTable.ScreenX, oneTable.ScreenX);
+            EXPECT_EQ(threadedTable.ScreenY, oneTable.ScreenY);
+            for (const auto& [x, y] : {std::pair{320.0F, 200.0F}, {100.5F, 300.25F}}) {
+                EXPECT_EQ(threaded.cache.pointAt(x, y), one.cache.pointAt(x, y));
+            }
+        }
+    }
+}
+
+struct HoverCase {
+    const char* name;
+    std::vector<std::pair<double, double>> centres;  ///< of points 1, 2, ...
+    float x;
+    float y;
+    std::int32_t expected;
+};
+
+void PrintTo(const HoverCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const HoverCase kHoverCases[] = {
+    {"EmptyTable", {}, 320, 200, 0},
+    {"OnTheCentre", {{100, 100}}, 100, 100, 1},
+    {"SixPixelsAcross", {{100, 100}}, 106, 100, 1},
+    {"SevenPixelsAcross", {{100, 100}}, 107, 100, 0},
+    {"InsideTheRingDiagonally", {{100, 100}}, 104, 104, 1},
+    {"BeyondTheRingDiagonally", {{100, 100}}, 105, 104, 0},
+    {"PointerBetweenPixels", {{100, 100}}, 106.9F, 100.5F, 1},
+    {"PointerBetweenPixelsBeyond", {{100, 100}}, 106.9F, 99.5F, 0},
+    {"OverlapLaterWins", {{100, 100}, {104, 100}}, 102, 100, 2},
+    {"OverlapOnlyTheEarlierReaches", {{100, 100}, {104, 100}}, 97, 100, 1},
+    {"LaterPointFartherWins", {{100, 100}, {105, 100}}, 101, 100, 2},
+    {"SameCentreLaterWins", {{200, 200}, {200, 200}, {50, 50}}, 201, 199, 2},
+    {"EqualDistancesLaterWins", {{310, 100}, {300, 100}}, 305, 100, 2},
+    {"TopLeftPixel", {{0, 0}}, 0, 0, 1},
+    {"LeftOfThePlot", {{0, 0}}, -0.5F, 0, 0},
+    {"BottomRightPixel", {{639, 399}}, 639, 399, 1},
+    {"RightOfThePlot", {{639, 399}}, 640, 399, 0},
+    {"BelowThePlot", {{639, 399}}, 639, 400, 0},
+    {"CentreLeftOfThePlotRingShows", {{-4, 200}}, 2, 200, 1},
+    {"CentreLeftOfThePlotOutOfReach", {{-4, 200}}, 3, 200, 0},
+    {"CentreRightOfThePlot", {{645, 200}}, 639, 200, 1},
+    {"CentreBelowThePlot", {{320, 405}}, 320, 399, 1},
+    {"CentreFarOutside", {{-20, 200}}, 0, 200, 0},
+    {"NoPositionNeverHits", {{kNaN, 200}, {100, kNaN}}, 100, 200, 0},
+};
+
+class DrawingCacheHover : public testing::TestWithParam<HoverCase> {};
+
+// The same answer from every dot of the drawing and from the centres the covered-dot check kept.
+TEST_P(DrawingCacheHover, FindsTheTopmostPointWithinItsRing) {
+    const HoverCase& c = GetParam();
+    const ViewState view = pixelView();
+    for (const bool skip : {false, true}) {
+        SCOPED_TRACE(skip ? "covered dots left out" : "every dot");
+        PointTable table = tableAt(c.centres);
+        const Placed placed = place(table, view, skip ? 0 : DrawingCache::kSkipFrom);
+        for (std::int32_t i = 1; i <= table.Count; ++i) {
+            const auto& [x, row] = c.centres[static_cast<std::size_t>(i - 1)];
+            if (!std::isnan(x) && !std::isnan(row)) {
+                ASSERT_EQ(table.ScreenX[static_cast<std::size_t>(i)], x) << i;
+                ASSERT_EQ(table.ScreenY[static_cast<std::size_t>(i)], row) << i;
+            }
+        }
+        EXPECT_EQ(placed.cache.pointAt(c.x, c.y), c.expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hover, DrawingCacheHover, testing::ValuesIn(kHoverCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Over a crowded plot, every pixel gets the same answer from the kept centres as from every dot.
+TEST(DrawingCacheTest, HoverAfterLeavingDotsOutEqualsHoverOverEveryDot) {
+    std::mt19937 random(8U);
+    std::uniform_real_distribution<double> across(-12.0, 652.0);
+    std::uniform_real_distribution<double> down(-12.0, 412.0);
+    std::vector<std::pair<double, double>> centres;
+    centres.reserve(6000);
+    for (int i = 0; i < 6000; ++i) {
+        centres.emplace_back(std::floor(across(random)), std::floor(down(random)));
+    }
+    const ViewState view = pixelView();
+    PointTable everyTable = tableAt(centres);
+    PointTable keptTable = tableAt(centres);
+    const Placed every = place(everyTable, view, DrawingCache::kSkipFrom);
+    const Placed kept = place(keptTable, view, 0);
+    ASSERT_LT(kept.dots.size(), every.dots.size());
+    for (int y = -2; y < 402; ++y) {
+        for (int x = -2; x < 642; ++x) {
+            const auto px = static_cast<float>(x);
+            const auto py = static_cast<float>(y);
+            ASSERT_EQ(kept.cache.pointAt(px, py), every.cache.pointAt(px, py))
+                << "at (" << x << ", " << y << ")";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quelmora
