@@ -166,15 +166,20 @@ QRect legendScaleArea(const QSize& plotSize) {
 }
 
 QImage plotWithLegend(const QImage& plot, const ColourScale& scale, const Legend& legend) {
-    const int width = plot.width();
-    const int scaleWidth = legendScaleArea(plot.size()).width();
-    QImage image(width, plot.height() + kLegendHeight, QImage::Format_RGB32);
+    // Laid out in the plot's own units; a plot drawn at a finer scale gets a strip as fine.
+    const double ratio = plot.devicePixelRatio();
+    const QSize plotSize = plot.deviceIndependentSize().toSize();
+    const int width = plotSize.width();
+    const int scaleWidth = legendScaleArea(plotSize).width();
+    QImage image(plot.width(), plot.height() + static_cast<int>(std::lround(kLegendHeight * ratio)),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.drawImage(0, 0, plot);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.translate(kSideMargin, plot.height());
+    painter.translate(kSideMargin, plotSize.height());
 
     {
         // The scale's boxes stay within its own columns, as in the window's bar.

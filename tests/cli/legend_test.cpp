@@ -121,6 +121,27 @@ TEST(Legend, AppendsTheStripAndKeepsThePlot) {
     EXPECT_FALSE(difference) << *difference;
 }
 
+// A plot drawn at a finer scale gets a strip as fine: the picture is the scaled one throughout.
+TEST(Legend, FollowsTheScaleOfThePlot) {
+    QImage plot = plotImage().scaled(1280, 800);
+    plot.setDevicePixelRatio(2.0);
+    const QImage image = plotWithLegend(plot, palette(), legendOver(0.0, 20.0));
+
+    EXPECT_EQ(image.size(), QSize(1280, 800 + 2 * kLegendHeight));
+    EXPECT_EQ(image.devicePixelRatio(), 2.0);
+    const std::optional<std::string> difference =
+        test::firstDifference(image.copy(plot.rect()), plot);
+    EXPECT_FALSE(difference) << *difference;
+    // The strip at scale 1, shown at twice the size, is the strip at scale 2 in its layout: the
+    // scale's left end lies at twice its column.
+    const QImage single = plotWithLegend(plotImage(), palette(), legendOver(0.0, 20.0));
+    const QRect area = legendScaleArea(QSize(640, 400));
+    const int row = area.top() + area.height() / 2;
+    const int column = area.left() + 3;
+    EXPECT_NE(single.pixel(column, row), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(2 * column, 2 * row), single.pixel(column, row));
+}
+
 TEST(Legend, ShowsThePaletteUnderEachTick) {
     const ColourScale scale = palette();
     const Legend legend = legendOver(0.0, 20.0);
