@@ -10,7 +10,7 @@ QString DialogFileChooser::chooseFile(QWidget* owner, const QStringList& filters
     request.kind = FileDialogKind::Open;
     request.filters = filters;
     request.folder = startFolder;
-    return runFileDialog(owner, request);
+    return runFileDialog(owner, request).path;
 }
 
 }  // namespace quelmora

@@ -41,7 +41,7 @@ private:
 
 }  // namespace
 
-QString runFileDialog(QWidget* owner, const FileDialogRequest& request) {
+FileDialogAnswer runFileDialog(QWidget* owner, const FileDialogRequest& request) {
     FileDialog dialog(owner);
     const bool open = request.kind == FileDialogKind::Open;
     dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
@@ -56,9 +56,9 @@ QString runFileDialog(QWidget* owner, const FileDialogRequest& request) {
         dialog.selectFile(request.fileName);
     }
     if (dialog.exec() != QDialog::Accepted) {
-        return {};
+        return {{}, dialog.selectedNameFilter()};
     }
-    return dialog.chosenFile();
+    return {dialog.chosenFile(), dialog.selectedNameFilter()};
 }
 
 }  // namespace quelmora

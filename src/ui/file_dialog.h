@@ -22,8 +22,13 @@ struct FileDialogRequest {
     QString defaultSuffix;  ///< added to a name typed without a suffix; none when empty
 };
 
-/// Shows the modal file dialog of @p request over @p owner. Returns the full path of the chosen
-/// file, or an empty text when the user cancels.
-[[nodiscard]] QString runFileDialog(QWidget* owner, const FileDialogRequest& request);
+/// What the user answered a file dialog.
+struct FileDialogAnswer {
+    QString path;    ///< the full path of the chosen file; empty when the user cancels
+    QString filter;  ///< the name filter selected when the dialog closed
+};
+
+/// Shows the modal file dialog of @p request over @p owner and returns the answer.
+[[nodiscard]] FileDialogAnswer runFileDialog(QWidget* owner, const FileDialogRequest& request);
 
 }  // namespace quelmora

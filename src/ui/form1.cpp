@@ -21,6 +21,7 @@
 #include "data/data_reader.h"
 #include "data/exclusion.h"
 #include "render/drawing_scale.h"
+#include "render/legend.h"
 #include "render/plot_renderer.h"
 #include "ui/colour_bar.h"
 #include "ui/command_list.h"
@@ -281,12 +282,22 @@ void Form1::savePlot() {
     if (m_shownFile.isEmpty()) {
         return;
     }
-    const QString path = m_saveChooser->chooseSaveFile(this, {QString::fromUtf8(kPngFilter)},
-                                                       suggestedImagePath(m_shownFile));
-    if (path.isEmpty()) {
+    QStringList filters;
+    for (const PictureKind& kind : kPictureKinds) {
+        filters.append(QString::fromUtf8(kind.filter));
+    }
+    const SaveChoice choice =
+        m_saveChooser->chooseSaveFile(this, filters, suggestedImagePath(m_shownFile));
+    if (choice.path.isEmpty()) {
         return;
     }
-    if (const std::optional<QString> failure = savePlotImage(plotImageAt(1.0), path)) {
+    const PictureKind& kind = kPictureKinds.at(
+        static_cast<std::size_t>(std::clamp<int>(choice.filter, 0, kPictureKinds.size() - 1)));
+    QImage picture = plotImageAt(kind.scale);
+    if (kind.withLegend) {
+        picture = plotWithLegend(picture, m_scale, legendFor(m_table, m_view));
+    }
+    if (const std::optional<QString> failure = savePlotImage(picture, choice.path)) {
         // The reporter shows any one-line failure naming its file, not only failed loads.
         m_reporter.reportFailure(this, *failure);
     }

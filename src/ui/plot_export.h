@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include <QImage>
@@ -7,8 +8,23 @@
 
 namespace quelmora {
 
-/// The name filter of the save dialog, and the suffix a name typed without one gets.
-inline constexpr char kPngFilter[] = "PNG 画像 (*.png)";
+/// A picture of the plot that the save dialog offers, by its name filter.
+struct PictureKind {
+    const char* filter;
+    bool withLegend;  ///< the legend strip below the plot
+    double scale;     ///< the drawing scale: 2 gives 1280 x 800 for the plot
+};
+
+/// The pictures the save dialog offers, the plain one first (preselected).
+inline constexpr std::array kPictureKinds{
+    PictureKind{"PNG 画像 (*.png)", false, 1.0},
+    PictureKind{"PNG 画像・カラースケール付き (*.png)", true, 1.0},
+    PictureKind{"PNG 画像・2 倍の解像度 (*.png)", false, 2.0},
+    PictureKind{"PNG 画像・カラースケール付き・2 倍の解像度 (*.png)", true, 2.0},
+};
+
+/// The name filter of the plain picture, and the suffix a name typed without one gets.
+inline constexpr const char* kPngFilter = kPictureKinds.front().filter;
 inline constexpr char kPngSuffix[] = "png";
 
 /// Returns the image file proposed for the plot of @p dataFile: the data file's folder (made

@@ -1,13 +1,15 @@
 #include "ui/save_chooser.h"
 
+#include <algorithm>
+
 #include <QFileInfo>
 
 #include "ui/file_dialog.h"
 
 namespace quelmora {
 
-QString DialogSaveChooser::chooseSaveFile(QWidget* owner, const QStringList& filters,
-                                          const QString& suggestedPath) {
+SaveChoice DialogSaveChooser::chooseSaveFile(QWidget* owner, const QStringList& filters,
+                                             const QString& suggestedPath) {
     const QFileInfo suggested(suggestedPath);
     FileDialogRequest request;
     request.kind = FileDialogKind::Save;
@@ -15,7 +17,8 @@ QString DialogSaveChooser::chooseSaveFile(QWidget* owner, const QStringList& fil
     request.folder = suggested.absolutePath();
     request.fileName = suggested.fileName();
     request.defaultSuffix = m_defaultSuffix;
-    return runFileDialog(owner, request);
+    const FileDialogAnswer answer = runFileDialog(owner, request);
+    return {answer.path, std::max(0, static_cast<int>(filters.indexOf(answer.filter)))};
 }
 
 }  // namespace quelmora

@@ -903,17 +903,25 @@ void Form1Test::savesThePlot_data() {
     QTest::addColumn<QString>("answer");  // relative to the data file's folder
     QTest::addColumn<int>("labels");      // points labelled by a right-click first
     QTest::addColumn<QString>("before");  // picked first, when not empty
+    QTest::addColumn<int>("filter");      // the picture chosen in the dialog
+    QTest::addColumn<QSize>("size");
 
-    QTest::newRow("as proposed") << "run.png" << 0 << "";
-    QTest::newRow("labelled") << "run.png" << 2 << "";
-    QTest::newRow("labelled, then a new view") << "run.png" << 1 << "向き：上面";
-    QTest::newRow("another name") << "view of run.png" << 1 << "";
+    const QSize plain(640, 400);
+    QTest::newRow("as proposed") << "run.png" << 0 << "" << 0 << plain;
+    QTest::newRow("labelled") << "run.png" << 2 << "" << 0 << plain;
+    QTest::newRow("labelled, then a new view") << "run.png" << 1 << "向き：上面" << 0 << plain;
+    QTest::newRow("another name") << "view of run.png" << 1 << "" << 0 << plain;
+    QTest::newRow("with the colour scale") << "run.png" << 1 << "" << 1 << QSize(640, 488);
+    QTest::newRow("twice as sharp") << "run.png" << 1 << "" << 2 << QSize(1280, 800);
+    QTest::newRow("sharp with the colour scale") << "run.png" << 1 << "" << 3 << QSize(1280, 976);
 }
 
 void Form1Test::savesThePlot() {
     QFETCH(QString, answer);
     QFETCH(int, labels);
     QFETCH(QString, before);
+    QFETCH(int, filter);
+    QFETCH(QSize, size);
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -930,23 +938,35 @@ void Form1Test::savesThePlot() {
     QCOMPARE(session->form.table().LabelCount(), labels);
     const QString target = folder.filePath(answer);
     session->saver.answer = target;
+    session->saver.filter = filter;
 
     QVERIFY(pressSave(session->form));
     QCOMPARE(session->saver.calls, 1);
     QCOMPARE(session->saver.owner, &session->form);
-    QCOMPARE(session->saver.filters, QStringList{QStringLiteral("PNG 画像 (*.png)")});
+    QCOMPARE(session->saver.filters,
+             (QStringList{QStringLiteral("PNG 画像 (*.png)"),
+                          QStringLiteral("PNG 画像・カラースケール付き (*.png)"),
+                          QStringLiteral("PNG 画像・2 倍の解像度 (*.png)"),
+                          QStringLiteral("PNG 画像・カラースケール付き・2 倍の解像度 (*.png)")}));
     QCOMPARE(session->saver.suggestedPath, folder.filePath(QStringLiteral("run.png")));
     QVERIFY(session->reporter.reasons.isEmpty());
 
-    // The file holds the plot as shown, and nothing else is left in the folder.
+    // The file holds the plot as shown (at the scale chosen), and nothing else is left in the
+    // folder.
     QImage saved;
     QVERIFY(saved.load(target, "PNG"));
-    QCOMPARE(saved.size(), QSize(640, 400));
-    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
-             session->form.plotImage().convertToFormat(QImage::Format_RGB32));
-    QWidget* plot = session->plot();
-    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
-             plot->grab(plot->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(saved.size(), size);
+    const QImage plotPart = saved.copy(0, 0, size.width(), size.width() * 400 / 640)
+                                .convertToFormat(QImage::Format_RGB32);
+    QImage shown =
+        session->form.plotImageAt(size.width() / 640.0).convertToFormat(QImage::Format_RGB32);
+    shown.setDevicePixelRatio(1.0);
+    QCOMPARE(plotPart, shown);
+    if (size.width() == 640) {
+        QWidget* plot = session->plot();
+        QCOMPARE(plotPart,
+                 plot->grab(plot->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32));
+    }
     QStringList expected{QStringLiteral("run.csv"), answer};
     expected.sort();
     QCOMPARE(entries(folder), expected);

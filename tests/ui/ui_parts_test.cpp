@@ -253,7 +253,7 @@ void UiPartsTest::saveDialog() {
 
     DialogSaveChooser chooser(QString::fromLatin1(kPngSuffix));
     const QString result =
-        chooser.chooseSaveFile(nullptr, {filter}, folder.filePath(QStringLiteral("run.png")));
+        chooser.chooseSaveFile(nullptr, {filter}, folder.filePath(QStringLiteral("run.png"))).path;
     QCOMPARE(shownFolder, QDir(folder.path()).absolutePath());
     QCOMPARE(shownFile, folder.filePath(QStringLiteral("run.png")));
     QCOMPARE(shownFilter, filter);

@@ -65,22 +65,24 @@ public:
     }
 };
 
-/// Answers the save dialog with @p answer (empty: cancel) and records what it was asked.
+/// Answers the save dialog with @p answer (empty: cancel) and the filter @p filter, and records
+/// what it was asked.
 class ScriptedSaver final : public SaveChooser {
 public:
     QString answer;
+    int filter = 0;
     int calls = 0;
     QStringList filters;
     QString suggestedPath;
     QWidget* owner = nullptr;
 
-    QString chooseSaveFile(QWidget* dialogOwner, const QStringList& dialogFilters,
-                           const QString& suggested) override {
+    SaveChoice chooseSaveFile(QWidget* dialogOwner, const QStringList& dialogFilters,
+                              const QString& suggested) override {
         ++calls;
         owner = dialogOwner;
         filters = dialogFilters;
         suggestedPath = suggested;
-        return answer;
+        return {answer, filter};
     }
 };
 
