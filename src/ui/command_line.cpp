@@ -333,8 +333,12 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
                        "In the window:\n"
                        "  drag         turn the view (Shift: move, Ctrl: scale, "
                        "Shift+Ctrl: z ratio)\n"
-                       "  mouse wheel  scale the view, a notch as a 10-pixel Ctrl drag\n"
-                       "  right-click  label the nearest point\n"
+                       "  mouse wheel  scale the view around the pointer, a notch as a 10-pixel "
+                       "Ctrl drag\n"
+                       "  rest on a point  show its label, row and values\n"
+                       "  right-click  label the nearest point (middle-click: remove a label)\n"
+                       "  arrows, +, -, Home  turn, move (Shift), scale, start view\n"
+                       "  Ctrl+O       open and draw a file; F5: read the file again\n"
                        "  Ctrl+S       save the plot as a PNG image"));
     parser.addOptions({options.render, options.scale, options.legend, options.stats,
                        options.noExclude, options.exclude, options.view});
