@@ -129,6 +129,9 @@ Form1::Form1(QString& currentFile, FileChooser& chooser, FailureReporter& report
       m_chooser(chooser),
       m_reporter(reporter) {
     setObjectName(QStringLiteral("Form1"));
+    // The read-outs show while the pointer rests on the plot, also when another window has the
+    // focus.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setWindowTitle(QString::fromUtf8(kStartCaption));
     // The Japanese captions at the size the twip layout was made for.
     QFont captions = font();
