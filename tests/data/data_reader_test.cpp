@@ -352,10 +352,16 @@ TEST(DataReaderTest, BadInputGivesItsReasonAndLeavesTheTableAlone) {
         {"empty", "", "は空です。", 0},
         {"only blanks", " \r\n\n", "は空です。", 0},
         {"header cut", "t,x\ny", "見出しの 4 項目がそろう前にファイルが終わっています。", 2},
-        {"group cut", "t,x,y,z\na,1,2,3\nb,1\n2\n",
-         "ラベル、x、y、z の 4 項目がそろう前にファイルが終わっています。", 4},
-        {"group cut after its label", "t,x,y,z\na,1,2,3\n\nb\n",
-         "ラベル、x、y、z の 4 項目がそろう前にファイルが終わっています。", 4},
+        {"point cut over two lines", "t,x,y,z\na,1,2,3\nb,1\n2\n",
+         "ラベル、x、y、z の 4 "
+         "項目がそろう前にファイルが終わっています（この行で始まる点には数値が 2 "
+         "つしかありません）。",
+         3},
+        {"point cut after its label", "t,x,y,z\na,1,2,3\n\nb\n",
+         "ラベル、x、y、z の 4 "
+         "項目がそろう前にファイルが終わっています（この行にはラベルしかありませ"
+         "ん）。",
+         4},
         {"not a number", "t,x,y,z\na,1,2,3\nb,1,abc,3\n", "「abc」は数値ではありません。", 3},
         {"nan", "t,x,y,z\na,nan,2,3\n", "「nan」は数値ではありません。", 2},
         {"inf", "t,x,y,z\na,1,-inf,3\n", "「-inf」は数値ではありません。", 2},

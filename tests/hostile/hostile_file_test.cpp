@@ -34,6 +34,7 @@ constexpr int kProgramTimeoutMs = 20000;
 // A reason is one short line, even for an item of megabytes.
 constexpr std::size_t kLongestReason = 1000;
 constexpr std::size_t kTenMegabytes = std::size_t{10} << 20U;
+constexpr std::size_t kSixteenMegabytes = std::size_t{16} << 20U;
 
 void writeBytes(const std::filesystem::path& path, std::string_view bytes) {
     std::ofstream(path, std::ios::binary)
@@ -171,18 +172,23 @@ const HostileFile kHostileFiles[] = {
          return path;
      },
      Expect::Refused, 0, "を読み込めません。", "", true},
-    {"LargerThanAnyDataFile",
+    {"TableBeyondTheMemory",
      [](const std::filesystem::path& folder) {
-         // Sparse: it takes no room on disk.
+         // Rows first, then a sparse end that takes no room on disk: a terabyte whose table
+         // would not fit any memory is refused from what its start shows, before it is read.
          auto path = folder / "huge.csv";
-         writeBytes(path, "title,x,y,z\n");
-         std::filesystem::resize_file(path, 8ULL * 1024U * 1024U * 1024U);
+         std::string bytes = "title,x,y,z\n";
+         while (bytes.size() < kSixteenMegabytes) {
+             bytes += "2018/04/01,12.5,60,7.25\n";
+         }
+         writeBytes(path, bytes);
+         std::filesystem::resize_file(path, std::uintmax_t{1} << 40U);
          return path;
      },
-     Expect::Refused, 0, "は大きすぎます。", ""},
+     Expect::Refused, 0, "は大きすぎます。1.0 TiB のこのファイルを読み込むには約", ""},
     {"EndlessDevice",
      [](const std::filesystem::path& /*folder*/) { return std::filesystem::path("/dev/zero"); },
-     Expect::Refused, 0, "", ""},
+     Expect::Refused, 0, "の 1 行目：NUL 文字があります。", ""},
     {"LineBreakInTheName",
      [](const std::filesystem::path& folder) {
          writeBytes(folder / "two\nlines.csv", "");
