@@ -33,9 +33,6 @@ namespace {
 // The start of the text kept to tell how its lines hold their items when a load fails.
 constexpr std::size_t kLayoutBytes = std::size_t{64} << 10U;
 
-// The first read takes at least this much, for the encoding to be judged on it.
-constexpr std::size_t kFirstReadBytes = 4096;
-
 // After a fault, a source of unknown size (a pipe, a device) is looked through this far for a
 // weightier fault; a regular file is looked through to its end.
 constexpr std::uint64_t kLookAfterFaultBytes = std::uint64_t{64} << 20U;
@@ -195,7 +192,6 @@ private:
     std::size_t m_parseFrom = 0;    ///< where in m_text the parse goes on
     ScanState m_state;              ///< the scan state at m_parseFrom
     std::uint64_t m_bytesRead = 0;
-    bool m_firstRead = true;
     bool m_endOfFile = false;
     Phase m_phase = Phase::Header;
     std::uint64_t m_faultBytesRead = 0;  ///< m_bytesRead when the first fault was found
@@ -274,9 +270,9 @@ std::optional<ReadError> PointLoad::fill() {
     }
     const std::size_t from = m_text.size();
     m_decoder.restorePending(m_text);
-    const std::size_t wanted =
-        m_firstRead ? std::max(m_options.pieceBytes, kFirstReadBytes) : m_options.pieceBytes;
-    m_firstRead = false;
+    // Text the parse could not take yet (an item of megabytes) is read on at its own size, so
+    // that it is scanned again only a few times however long it is.
+    const std::size_t wanted = std::max(m_options.pieceBytes, m_text.size());
     const std::size_t start = m_text.size();
     m_text.reserve(start + wanted);
     std::size_t got = 0;
@@ -332,7 +328,7 @@ std::optional<ReadError> PointLoad::fill() {
 }
 
 void PointLoad::readHeader() {
-    ItemScanner scanner(m_text.view(m_parseFrom, m_text.size()), m_state);
+    ItemScanner scanner(m_text.view(m_parseFrom, m_text.size()), m_state, !m_endOfFile);
     const std::array<std::string*, 4> header{&m_table.Title, &m_table.AxisName[0],
                                              &m_table.AxisName[1], &m_table.AxisName[2]};
     std::string scratch;
@@ -391,7 +387,10 @@ void PointLoad::readSegments(std::string_view text, std::size_t from, bool fileE
         return job + 1 < jobs ? begins[job + 1] : text.size();
     };
     const auto textEndOf = [&](std::size_t job) {
-        return job + 1 == jobs && fileEnd ? TextEnd::FileEnd : TextEnd::MoreFollows;
+        if (job + 1 < jobs) {
+            return TextEnd::LineStart;
+        }
+        return fileEnd ? TextEnd::FileEnd : TextEnd::Unknown;
     };
     const StopCheck askObserver = [this] {
         if (m_observer != nullptr && m_observer->stopRequested()) {

@@ -178,6 +178,9 @@ ScanStatus ItemScanner::next(Item& item, std::string& scratch) {
         if (!isLineEnd(*m_position)) {
             break;
         }
+        if (cutLineEnd(m_position)) {
+            return ScanStatus::End;
+        }
         if (m_afterComma) {
             if (onlySpaceRemains()) {
                 return ScanStatus::End;
@@ -229,7 +232,7 @@ bool ItemScanner::nextPlainNumber(double& value, std::int64_t& line) {
     while (position < m_end && isBlank(*position)) {
         ++position;
     }
-    if (position == m_end || (*position != ',' && !isLineEnd(*position))) {
+    if (position == m_end || (*position != ',' && !isLineEnd(*position)) || cutLineEnd(position)) {
         return false;
     }
     value = *number;
@@ -298,7 +301,7 @@ bool ItemScanner::readQuoted(Item& item, std::string& scratch) {
 
 void ItemScanner::finishItem(Item& item) {
     m_afterComma = false;
-    if (m_position == m_end) {
+    if (m_position == m_end || cutLineEnd(m_position)) {
         item.separated = false;
         return;
     }

@@ -43,13 +43,16 @@ struct PlainLine {
 /// items rather than starting an empty one.
 class ItemScanner {
 public:
-    /// Scans @p text, which begins between two items in @p state.
-    explicit ItemScanner(std::string_view text, ScanState state = {})
+    /// Scans @p text, which begins between two items in @p state. With @p crMayPair, text that
+    /// is not known yet follows, so a CR at the very end may be the first half of a CR LF: it is
+    /// left unscanned, and the item before it counts as not separated.
+    explicit ItemScanner(std::string_view text, ScanState state = {}, bool crMayPair = false)
         : m_begin(text.data()),
           m_position(text.data()),
           m_end(text.data() + text.size()),
           m_line(state.line),
-          m_afterComma(state.afterComma) {}
+          m_afterComma(state.afterComma),
+          m_crMayPair(crMayPair) {}
 
     /// Reads the next item into @p item. An item that needs rewriting (doubled quotes, text after
     /// the closing quote) is built in @p scratch, so the view stays valid until @p scratch is
@@ -81,12 +84,17 @@ private:
     void skipLineEnd();
     void countLineEnds(const char* first, const char* last);
     [[nodiscard]] bool onlySpaceRemains() const;
+    /// Whether the line end at @p position is a CR at the end that may pair with an LF after it.
+    [[nodiscard]] bool cutLineEnd(const char* position) const {
+        return m_crMayPair && *position == '\r' && position + 1 == m_end;
+    }
 
     const char* m_begin;
     const char* m_position;
     const char* m_end;
     std::int64_t m_line;
     bool m_afterComma;
+    bool m_crMayPair;
 };
 
 /// Returns the number of line ends in @p text: each LF, and each CR not followed by LF (a CR at

@@ -96,7 +96,7 @@ void readSegment(std::string_view text, ScanState start, TextEnd end, const Excl
                  const StopCheck& stopRequested, SegmentResult& result) {
     result.clear();
     const bool fileEnd = end == TextEnd::FileEnd;
-    ItemScanner scanner(text, start);
+    ItemScanner scanner(text, start, end == TextEnd::Unknown);
     std::string labelScratch;
     std::string scratch;
     Item label;

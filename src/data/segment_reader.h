@@ -63,8 +63,12 @@ struct ParseFault {
     std::string item;            ///< the start of the item at fault
 };
 
-/// Whether the end of a stretch is the end of the file, or more text follows it.
-enum class TextEnd { FileEnd, MoreFollows };
+/// What follows a stretch of text.
+enum class TextEnd {
+    FileEnd,    ///< nothing: the file ends with it
+    LineStart,  ///< text that starts a line, after the line end that ends the stretch
+    Unknown,    ///< text not read yet: a point or a CR LF may go on in it
+};
 
 /// What a stretch of text gave.
 struct SegmentResult {

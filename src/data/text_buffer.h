@@ -21,10 +21,14 @@ public:
         return {m_data.get() + from, to - from};
     }
 
-    /// Makes room for at least @p capacity bytes, keeping the contents.
+    /// Makes room for at least @p capacity bytes, keeping the contents; room grows by half at
+    /// least, so that growing by a little each time does not copy each time.
     void reserve(std::size_t capacity) {
         if (capacity <= m_capacity) {
             return;
+        }
+        if (m_capacity > 0) {
+            capacity = std::max(capacity, m_capacity + m_capacity / 2);
         }
         auto grown = std::make_unique_for_overwrite<char[]>(capacity);
         if (m_size > 0) {
@@ -35,9 +39,7 @@ public:
     }
     /// Sets the size; bytes beyond the old size are unspecified until written.
     void resize(std::size_t size) {
-        if (size > m_capacity) {
-            reserve(std::max(size, m_capacity * 2));
-        }
+        reserve(size);
         m_size = size;
     }
     void append(std::string_view bytes) {
