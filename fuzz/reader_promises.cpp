@@ -67,15 +67,17 @@ std::string brokenAxisPromise(const PointTable& table, const AxisOf& of) {
     for (std::size_t slot = 1; slot < values.size(); ++slot) {
         const double value = values[slot];
         const double normalised = scale.normalised(value);
-        const std::string where = name + "[" + std::to_string(slot) + "] = " + numberText(value);
+        const auto where = [&] {
+            return name + "[" + std::to_string(slot) + "] = " + numberText(value);
+        };
         if (!std::isfinite(value) || !std::isfinite(normalised)) {
-            return where + " is not finite";
+            return where() + " is not finite";
         }
         if (value < scale.minimum || value > scale.maximum) {
-            return where + " lies outside its bounds";
+            return where() + " lies outside its bounds";
         }
         if (equalBounds ? normalised != 0.5 : (normalised < 0.0 || normalised > 1.0)) {
-            return where + " normalises outside 0..1";
+            return where() + " normalises outside 0..1";
         }
         reachesMinimum = reachesMinimum || value == scale.minimum;
         reachesMaximum = reachesMaximum || value == scale.maximum;

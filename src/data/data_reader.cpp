@@ -39,11 +39,17 @@ constexpr std::uint64_t kLookAfterFaultBytes = std::uint64_t{64} << 20U;
 
 constexpr unsigned kMostThreads = 8;
 
+// Address space a thread takes: its stack and the arena the allocator gives it.
+constexpr std::uint64_t kThreadAddressSpace = std::uint64_t{72} << 20U;
+
 // Bytes of the table a kept point takes besides its label: x, y, z, its row and its label's end.
 constexpr std::uint64_t kPointBytes = 3 * sizeof(double) + 2 * sizeof(std::uint32_t);
 
 // The least file text a point takes: four items, each ended by a separator but the last.
 constexpr std::uint64_t kLeastPointBytes = 4;
+
+// How much more room the parse buffers get than the text read so far makes likely.
+constexpr double kBufferMargin = 1.25;
 
 std::uint64_t tableBytes(std::uint64_t points, std::uint64_t labelBytes) {
     return points * kPointBytes + labelBytes;
@@ -208,16 +214,28 @@ private:
 
     PointTable m_table;
     ValueBounds m_bounds;
-    std::int64_t m_rows = 0;         ///< data rows read, kept or dropped
-    std::string m_lastLabel;         ///< label of the last row read
-    std::uint64_t m_labelBytes = 0;  ///< bytes of the kept labels
+    std::int64_t m_rows = 0;          ///< data rows read, kept or dropped
+    std::string m_lastLabel;          ///< label of the last row read
+    std::uint64_t m_labelBytes = 0;   ///< bytes of the kept labels
+    std::uint64_t m_parsedBytes = 0;  ///< text of the body parsed
     std::uint64_t m_roomPoints = 0;
     std::uint64_t m_roomLabelBytes = 0;
     bool m_roomEstimated = false;
 };
 
 ReadResult PointLoad::load() {
-    m_available = m_options.availableMemory ? m_options.availableMemory : availableMemoryBytes();
+    if (m_options.availableMemory) {
+        m_available = m_options.availableMemory;
+    } else {
+        const MemoryRoom room = availableMemory();
+        m_available = room.bytes;
+        // Under an address-space limit a thread costs the room of its stack and of the
+        // allocator's arena it gets, used or not: threads may take a sixteenth of the room.
+        if (room.addressSpaceLimited && room.bytes) {
+            const auto affordable = 1 + *room.bytes / (16 * kThreadAddressSpace);
+            m_threads = static_cast<unsigned>(std::min<std::uint64_t>(m_threads, affordable));
+        }
+    }
     if (m_observer != nullptr) {
         m_observer->progressed(0, m_size.value_or(0), 0);
     }
@@ -399,6 +417,20 @@ void PointLoad::readSegments(std::string_view text, std::size_t from, bool fileE
         return m_stopAll.load(std::memory_order_relaxed);
     };
     const StopCheck askLoad = [this] { return m_stopAll.load(std::memory_order_relaxed); };
+    // Room for as many points as the text so far makes likely, so that the buffers need not
+    // grow by copying.
+    if (m_parsedBytes > 0) {
+        const double pointsPerByte =
+            static_cast<double>(m_table.Count) / static_cast<double>(m_parsedBytes);
+        const double labelBytesPerByte =
+            static_cast<double>(m_labelBytes) / static_cast<double>(m_parsedBytes);
+        for (std::size_t index = 0; index < jobs; ++index) {
+            const auto length = static_cast<double>(endOf(index) - begins[index]);
+            m_segments[index].points.reserve(
+                static_cast<std::size_t>(length * pointsPerByte * kBufferMargin) + 64,
+                static_cast<std::size_t>(length * labelBytesPerByte * kBufferMargin) + 64);
+        }
+    }
     const std::function<void(unsigned)> job = [&](unsigned index) {
         const std::size_t begin = begins[index];
         readSegment(text.substr(begin, endOf(index) - begin), index == 0 ? m_state : ScanState{},
@@ -498,6 +530,7 @@ void PointLoad::readSegments(std::string_view text, std::size_t from, bool fileE
     PointTableWriter::commit(m_table);
     m_rows += rows;
     m_labelBytes += labelBytes;
+    m_parsedBytes += exactOffset - from;
     m_parseFrom = exactOffset;
     m_state = exactState;
 }

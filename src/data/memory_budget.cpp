@@ -95,7 +95,7 @@ std::optional<std::uint64_t> limitRoom(int resource, std::string_view usedKey) {
 
 }  // namespace
 
-std::optional<std::uint64_t> availableMemoryBytes() {
+MemoryRoom availableMemory() {
     std::optional<std::uint64_t> room = kilobyteField("/proc/meminfo", "MemAvailable:");
     if (!room) {
         const long pages = ::sysconf(_SC_AVPHYS_PAGES);
@@ -104,13 +104,14 @@ std::optional<std::uint64_t> availableMemoryBytes() {
             room = static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize);
         }
     }
+    const std::optional<std::uint64_t> addressSpace = limitRoom(RLIMIT_AS, "VmSize:");
     for (const std::optional<std::uint64_t> other :
-         {controlGroupRoom(), limitRoom(RLIMIT_AS, "VmSize:"), limitRoom(RLIMIT_DATA, "VmData:")}) {
+         {controlGroupRoom(), addressSpace, limitRoom(RLIMIT_DATA, "VmData:")}) {
         if (other) {
             room = room ? std::min(*room, *other) : *other;
         }
     }
-    return room;
+    return {room, addressSpace.has_value()};
 }
 
 }  // namespace quelmora

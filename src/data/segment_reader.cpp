@@ -44,6 +44,15 @@ std::size_t PointBuffer::heldBytes() const {
            heldBytesOf(rows) + labelText.capacity() + heldBytesOf(labelEnds);
 }
 
+void PointBuffer::reserve(std::size_t points, std::size_t labelBytes) {
+    for (std::vector<double>& column : values) {
+        column.reserve(points);
+    }
+    rows.reserve(points);
+    labelText.reserve(labelBytes);
+    labelEnds.reserve(points);
+}
+
 void PointBuffer::clear() {
     for (std::vector<double>& column : values) {
         column.clear();
@@ -87,7 +96,7 @@ void SegmentResult::clear() {
     groups = 0;
     dropped = 0;
     bounds = {};
-    lastLabel.clear();
+    lastLabel = {};
     fault.reset();
     stopped = false;
 }
@@ -101,10 +110,6 @@ void readSegment(std::string_view text, ScanState start, TextEnd end, const Excl
     std::string scratch;
     Item label;
     Item item;
-    // The label of the last point read: a view of the text, or the copy in lastLabel of one
-    // rewritten in labelScratch.
-    std::string_view lastLabel;
-    bool lastLabelCopied = false;
     std::int64_t untilStopCheck = kPointsBetweenStopChecks;
     PointBuffer& points = result.points;
 
@@ -141,8 +146,7 @@ void readSegment(std::string_view text, ScanState start, TextEnd end, const Excl
         PlainLine plain;
         if (scanner.nextPlainLine(plain)) {
             ++result.groups;
-            lastLabel = plain.label;
-            lastLabelCopied = false;
+            result.lastLabel = plain.label;
             keep(plain.label, plain.values);
             continue;
         }
@@ -201,17 +205,12 @@ void readSegment(std::string_view text, ScanState start, TextEnd end, const Excl
         ++result.groups;
         // A rewritten label is the whole of labelScratch, which the next one may overwrite.
         if (!labelScratch.empty() && label.text.data() == labelScratch.data()) {
-            result.lastLabel.assign(label.text);
-            lastLabel = result.lastLabel;
-            lastLabelCopied = true;
+            result.lastLabelCopy.assign(label.text);
+            result.lastLabel = result.lastLabelCopy;
         } else {
-            lastLabel = label.text;
-            lastLabelCopied = false;
+            result.lastLabel = label.text;
         }
         keep(label.text, values);
-    }
-    if (!lastLabelCopied) {
-        result.lastLabel.assign(lastLabel);
     }
 }
 

@@ -30,6 +30,8 @@ struct PointBuffer {
     }
     /// Returns the bytes its room takes.
     [[nodiscard]] std::size_t heldBytes() const;
+    /// Makes room for @p points points with @p labelBytes bytes of labels.
+    void reserve(std::size_t points, std::size_t labelBytes);
     void clear();
 };
 
@@ -80,7 +82,10 @@ struct SegmentResult {
     std::int64_t groups = 0;   ///< points read, kept or dropped
     std::int64_t dropped = 0;  ///< points the exclusion dropped
     ValueBounds bounds;
-    std::string lastLabel;  ///< label of the last point read
+    /// Label of the last point read: a view of the text, or of lastLabelCopy for a label that
+    /// was rewritten.
+    std::string_view lastLabel;
+    std::string lastLabelCopy;
     std::optional<ParseFault> fault;
     bool stopped = false;  ///< the stretch was left when a stop was asked for
 
