@@ -42,11 +42,17 @@ constexpr unsigned kMostThreads = 8;
 // Address space a thread takes: its stack and the arena the allocator gives it.
 constexpr std::uint64_t kThreadAddressSpace = std::uint64_t{72} << 20U;
 
+// Memory any system a load runs on has to spare, which needs no asking.
+constexpr std::uint64_t kUncheckedBytes = std::uint64_t{16} << 20U;
+
 // Bytes of the table a kept point takes besides its label: x, y, z, its row and its label's end.
 constexpr std::uint64_t kPointBytes = 3 * sizeof(double) + 2 * sizeof(std::uint32_t);
 
 // The least file text a point takes: four items, each ended by a separator but the last.
 constexpr std::uint64_t kLeastPointBytes = 4;
+
+// Fewer points than this are written into the table by one thread.
+constexpr std::uint64_t kLeastPointsToShare = 4096;
 
 // How much more room the parse buffers get than the text read so far makes likely.
 constexpr double kBufferMargin = 1.25;
@@ -181,6 +187,8 @@ private:
     }
     [[nodiscard]] std::string withLayout(std::string message) const;
     [[nodiscard]] std::uint64_t bufferBytes() const;
+    [[nodiscard]] std::optional<std::uint64_t> available(std::uint64_t need);
+    [[nodiscard]] unsigned affordableThreads() const;
     [[nodiscard]] PointTable finish();
 
     ByteSource& m_source;
@@ -190,7 +198,8 @@ private:
     ReaderOptions m_options;
     unsigned m_threads;
     std::optional<std::uint64_t> m_size;
-    std::optional<std::uint64_t> m_available;
+    std::optional<std::uint64_t> m_available;  ///< see available()
+    bool m_availableAsked = false;
 
     TextDecoder m_decoder;
     TextBuffer m_text;              ///< decoded text not yet parsed (or looked through)
@@ -224,18 +233,6 @@ private:
 };
 
 ReadResult PointLoad::load() {
-    if (m_options.availableMemory) {
-        m_available = m_options.availableMemory;
-    } else {
-        const MemoryRoom room = availableMemory();
-        m_available = room.bytes;
-        // Under an address-space limit a thread costs the room of its stack and of the
-        // allocator's arena it gets, used or not: threads may take a sixteenth of the room.
-        if (room.addressSpaceLimited && room.bytes) {
-            const auto affordable = 1 + *room.bytes / (16 * kThreadAddressSpace);
-            m_threads = static_cast<unsigned>(std::min<std::uint64_t>(m_threads, affordable));
-        }
-    }
     if (m_observer != nullptr) {
         m_observer->progressed(0, m_size.value_or(0), 0);
     }
@@ -290,7 +287,12 @@ std::optional<ReadError> PointLoad::fill() {
     m_decoder.restorePending(m_text);
     // Text the parse could not take yet (an item of megabytes) is read on at its own size, so
     // that it is scanned again only a few times however long it is.
-    const std::size_t wanted = std::max(m_options.pieceBytes, m_text.size());
+    std::size_t wanted = std::max(m_options.pieceBytes, m_text.size());
+    if (m_size && *m_size >= m_bytesRead) {
+        // One byte more than the size is asked for, to see the end there.
+        wanted =
+            static_cast<std::size_t>(std::min<std::uint64_t>(wanted, *m_size - m_bytesRead + 1));
+    }
     const std::size_t start = m_text.size();
     m_text.reserve(start + wanted);
     std::size_t got = 0;
@@ -391,7 +393,7 @@ void PointLoad::readSegments(std::string_view text, std::size_t from, bool fileE
     std::vector<std::size_t> starts;
     if (m_threads > 1 && text.size() - from >= 2 * m_options.segmentBytes) {
         if (!m_pool) {
-            m_pool = std::make_unique<WorkerPool>(std::min(m_threads, kMostThreads));
+            m_pool = std::make_unique<WorkerPool>(affordableThreads());
         }
         starts = segmentStarts(text, from, m_state, m_pool->threads(), m_options.segmentBytes);
     }
@@ -522,8 +524,10 @@ void PointLoad::readSegments(std::string_view text, std::size_t from, bool fileE
     const std::function<void(unsigned)> write = [&](unsigned index) {
         PointTableWriter::fill(m_table, m_segments[index].points, places[index]);
     };
-    if (jobs == 1) {
-        write(0);
+    if (jobs == 1 || points < kLeastPointsToShare) {
+        for (unsigned index = 0; index < jobs; ++index) {
+            write(index);
+        }
     } else {
         m_pool->run(static_cast<unsigned>(jobs), write);
     }
@@ -549,19 +553,19 @@ void PointLoad::estimateRoom(std::uint64_t roundPoints, std::uint64_t roundLabel
     const auto expectedLabelBytes =
         static_cast<std::uint64_t>(static_cast<double>(roundLabelBytes) * scale);
     const std::uint64_t need = tableBytes(expectedPoints, expectedLabelBytes) + bufferBytes();
-    if (m_available && need > *m_available) {
-        m_stop = ReadError{fileMessage(m_fileName, "は大きすぎます。" + byteCount(*m_size) +
-                                                       " のこのファイルを読み込むには約 " +
-                                                       byteCount(need) +
-                                                       " のメモリーが要りますが、使えるのは " +
-                                                       byteCount(*m_available) + " です。")};
+    const std::optional<std::uint64_t> room = available(need);
+    if (room && need > *room) {
+        m_stop = ReadError{fileMessage(
+            m_fileName, "は大きすぎます。" + byteCount(*m_size) +
+                            " のこのファイルを読み込むには約 " + byteCount(need) +
+                            " のメモリーが要りますが、使えるのは " + byteCount(*room) + " です。")};
         return;
     }
     const std::uint64_t leastPoints = *m_size / kLeastPointBytes + 1;
     std::uint64_t points = std::min(expectedPoints + expectedPoints / 20 + 1024, leastPoints);
     std::uint64_t labelBytes =
         std::min(expectedLabelBytes + expectedLabelBytes / 8 + 4096, *m_size);
-    if (m_available && tableBytes(points, labelBytes) + bufferBytes() > *m_available) {
+    if (room && tableBytes(points, labelBytes) + bufferBytes() > *room) {
         points = expectedPoints;
         labelBytes = expectedLabelBytes;
     }
@@ -583,15 +587,17 @@ bool PointLoad::makeRoom(std::uint64_t points, std::uint64_t labelBytes) {
         std::max(neededLabelBytes, m_roomLabelBytes + m_roomLabelBytes / 2);
     // While the table grows, the old room and the new are both held.
     const std::uint64_t held = tableBytes(m_roomPoints, m_roomLabelBytes) + bufferBytes();
-    if (m_available && tableBytes(grownPoints, grownLabelBytes) + held > *m_available) {
+    const std::optional<std::uint64_t> room =
+        available(tableBytes(grownPoints, grownLabelBytes) + held);
+    if (room && tableBytes(grownPoints, grownLabelBytes) + held > *room) {
         grownPoints = neededPoints;
         grownLabelBytes = neededLabelBytes;
         const std::uint64_t need = tableBytes(grownPoints, grownLabelBytes) + held;
-        if (need > *m_available) {
+        if (need > *room) {
             m_stop = ReadError{fileMessage(
                 m_fileName, "は大きすぎます。読み込んだ " + byteCount(m_bytesRead) + " までで約 " +
                                 byteCount(need) + " のメモリーが要り、使えるのは " +
-                                byteCount(*m_available) + " です。")};
+                                byteCount(*room) + " です。")};
             return false;
         }
     }
@@ -626,6 +632,32 @@ std::string PointLoad::withLayout(std::string message) const {
         return layoutMessage(m_fileName, *layout);
     }
     return message;
+}
+
+// Returns the memory the load may take, asked of the system once a load needs @p need bytes or
+// more than any system lacks; nullopt when it does not tell.
+std::optional<std::uint64_t> PointLoad::available(std::uint64_t need) {
+    if (m_options.availableMemory) {
+        return m_options.availableMemory;
+    }
+    if (!m_availableAsked && need >= kUncheckedBytes) {
+        m_availableAsked = true;
+        m_available = availableMemoryBytes();
+    }
+    return m_available;
+}
+
+// Under an address-space limit a thread costs the room of its stack and of the allocator's arena
+// it gets, used or not: threads may take a sixteenth of the room.
+unsigned PointLoad::affordableThreads() const {
+    unsigned threads = std::min(m_threads, kMostThreads);
+    if (!m_options.availableMemory) {
+        if (const std::optional<std::uint64_t> room = addressSpaceRoom()) {
+            const auto affordable = 1 + *room / (16 * kThreadAddressSpace);
+            threads = static_cast<unsigned>(std::min<std::uint64_t>(threads, affordable));
+        }
+    }
+    return threads;
 }
 
 std::uint64_t PointLoad::bufferBytes() const {

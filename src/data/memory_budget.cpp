@@ -95,7 +95,11 @@ std::optional<std::uint64_t> limitRoom(int resource, std::string_view usedKey) {
 
 }  // namespace
 
-MemoryRoom availableMemory() {
+std::optional<std::uint64_t> addressSpaceRoom() {
+    return limitRoom(RLIMIT_AS, "VmSize:");
+}
+
+std::optional<std::uint64_t> availableMemoryBytes() {
     std::optional<std::uint64_t> room = kilobyteField("/proc/meminfo", "MemAvailable:");
     if (!room) {
         const long pages = ::sysconf(_SC_AVPHYS_PAGES);
@@ -104,14 +108,13 @@ MemoryRoom availableMemory() {
             room = static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize);
         }
     }
-    const std::optional<std::uint64_t> addressSpace = limitRoom(RLIMIT_AS, "VmSize:");
     for (const std::optional<std::uint64_t> other :
-         {controlGroupRoom(), addressSpace, limitRoom(RLIMIT_DATA, "VmData:")}) {
+         {controlGroupRoom(), addressSpaceRoom(), limitRoom(RLIMIT_DATA, "VmData:")}) {
         if (other) {
             room = room ? std::min(*room, *other) : *other;
         }
     }
-    return {room, addressSpace.has_value()};
+    return room;
 }
 
 }  // namespace quelmora

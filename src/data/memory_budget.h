@@ -7,17 +7,13 @@
 
 namespace quelmora {
 
-/// The memory a process may still take.
-struct MemoryRoom {
-    /// Bytes: the system's available memory (MemAvailable), lowered to what a memory control
-    /// group or an address-space or data-size limit of the process leaves; nullopt when the
-    /// system does not tell.
-    std::optional<std::uint64_t> bytes;
-    /// An address-space limit applies, under which memory reserved but never used counts too.
-    bool addressSpaceLimited = false;
-};
+/// Returns the bytes of memory this process may still take: the system's available memory
+/// (MemAvailable), lowered to what a memory control group or an address-space or data-size limit
+/// of the process leaves; nullopt when the system does not tell.
+[[nodiscard]] std::optional<std::uint64_t> availableMemoryBytes();
 
-/// Returns the memory this process may still take.
-[[nodiscard]] MemoryRoom availableMemory();
+/// Returns the address space this process may still take under its address-space limit, under
+/// which memory reserved but never used counts too; nullopt when it has none.
+[[nodiscard]] std::optional<std::uint64_t> addressSpaceRoom();
 
 }  // namespace quelmora
