@@ -40,25 +40,35 @@ struct WindowMasks {
     std::uint64_t point = 0;
 };
 
+// Adds the kinds of the 16 bytes at @p window + 16 * @p block to @p masks.
+[[gnu::always_inline]] inline void addBlockMasks(const char* window, unsigned block,
+                                                 WindowMasks& masks) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(window + 16 * block));
+    const auto bitsOf = [block](__m128i matches) {
+        return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(matches)))
+               << (16U * block);
+    };
+    const auto equal = [&bytes](char character) {
+        return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(character));
+    };
+    masks.comma |= bitsOf(equal(','));
+    masks.lineEnd |= bitsOf(_mm_or_si128(equal('\n'), equal('\r')));
+    masks.special |= bitsOf(_mm_or_si128(equal('"'), _mm_or_si128(equal(' '), equal('\t'))));
+    masks.digit |= ~bitsOf(_mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8('0')),
+                                        _mm_cmpgt_epi8(bytes, _mm_set1_epi8('9')))) &
+                   (std::uint64_t{0xFFFF} << (16U * block));
+    masks.point |= bitsOf(equal('.'));
+}
+
+// The kinds of the bytes of a window, as far as its first line end: most lines end in the first
+// 32 bytes, whose two blocks then suffice.
 WindowMasks windowMasks(const char* window) {
     WindowMasks masks;
-    for (unsigned block = 0; block < 4; ++block) {
-        const __m128i bytes =
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(window + 16 * block));
-        const auto bitsOf = [block](__m128i matches) {
-            return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(matches)))
-                   << (16U * block);
-        };
-        const auto equal = [&bytes](char character) {
-            return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(character));
-        };
-        masks.comma |= bitsOf(equal(','));
-        masks.lineEnd |= bitsOf(_mm_or_si128(equal('\n'), equal('\r')));
-        masks.special |= bitsOf(_mm_or_si128(equal('"'), _mm_or_si128(equal(' '), equal('\t'))));
-        masks.digit |= ~bitsOf(_mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8('0')),
-                                            _mm_cmpgt_epi8(bytes, _mm_set1_epi8('9')))) &
-                       (std::uint64_t{0xFFFF} << (16U * block));
-        masks.point |= bitsOf(equal('.'));
+    addBlockMasks(window, 0, masks);
+    addBlockMasks(window, 1, masks);
+    if (masks.lineEnd == 0) {
+        addBlockMasks(window, 2, masks);
+        addBlockMasks(window, 3, masks);
     }
     return masks;
 }
@@ -83,11 +93,10 @@ std::uint64_t digitsValue(const char* digits, unsigned count) {
 // exact power of ten. nullopt for any other item.
 std::optional<double> windowDecimal(const char* window, const WindowMasks& masks, unsigned first,
                                     unsigned last) {
-    bool negative = false;
-    if (first < last && (window[first] == '-' || window[first] == '+')) {
-        negative = window[first] == '-';
-        ++first;
-    }
+    // The sign is taken without a branch: signs come in no order a branch could guess.
+    const char sign = first < last ? window[first] : '\0';
+    const bool negative = sign == '-';
+    first += negative || sign == '+' ? 1U : 0U;
     if (first == last) {
         return std::nullopt;
     }
@@ -112,9 +121,10 @@ std::optional<double> windowDecimal(const char* window, const WindowMasks& masks
     if (mantissa > kLargestExactInteger) {
         return std::nullopt;
     }
-    const auto whole = static_cast<double>(mantissa);
-    const double magnitude = fractionDigits == 0 ? whole : whole / kPowersOfTen[fractionDigits];
-    return negative ? -magnitude : magnitude;
+    // Dividing by 10^0 = 1 is exact, so every number takes the same steps.
+    const double magnitude = static_cast<double>(mantissa) / kPowersOfTen[fractionDigits];
+    return std::bit_cast<double>(std::bit_cast<std::uint64_t>(magnitude) |
+                                 (static_cast<std::uint64_t>(negative) << 63U));
 }
 #endif
 
