@@ -198,7 +198,9 @@ std::string brokenReaderPromise(std::string_view bytes) {
     ReaderOptions split;
     split.threads = 2;
     split.segmentBytes = 1;
-    split.pieceBytes = bytes.size() > 1 ? 1 + static_cast<unsigned char>(bytes[1]) % 64 : 1;
+    split.pieceBytes =
+        bytes.size() > 1 ? 1 + static_cast<std::size_t>(static_cast<unsigned char>(bytes[1]) % 64U)
+                         : 1;
     broken = differences(readPointText(bytes, kCheckedFileName, exclusion, split), result);
     return broken.empty() ? broken : "a split read: " + broken;
 }

@@ -114,8 +114,8 @@ std::string parseFaultMessage(std::string_view fileName, const ParseFault& fault
                 // The point's line ended early, so the next line's label was taken for a number.
                 return lineMessage(fileName, fault.pointLine,
                                    "点ごとにラベルと 3 つの数値が要りますが、" + pointHolds(fault) +
-                                       "（次の行の" + quotedItem(fault.item) +
-                                       "は数値ではありません）。");
+                                       "（" + std::to_string(fault.line) + " 行目の" +
+                                       quotedItem(fault.item) + "は数値ではありません）。");
             }
             return lineMessage(fileName, fault.line,
                                quotedItem(fault.item) + "は数値ではありません。");
@@ -199,7 +199,6 @@ private:
     unsigned m_threads;
     std::optional<std::uint64_t> m_size;
     std::optional<std::uint64_t> m_available;  ///< see available()
-    bool m_availableAsked = false;
 
     TextDecoder m_decoder;
     TextBuffer m_text;              ///< decoded text not yet parsed (or looked through)
@@ -207,11 +206,8 @@ private:
     std::size_t m_parseFrom = 0;    ///< where in m_text the parse goes on
     ScanState m_state;              ///< the scan state at m_parseFrom
     std::uint64_t m_bytesRead = 0;
-    bool m_endOfFile = false;
-    Phase m_phase = Phase::Header;
     std::uint64_t m_faultBytesRead = 0;  ///< m_bytesRead when the first fault was found
     std::string m_layoutText;            ///< the start of the text, for withLayout
-    bool m_layoutWhole = true;           ///< m_layoutText is the whole of the text so far
 
     std::optional<ReadError> m_textFault;   ///< the first undecodable byte
     std::optional<ReadError> m_parseFault;  ///< the first fault of the items
@@ -229,6 +225,11 @@ private:
     std::uint64_t m_parsedBytes = 0;  ///< text of the body parsed
     std::uint64_t m_roomPoints = 0;
     std::uint64_t m_roomLabelBytes = 0;
+
+    Phase m_phase = Phase::Header;
+    bool m_endOfFile = false;
+    bool m_layoutWhole = true;  ///< m_layoutText is the whole of the text so far
+    bool m_availableAsked = false;
     bool m_roomEstimated = false;
 };
 
@@ -264,6 +265,7 @@ ReadResult PointLoad::load() {
         }
     }
     // Of the faults, the undecodable byte weighs most: the items after it are not text.
+    m_pool.reset();
     m_text.release();
     m_segments.clear();
     if (m_textFault) {

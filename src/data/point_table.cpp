@@ -94,7 +94,9 @@ void adviseHugePages(const void* data, std::size_t bytes) {
     const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
     const std::uintptr_t last = (start + bytes) & ~(kHugePage - 1);
     if (last > first) {
-        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+        // madvise takes a mutable pointer but changes no byte.
+        char* const room = const_cast<char*>(static_cast<const char*>(data));
+        ::madvise(room + (first - start), last - first, MADV_HUGEPAGE);
     }
 }
 

@@ -28,7 +28,8 @@ constexpr std::size_t kEvidenceBytes = 4096;
 // A UTF-8 sequence that the end of the bytes cuts while it is valid so far.
 constexpr std::size_t kCutSequence = std::numeric_limits<std::size_t>::max();
 
-const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);  // iconv_open's failure value
+// iconv_open's failure value, which its interface gives as a pointer.
+const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);  // NOLINT(performance-no-int-to-ptr)
 
 bool isContinuation(unsigned char byte) {
     return (byte & 0xC0U) == 0x80U;
@@ -243,6 +244,9 @@ TextStep TextDecoder::decode(TextBuffer& text, std::size_t from, bool endOfFile)
 }
 
 TextStep TextDecoder::nulStep(const TextBuffer& text, std::size_t from, std::size_t to) {
+    if (from >= to) {
+        return {};
+    }
     if (const void* nul = std::memchr(text.data() + from, '\0', to - from)) {
         m_failed = true;
         return {TextFault::Nul,

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstring>
+#include <bit>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -178,7 +179,8 @@ struct ReadPoint {
     bool operator==(const ReadPoint& other) const {
         // Bit for bit: the shortcuts must give the very doubles the full reading gives.
         return label == other.label && line == other.line &&
-               std::memcmp(values.data(), other.values.data(), sizeof values) == 0;
+               std::bit_cast<std::array<std::uint64_t, 3>>(values) ==
+                   std::bit_cast<std::array<std::uint64_t, 3>>(other.values);
     }
 };
 
@@ -224,8 +226,8 @@ std::vector<ReadPoint> readPoints(std::string_view text, bool shortcuts, ScanSta
 // as next() and readNumberItem do.
 TEST(ItemScannerTest, ShortcutsReadAsTheFullScan) {
     const std::vector<std::string> labels = {
-        "2018/04/01", "",     "a b",  "\"q,\"\"\"",
-        "東京",       " pad", "x\ty", "label-with-a-rather-long-text"};
+        "2018/04/01", "",      "a b",  "\"q,\"\"\"",       "東京",
+        " pad",       "pad\t", "x\ty", "2018/04/01 12:00", "label-with-a-rather-long-text"};
     const std::vector<std::string> numbers = {"0",
                                               "-0",
                                               "12.5",

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <limits>
 #include <random>
 #include <string>
@@ -105,14 +106,16 @@ TEST(NumberItemTest, ShortcutsGiveTheNearestDouble) {
         double value = 0.0;
         ASSERT_EQ(readNumberItem(text, value), NumberStatus::Ok) << text;
         const double expected = fromChars(text);
-        ASSERT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << text;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected))
+            << text;
         // With room after it, the number is read in blocks of bytes rather than one by one.
         std::string padded = text + std::string(32, ',');
         const char* position = padded.data();
         if (const std::optional<double> plain =
                 readPlainDecimal(position, padded.data() + padded.size())) {
             ASSERT_EQ(position, padded.data() + text.size()) << text;
-            ASSERT_EQ(std::memcmp(&*plain, &expected, sizeof expected), 0) << text;
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(*plain), std::bit_cast<std::uint64_t>(expected))
+                << text;
         }
     }
 }

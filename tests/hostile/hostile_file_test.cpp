@@ -71,6 +71,7 @@ using MakeFile = std::filesystem::path (*)(const std::filesystem::path& folder);
 
 enum class Expect { Draws, Refused };
 
+// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): fields in the order the table reads
 struct HostileFile {
     const char* name;
     MakeFile make;
@@ -247,7 +248,7 @@ const HostileFile kHostileFiles[] = {
      Expect::Draws, 2, "", "東京"},
     {"NamedPipe",
      [](const std::filesystem::path& folder) {
-         const auto path = folder / "pipe.csv";
+         auto path = folder / "pipe.csv";
          ::mkfifo(path.c_str(), 0600);
          return path;
      },
@@ -306,7 +307,7 @@ const HostileFile kHostileFiles[] = {
      },
      Expect::Refused, 0,
      "の 2 行目：点ごとにラベルと 3 つの数値が要りますが、この行にはラベルのあと数値が 2 "
-     "つしかありません（次の行の「2023/01/02」は数値ではありません）。",
+     "つしかありません（3 行目の「2023/01/02」は数値ではありません）。",
      ""},
     {"FiveColumns",
      [](const std::filesystem::path& folder) {
