@@ -112,7 +112,8 @@ public:
     /// Appends a point from the row after the last point's row.
     void appendPoint(std::string_view label, double x, double y, double z);
 
-    /// Reserves room for @p points points and @p labelBytes bytes of label text.
+    /// Reserves room for @p points points and @p labelBytes bytes of label text; large room is
+    /// backed by huge pages where the system offers them, which makes its first writes faster.
     void reserve(std::size_t points, std::size_t labelBytes);
 
     /// Returns whether the row of point @p index is in the label list.
