@@ -2,6 +2,7 @@
 
 // Private to the data set: a few threads that share out the stretches of a load.
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -13,6 +14,7 @@
 namespace quelmora {
 
 /// Runs numbered jobs on threads of its own and on the thread that asks, for as long as it lives.
+/// Between rounds its threads watch for the next one for a moment before they sleep.
 class WorkerPool {
 public:
     /// Starts @p threads - 1 threads (fewer if the system gives no more).
@@ -36,8 +38,11 @@ private:
     std::condition_variable m_finished;
     const std::function<void(unsigned)>* m_job = nullptr;
     unsigned m_jobs = 0;
-    unsigned m_running = 0;
-    std::uint64_t m_round = 0;
+    /// Jobs of the round still running on the pool's threads; written under m_mutex, watched
+    /// without it.
+    std::atomic<unsigned> m_running = 0;
+    /// Counts the rounds (and the closing); written under m_mutex, watched without it.
+    std::atomic<std::uint64_t> m_round = 0;
     bool m_closing = false;
     std::exception_ptr m_failure;
     std::vector<std::thread> m_workers;
