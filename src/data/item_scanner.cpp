@@ -35,8 +35,7 @@ constexpr std::uint64_t kLargestExactInteger = std::uint64_t{1} << 53U;
 struct WindowMasks {
     std::uint64_t comma = 0;
     std::uint64_t lineEnd = 0;
-    std::uint64_t quote = 0;
-    std::uint64_t blank = 0;
+
     std::uint64_t digit = 0;
     std::uint64_t point = 0;
 };
@@ -44,7 +43,8 @@ struct WindowMasks {
 // Adds the kinds of the 16 bytes at @p window + 16 * @p block to @p masks.
 [[gnu::always_inline]] inline void addBlockMasks(const char* window, unsigned block,
                                                  WindowMasks& masks) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(window + std::size_t{16} * block));
+    const __m128i bytes =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(window + std::size_t{16} * block));
     const auto bitsOf = [block](__m128i matches) {
         return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(matches)))
                << (16U * block);
@@ -54,8 +54,6 @@ struct WindowMasks {
     };
     masks.comma |= bitsOf(equal(','));
     masks.lineEnd |= bitsOf(_mm_or_si128(equal('\n'), equal('\r')));
-    masks.quote |= bitsOf(equal('"'));
-    masks.blank |= bitsOf(_mm_or_si128(equal(' '), equal('\t')));
     masks.digit |= ~bitsOf(_mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8('0')),
                                         _mm_cmpgt_epi8(bytes, _mm_set1_epi8('9')))) &
                    (std::uint64_t{0xFFFF} << (16U * block));
@@ -145,7 +143,7 @@ bool ItemScanner::nextPlainLine(PlainLine& line) {
     const auto lineEnd = static_cast<unsigned>(std::countr_zero(masks.lineEnd));
     const std::uint64_t before = (std::uint64_t{1} << lineEnd) - 1;
     std::uint64_t commas = masks.comma & before;
-    if (lineEnd == 0 || (masks.quote & before) != 0) {
+    if (lineEnd == 0) {
         return false;
     }
     std::array<unsigned, 4> ends{};
@@ -159,10 +157,9 @@ bool ItemScanner::nextPlainLine(PlainLine& line) {
     if (commas != 0) {
         return false;
     }
-    // Blanks may stand inside the label ("2018/04/01 12:00"), not around it or in a number.
-    const std::uint64_t labelInside =
-        ends[0] >= 2 ? ((std::uint64_t{1} << (ends[0] - 1)) - 1) & ~std::uint64_t{1} : 0;
-    if ((masks.blank & before & ~labelInside) != 0) {
+    // A label that starts with a quote is quoted, and blanks around it are not part of it; a
+    // quote or a blank further in is text. The numbers hold digits and points only.
+    if (ends[0] > 0 && (window[0] == '"' || isBlank(window[0]) || isBlank(window[ends[0] - 1]))) {
         return false;
     }
     ends[3] = lineEnd;

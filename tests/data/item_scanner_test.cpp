@@ -225,9 +225,17 @@ std::vector<ReadPoint> readPoints(std::string_view text, bool shortcuts, ScanSta
 // Lines of every form the shortcuts take or must leave to next(): whatever they take, they read
 // as next() and readNumberItem do.
 TEST(ItemScannerTest, ShortcutsReadAsTheFullScan) {
-    const std::vector<std::string> labels = {
-        "2018/04/01", "",      "a b",  "\"q,\"\"\"",       "東京",
-        " pad",       "pad\t", "x\ty", "2018/04/01 12:00", "label-with-a-rather-long-text"};
+    const std::vector<std::string> labels = {"2018/04/01",
+                                             "",
+                                             "a b",
+                                             "\"q,\"\"\"",
+                                             "東京",
+                                             " pad",
+                                             "pad\t",
+                                             "x\ty",
+                                             "2018/04/01 12:00",
+                                             "a\"b",
+                                             "label-with-a-rather-long-text"};
     const std::vector<std::string> numbers = {"0",
                                               "-0",
                                               "12.5",
