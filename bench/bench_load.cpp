@@ -1,38 +1,52 @@
-// Benchmarks: loading a data file of a million rows.
+// Benchmarks: loading a data file of millions of rows, on the threads a load takes by default and
+// on one, with the memory the load takes.
+//
+// QUELMORA_BENCH_LOAD_FOLDER names a folder to write the generated files to and keep them in
+// (bench/compare_pandas.sh reads them there); otherwise they go to a temporary folder that is
+// removed when the benchmark ends.
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <array>
 #include <charconv>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 #include <system_error>
 
 #include "data/data_reader.h"
+#include "data/data_reader_private.h"
 
 namespace {
 
 using namespace quelmora;
 
-// A data file in a temporary folder, written once for every run of the benchmark and removed
-// when the program ends.
+// A data file of @p rows rows, written once for every run of the benchmark.
 class LoadFile {
 public:
-    explicit LoadFile(std::size_t rows)
-        : m_folder(std::filesystem::temp_directory_path() /
-                   ("quelmora_bench_load_" + std::to_string(::getpid()))),
-          m_path(m_folder / ("rows_" + std::to_string(rows) + ".csv")) {
+    explicit LoadFile(std::size_t rows) {
+        if (const char* kept = std::getenv("QUELMORA_BENCH_LOAD_FOLDER")) {
+            m_folder = kept;
+            m_keep = true;
+        } else {
+            m_folder = std::filesystem::temp_directory_path() /
+                       ("quelmora_bench_load_" + std::to_string(::getpid()));
+        }
+        m_path = m_folder / ("rows_" + std::to_string(rows) + ".csv");
         std::filesystem::create_directories(m_folder);
         write(rows);
     }
     ~LoadFile() {
         std::error_code error;
-        std::filesystem::remove_all(m_folder, error);
+        if (!m_keep) {
+            std::filesystem::remove_all(m_folder, error);
+        }
     }
     LoadFile(const LoadFile&) = delete;
     LoadFile& operator=(const LoadFile&) = delete;
@@ -41,10 +55,13 @@ public:
 
 private:
     // Daily date labels and three measurements of one decimal; every tenth row holds a 0 in one
-    // coordinate, so the default exclusion drops it.
+    // coordinate, so the default exclusion drops it. Written a megabyte at a time, so that the
+    // writing takes no memory of the size of the file.
     void write(std::size_t rows) const {
+        std::ofstream file(m_path, std::ios::binary);
         std::string text = "観測 1970-,気温(℃),湿度(%),日照時間(h)\n";
-        text.reserve(rows * 28);
+        constexpr std::size_t kChunk = std::size_t{1} << 20U;
+        text.reserve(kChunk + 64);
         std::mt19937 random(7U);
         std::uniform_int_distribution<int> tenths(-150, 400);
         std::uniform_int_distribution<int> percent(10, 100);
@@ -77,27 +94,48 @@ private:
                     ++year;
                 }
             }
+            if (text.size() >= kChunk) {
+                file.write(text.data(), static_cast<std::streamsize>(text.size()));
+                text.clear();
+            }
         }
-        std::ofstream(m_path, std::ios::binary)
-            .write(text.data(), static_cast<std::streamsize>(text.size()));
+        file.write(text.data(), static_cast<std::streamsize>(text.size()));
     }
 
     std::filesystem::path m_folder;
     std::filesystem::path m_path;
+    bool m_keep = false;
 };
 
-double peakResidentMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+// Returns a field of /proc/self/status ("VmRSS:", "VmHWM:") in bytes.
+double statusBytes(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with(key)) {
+            return std::stod(line.substr(key.size())) * 1024.0;  // kilobytes
+        }
+    }
+    return 0.0;
 }
 
-void BM_Load(benchmark::State& state) {
+// Starts the peak of the resident memory afresh from what is resident now.
+void resetResidentPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+void runLoad(benchmark::State& state, const ReaderOptions& options) {
     const auto rows = static_cast<std::size_t>(state.range(0));
     const LoadFile file(rows);
     std::int32_t count = 0;
+    // What earlier benchmarks left with the allocator is given back first, so that it does not
+    // count as held before the load.
+    ::malloc_trim(0);
+    const double residentBefore = statusBytes("VmRSS:");
+    resetResidentPeak();
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
-        ReadResult result = readPointFile(file.path(), Exclusion{});
+        ReadResult result =
+            readPointFile(file.path(), Exclusion{}, FileKinds::RegularOnly, nullptr, options);
         if (const auto* table = std::get_if<PointTable>(&result)) {
             count = table->Count;
         } else {
@@ -106,13 +144,28 @@ void BM_Load(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(result);
     }
+    // The peak of one load: each iteration's table is gone before the next is read.
+    const double peak = statusBytes("VmHWM:");
     state.counters["points"] = static_cast<double>(count);
     state.counters["file_MB"] =
         static_cast<double>(std::filesystem::file_size(file.path())) / (1024.0 * 1024.0);
-    state.counters["peak_rss_MB"] = peakResidentMegabytes();
+    state.counters["peak_rss_MB"] = peak / (1024.0 * 1024.0);
+    // What the load takes above what the process held before it: table, piece and buffers.
+    state.counters["bytes_per_row"] = (peak - residentBefore) / static_cast<double>(rows);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-BENCHMARK(BM_Load)->Arg(1000000)->Unit(benchmark::kMillisecond);
+void BM_Load(benchmark::State& state) {
+    runLoad(state, ReaderOptions{});
+}
+
+void BM_LoadOneThread(benchmark::State& state) {
+    ReaderOptions oneThread;
+    oneThread.threads = 1;
+    runLoad(state, oneThread);
+}
+
+BENCHMARK(BM_Load)->Arg(1000000)->Arg(4000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadOneThread)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,11 +4,14 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <fstream>
+#include <optional>
 #include <span>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "data/data_reader_private.h"
 #include "data/number_text.h"
 #include "data/text_encoding.h"
 
@@ -67,15 +70,17 @@ std::string brokenAxisPromise(const PointTable& table, const AxisOf& of) {
     for (std::size_t slot = 1; slot < values.size(); ++slot) {
         const double value = values[slot];
         const double normalised = scale.normalised(value);
-        const std::string where = name + "[" + std::to_string(slot) + "] = " + numberText(value);
+        const auto where = [&] {
+            return name + "[" + std::to_string(slot) + "] = " + numberText(value);
+        };
         if (!std::isfinite(value) || !std::isfinite(normalised)) {
-            return where + " is not finite";
+            return where() + " is not finite";
         }
         if (value < scale.minimum || value > scale.maximum) {
-            return where + " lies outside its bounds";
+            return where() + " lies outside its bounds";
         }
         if (equalBounds ? normalised != 0.5 : (normalised < 0.0 || normalised > 1.0)) {
-            return where + " normalises outside 0..1";
+            return where() + " normalises outside 0..1";
         }
         reachesMinimum = reachesMinimum || value == scale.minimum;
         reachesMaximum = reachesMaximum || value == scale.maximum;
@@ -165,9 +170,89 @@ std::string brokenPromise(const ReadResult& result, std::string_view fileName) {
     return brokenTablePromise(std::get<PointTable>(result));
 }
 
+std::string differences(const ReadResult& result, const ReadResult& expected) {
+    if (result.index() != expected.index()) {
+        return "one read gives a table, the other a reason";
+    }
+    if (const auto* error = std::get_if<ReadError>(&result)) {
+        const ReadError& other = std::get<ReadError>(expected);
+        if (error->message != other.message || error->kind != other.kind) {
+            return "the reasons differ: " + error->message + " / " + other.message;
+        }
+        return {};
+    }
+    if (!(std::get<PointTable>(result) == std::get<PointTable>(expected))) {
+        return "the tables differ";
+    }
+    return {};
+}
+
 std::string brokenReaderPromise(std::string_view bytes) {
-    return brokenPromise(readPointText(bytes, kCheckedFileName, exclusionForInput(bytes)),
-                         kCheckedFileName);
+    const Exclusion exclusion = exclusionForInput(bytes);
+    const ReadResult result = readPointText(bytes, kCheckedFileName, exclusion);
+    std::string broken = brokenPromise(result, kCheckedFileName);
+    if (!broken.empty()) {
+        return broken;
+    }
+    // Pieces of 1 to 64 bytes, each split among two threads wherever a line ends.
+    ReaderOptions split;
+    split.threads = 2;
+    split.segmentBytes = 1;
+    split.pieceBytes =
+        bytes.size() > 1 ? 1 + static_cast<std::size_t>(static_cast<unsigned char>(bytes[1]) % 64U)
+                         : 1;
+    broken = differences(readPointText(bytes, kCheckedFileName, exclusion, split), result);
+    return broken.empty() ? broken : "a split read: " + broken;
+}
+
+std::string brokenFilePromise(std::string_view bytes, const std::filesystem::path& path) {
+    {
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!file) {
+            return "the file could not be written";
+        }
+    }
+    const std::string fileName = path.string();
+    const Exclusion exclusion = exclusionForInput(bytes);
+    const ReadResult fromFile = readPointFile(path, exclusion, FileKinds::RegularOnly);
+    std::string broken = brokenPromise(fromFile, fileName);
+    if (!broken.empty()) {
+        return broken;
+    }
+    // The same bytes in memory read alike, the name aside.
+    ReadResult fromText = readPointText(bytes, fileName, exclusion);
+    broken = differences(fromFile, fromText);
+    if (!broken.empty()) {
+        return "the file and its bytes: " + broken;
+    }
+    broken = differences(readPointFile(path, exclusion, FileKinds::AnyReadable), fromFile);
+    if (!broken.empty()) {
+        return "a read for the command line: " + broken;
+    }
+
+    // A table that shows a file, with a label, as the window's does.
+    PointTable table;
+    table.appendRow(2, "shown", 1.0, 2.0, 3.0);
+    table.appendRow(5, "labelled", 4.0, 5.0, 6.0);
+    table.addLabel(2);
+    const PointTable before = table;
+    const std::optional<ReadError> error =
+        loadPointFile(table, path, exclusion, FileKinds::RegularOnly);
+    if (error) {
+        if (!(table == before)) {
+            return "a failed load changed the table";
+        }
+        return error->message == std::get<ReadError>(fromFile).message
+                   ? ""
+                   : "the load and the read give other reasons";
+    }
+    if (table.LabelCount() != 1 || table.labelRow(1) != 5) {
+        return "a load lost the label";
+    }
+    PointTable expected = before;
+    expected.takeData(std::get<PointTable>(std::move(fromText)));
+    return table == expected ? "" : "the loaded table is not the one read";
 }
 
 }  // namespace quelmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -23,8 +24,21 @@ inline constexpr std::string_view kCheckedFileName = "入力 data.csv";
 /// characters, and axis names ending in their bounds.
 [[nodiscard]] std::string brokenPromise(const ReadResult& result, std::string_view fileName);
 
+/// Returns what differs between @p result and @p expected: another kind of result, another
+/// reason, or another table; empty when they are the same.
+[[nodiscard]] std::string differences(const ReadResult& result, const ReadResult& expected);
+
 /// Reads @p bytes as kCheckedFileName with exclusionForInput(@p bytes) and returns
-/// brokenPromise of the result.
+/// brokenPromise of the result, or what differs when the read is split into small pieces among
+/// threads (chosen by the input's second byte).
 [[nodiscard]] std::string brokenReaderPromise(std::string_view bytes);
+
+/// Writes @p bytes to the file @p path and reads it as the window does (regular files only) and
+/// as the command line does, and loads it into a table that shows another file with a label.
+/// Returns the first promise that does not hold: those of brokenPromise for the file's name, the
+/// result of readPointText on the same bytes (but for the name), a table left untouched by a
+/// failed load and one that takes the data and keeps its label after a load that works.
+[[nodiscard]] std::string brokenFilePromise(std::string_view bytes,
+                                            const std::filesystem::path& path);
 
 }  // namespace quelmora

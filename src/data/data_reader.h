@@ -12,31 +12,17 @@
 
 namespace quelmora {
 
-/// Why a load failed: one line in Japanese naming the file (and the line where it applies).
+/// Whether a load failed or was called off.
 enum class ReadErrorKind {
-    Failed,     ///< the file could not be read; message says why
+    Failed,     ///< the file cannot be read as a data file
     Cancelled,  ///< the observer asked the load to stop
 };
 
+/// Why a load did not give a table: one line in Japanese naming the file (and the line where it
+/// applies).
 struct ReadError {
     std::string message;
     ReadErrorKind kind = ReadErrorKind::Failed;
-};
-
-/// Told of a load's progress and asked whether to stop; called on the loading thread only.
-class LoadObserver {
-public:
-    virtual ~LoadObserver() = default;
-    /// @p bytesDone of @p bytesTotal (0 when unknown) are read and parsed; @p rows data rows.
-    virtual void progressed(std::uint64_t bytesDone, std::uint64_t bytesTotal,
-                            std::int64_t rows) = 0;
-    /// Polled between pieces of work; true ends the load as cancelled.
-    [[nodiscard]] virtual bool stopRequested() = 0;
-
-protected:
-    LoadObserver() = default;
-    LoadObserver(const LoadObserver&) = default;
-    LoadObserver& operator=(const LoadObserver&) = default;
 };
 
 using ReadResult = std::variant<PointTable, ReadError>;
@@ -48,22 +34,35 @@ enum class FileKinds {
     RegularOnly,  ///< regular files only; anything else is refused with a reason
 };
 
+/// Told of a load's progress and asked whether to stop; called on the loading thread only.
+class LoadObserver {
+public:
+    virtual ~LoadObserver() = default;
+    /// @p bytesDone of @p bytesTotal (0 when unknown) are read and parsed; @p rows data rows.
+    virtual void progressed(std::uint64_t bytesDone, std::uint64_t bytesTotal,
+                            std::int64_t rows) = 0;
+    /// Polled between pieces of work; true ends the load as cancelled.
+    [[nodiscard]] virtual bool stopRequested() = 0;
+};
+
 /// Reads a whole data file from @p bytes into a fresh table: header, kept rows, bounds,
 /// normalised coordinates, decorated axis names and the date-label decision. @p fileName names
 /// the file in error messages. Never returns a half-read table.
 [[nodiscard]] ReadResult readPointText(std::string_view bytes, std::string_view fileName,
                                        const Exclusion& exclusion);
 
-/// Reads the data file at @p path; see readPointText. @p observer, when given, is told of the
-/// progress and may stop the load.
+/// Reads the data file at @p path; see readPointText. The file is read in pieces, so memory holds
+/// the table and a piece of the file, not the whole file; a file whose table would not fit in
+/// the memory the system has available is refused. Safe to run on any thread; @p observer, if
+/// given, is told of the progress and may stop the load.
 [[nodiscard]] ReadResult readPointFile(const std::filesystem::path& path,
                                        const Exclusion& exclusion,
                                        FileKinds kinds = FileKinds::AnyReadable,
                                        LoadObserver* observer = nullptr);
 
 /// Loads the data file at @p path into @p table: on success the table takes the new data and
-/// keeps its labels and nullopt is returned; on failure the table is untouched and the reason is
-/// returned.
+/// keeps its labels and nullopt is returned; on failure or when cancelled the table is untouched
+/// and the reason is returned.
 [[nodiscard]] std::optional<ReadError> loadPointFile(PointTable& table,
                                                      const std::filesystem::path& path,
                                                      const Exclusion& exclusion,

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "data/characters.h"
 #include "data/leading_number.h"
 
 namespace quelmora {
@@ -42,14 +43,6 @@ struct DateFields {
     int minute = 0;
     int second = 0;
 };
-
-bool isDigit(char character) {
-    return character >= '0' && character <= '9';
-}
-
-bool isBlank(char character) {
-    return character == ' ' || character == '\t';
-}
 
 // Matches @p pattern against the start of @p text; returns the length taken, or nullopt.
 std::optional<std::size_t> matchForm(std::string_view pattern, std::string_view text,

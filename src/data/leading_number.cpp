@@ -2,23 +2,22 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <limits>
+
+#include "data/characters.h"
 
 namespace quelmora {
 
 namespace {
-
-bool isDigit(char character) {
-    return character >= '0' && character <= '9';
-}
 
 // For a span the double parser refused as out of range: whether its magnitude lies above the
 // double range (true) or below it (false). The span is digits with an optional point and an
 // optional exponent, and is not all zeros.
 bool isAboveRange(std::string_view number) {
     std::size_t position = 0;
-    long integerDigits = 0;
-    long fractionZeros = 0;
+    std::int64_t integerDigits = 0;
+    std::int64_t fractionZeros = 0;
     bool significantSeen = false;
     while (position < number.size() && isDigit(number[position])) {
         if (significantSeen || number[position] != '0') {
@@ -38,7 +37,7 @@ bool isAboveRange(std::string_view number) {
             ++position;
         }
     }
-    long exponent = 0;
+    std::int64_t exponent = 0;
     if (position < number.size() && (number[position] == 'e' || number[position] == 'E')) {
         ++position;
         bool negative = false;
@@ -46,7 +45,9 @@ bool isAboveRange(std::string_view number) {
             negative = number[position] == '-';
             ++position;
         }
-        constexpr long kExponentCap = 1'000'000;
+        // Held at this, an exponent still outweighs any count of digits a text can have, so the
+        // judgement below is that of the exact exponent.
+        constexpr std::int64_t kExponentCap = 100'000'000'000'000'000;
         while (position < number.size() && isDigit(number[position])) {
             exponent = std::min(exponent * 10 + (number[position] - '0'), kExponentCap);
             ++position;
@@ -55,7 +56,8 @@ bool isAboveRange(std::string_view number) {
             exponent = -exponent;
         }
     }
-    const long leadingExponent = integerDigits > 0 ? integerDigits - 1 : -(fractionZeros + 1);
+    const std::int64_t leadingExponent =
+        integerDigits > 0 ? integerDigits - 1 : -(fractionZeros + 1);
     return leadingExponent + exponent > 0;
 }
 

@@ -1,6 +1,11 @@
 #include "data/point_table.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
 #include <utility>
 
 namespace quelmora {
@@ -10,8 +15,8 @@ std::string_view PointTable::Label(std::int32_t index) const {
         return {};
     }
     const auto at = slot(index);
-    return std::string_view(m_labelText)
-        .substr(m_labelStart[at], m_labelStart[at + 1] - m_labelStart[at]);
+    const std::size_t start = labelEnd(at - 1);
+    return {m_labelText.data() + start, labelEnd(at) - start};
 }
 
 AxisScale PointTable::scale(Axis axis) const {
@@ -50,8 +55,23 @@ std::int32_t PointTable::indexOfRow(std::int64_t row) const {
 }
 
 void PointTable::appendRow(std::int64_t row, std::string_view label, double x, double y, double z) {
-    m_labelText.append(label);
-    m_labelStart.push_back(m_labelText.size());
+    const auto at = static_cast<std::size_t>(Count) + 1;
+    if (Count == std::numeric_limits<std::int32_t>::max()) {
+        throw std::length_error("a point table holds at most 2^31 - 1 points");
+    }
+    if (row < 0 || row > std::numeric_limits<std::uint32_t>::max()) {
+        throw std::length_error("a point table holds rows up to 2^32 - 1");
+    }
+    const std::size_t end = m_labelText.size() + label.size();
+    const bool startsBlock = (at & ((std::size_t{1} << kLabelBlockBits) - 1)) == 0;
+    if (!startsBlock && end - m_labelBlockEnds.back() > std::numeric_limits<std::uint32_t>::max()) {
+        throw std::length_error("a point table holds less than 4 GiB of labels per block");
+    }
+    m_labelText.insert(m_labelText.end(), label.begin(), label.end());
+    if (startsBlock) {
+        m_labelBlockEnds.push_back(end);
+    }
+    m_labelEnds.push_back(static_cast<std::uint32_t>(end));
     m_values[0].push_back(x);
     m_values[1].push_back(y);
     m_values[2].push_back(z);
@@ -63,13 +83,39 @@ void PointTable::appendPoint(std::string_view label, double x, double y, double 
     appendRow(static_cast<std::int64_t>(m_rows.back()) + 1, label, x, y, z);
 }
 
-void PointTable::reserve(std::size_t points, std::size_t labelBytes) {
-    for (std::vector<double>& column : m_values) {
-        column.reserve(points + 1);
+namespace {
+
+// Asks for the room of a large column to be backed by huge pages where the system offers them:
+// a page fault then maps 2 MiB rather than 4 KiB, which makes the first writes of a table of
+// millions of points several times faster. Only whole huge pages inside the room are asked for.
+void adviseHugePages(const void* data, std::size_t bytes) {
+    constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20U;
+    const auto start = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
+    const std::uintptr_t last = (start + bytes) & ~(kHugePage - 1);
+    if (last > first) {
+        // madvise takes a mutable pointer but changes no byte.
+        char* const room = const_cast<char*>(static_cast<const char*>(data));
+        ::madvise(room + (first - start), last - first, MADV_HUGEPAGE);
     }
-    m_rows.reserve(points + 1);
-    m_labelStart.reserve(points + 2);
-    m_labelText.reserve(labelBytes);
+}
+
+template <typename Column>
+void reserveColumn(Column& column, std::size_t size) {
+    column.reserve(size);
+    adviseHugePages(column.data(), column.capacity() * sizeof(column[0]));
+}
+
+}  // namespace
+
+void PointTable::reserve(std::size_t points, std::size_t labelBytes) {
+    for (Column<double>& column : m_values) {
+        reserveColumn(column, points + 1);
+    }
+    reserveColumn(m_rows, points + 1);
+    reserveColumn(m_labelEnds, points + 1);
+    m_labelBlockEnds.reserve((points >> kLabelBlockBits) + 1);
+    reserveColumn(m_labelText, labelBytes);
 }
 
 bool PointTable::Labelled(std::int32_t index) const {
@@ -129,7 +175,8 @@ void PointTable::takeData(PointTable&& loaded) {
     ZMin = loaded.ZMin;
     DateLabels = loaded.DateLabels;
     m_labelText = std::move(loaded.m_labelText);
-    m_labelStart = std::move(loaded.m_labelStart);
+    m_labelEnds = std::move(loaded.m_labelEnds);
+    m_labelBlockEnds = std::move(loaded.m_labelBlockEnds);
 }
 
 bool operator==(const PointTable& left, const PointTable& right) {
@@ -141,7 +188,8 @@ bool operator==(const PointTable& left, const PointTable& right) {
            left.XMax == right.XMax && left.YMax == right.YMax && left.ZMax == right.ZMax &&
            left.XMin == right.XMin && left.YMin == right.YMin && left.ZMin == right.ZMin &&
            left.DateLabels == right.DateLabels && left.m_labelText == right.m_labelText &&
-           left.m_labelStart == right.m_labelStart && left.m_labelRows == right.m_labelRows;
+           left.m_labelEnds == right.m_labelEnds &&
+           left.m_labelBlockEnds == right.m_labelBlockEnds && left.m_labelRows == right.m_labelRows;
 }
 
 }  // namespace quelmora

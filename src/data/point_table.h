@@ -10,6 +10,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "data/column.h"
+
 namespace quelmora {
 
 /// The three coordinates of a point.
@@ -104,12 +106,14 @@ public:
     [[nodiscard]] std::int32_t indexOfRow(std::int64_t row) const;
 
     /// Appends a point as index Count + 1 from data row @p row, which must lie after the row of
-    /// the point before it, and counts it.
+    /// the point before it, and counts it. Throws std::length_error when the table cannot hold
+    /// it (more than 2^31 - 1 points, a row beyond 2^32 - 1, or 2^16 labels of 4 GiB or more).
     void appendRow(std::int64_t row, std::string_view label, double x, double y, double z);
     /// Appends a point from the row after the last point's row.
     void appendPoint(std::string_view label, double x, double y, double z);
 
-    /// Reserves room for @p points points and @p labelBytes bytes of label text.
+    /// Reserves room for @p points points and @p labelBytes bytes of label text; large room is
+    /// backed by huge pages where the system offers them, which makes its first writes faster.
     void reserve(std::size_t points, std::size_t labelBytes);
 
     /// Returns whether the row of point @p index is in the label list.
@@ -140,18 +144,34 @@ public:
     friend bool operator==(const PointTable& left, const PointTable& right);
 
 private:
+    friend class PointTableWriter;
+
     [[nodiscard]] static std::size_t slot(std::int32_t index) {
         return static_cast<std::size_t>(index);
     }
 
+    /// Labels are held in blocks of 2^kLabelBlockBits slots for their ends to fit 32 bits.
+    static constexpr unsigned kLabelBlockBits = 16;
+
+    /// Returns where the label of slot @p at ends in m_labelText.
+    [[nodiscard]] std::size_t labelEnd(std::size_t at) const {
+        const std::uint64_t blockEnd = m_labelBlockEnds[at >> kLabelBlockBits];
+        return static_cast<std::size_t>(
+            blockEnd +
+            static_cast<std::uint32_t>(m_labelEnds[at] - static_cast<std::uint32_t>(blockEnd)));
+    }
+
     /// The file's values of x, y and z, slots 0..Count.
-    std::array<std::vector<double>, 3> m_values{std::vector<double>{0.0}, std::vector<double>{0.0},
-                                                std::vector<double>{0.0}};
+    std::array<Column<double>, 3> m_values{Column<double>{0.0}, Column<double>{0.0},
+                                           Column<double>{0.0}};
     /// Data row of each point, slots 0..Count; strictly increasing from slot 1.
-    std::vector<std::uint32_t> m_rows{0};
-    std::string m_labelText;  ///< all labels, back to back
-    /// Label i is m_labelText[m_labelStart[i], m_labelStart[i + 1]).
-    std::vector<std::size_t> m_labelStart{0, 0};
+    Column<std::uint32_t> m_rows{0};
+    Column<char> m_labelText;  ///< all labels, back to back
+    /// The low 32 bits of where the label of each slot 0..Count ends in m_labelText; label i is
+    /// m_labelText[labelEnd(i - 1), labelEnd(i)).
+    Column<std::uint32_t> m_labelEnds{0};
+    /// Where the label of the first slot of each block ends, in full; no block holds 4 GiB.
+    std::vector<std::uint64_t> m_labelBlockEnds{0};
     std::vector<std::int64_t> m_labelRows;            ///< labelled rows in the order labelled
     std::unordered_set<std::int64_t> m_labelledRows;  ///< the same rows, to look up
 };

@@ -1,4 +1,5 @@
 #include "data/data_reader.h"
+#include "data/data_reader_private.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -352,10 +353,16 @@ TEST(DataReaderTest, BadInputGivesItsReasonAndLeavesTheTableAlone) {
         {"empty", "", "は空です。", 0},
         {"only blanks", " \r\n\n", "は空です。", 0},
         {"header cut", "t,x\ny", "見出しの 4 項目がそろう前にファイルが終わっています。", 2},
-        {"group cut", "t,x,y,z\na,1,2,3\nb,1\n2\n",
-         "ラベル、x、y、z の 4 項目がそろう前にファイルが終わっています。", 4},
-        {"group cut after its label", "t,x,y,z\na,1,2,3\n\nb\n",
-         "ラベル、x、y、z の 4 項目がそろう前にファイルが終わっています。", 4},
+        {"point cut over two lines", "t,x,y,z\na,1,2,3\nb,1\n2\n",
+         "ラベル、x、y、z の 4 "
+         "項目がそろう前にファイルが終わっています（この行で始まる点には数値が 2 "
+         "つしかありません）。",
+         3},
+        {"point cut after its label", "t,x,y,z\na,1,2,3\n\nb\n",
+         "ラベル、x、y、z の 4 "
+         "項目がそろう前にファイルが終わっています（この行にはラベルしかありませ"
+         "ん）。",
+         4},
         {"not a number", "t,x,y,z\na,1,2,3\nb,1,abc,3\n", "「abc」は数値ではありません。", 3},
         {"nan", "t,x,y,z\na,nan,2,3\n", "「nan」は数値ではありません。", 2},
         {"inf", "t,x,y,z\na,1,-inf,3\n", "「-inf」は数値ではありません。", 2},
@@ -386,6 +393,38 @@ TEST(DataReaderTest, BadInputGivesItsReasonAndLeavesTheTableAlone) {
          "UTF-8 としても Shift_JIS としても読めない文字があります。", 2},
         {"mark, then not utf-8", "\xEF\xBB\xBFt,x,y,z\n\na\xC3,1,2,3\n",
          "UTF-8 として読めない文字があります。", 3},
+        // Japanese UTF-8 text is often valid Shift_JIS too: one bad byte must not turn it into
+        // other characters.
+        {"utf-8 japanese with one bad byte", "表題,気温,湿度,日照\n東京,1,2,3\n大阪\xFF,4,5,6\n",
+         "UTF-8 として読めない文字があります。", 3},
+        {"nul after a bad number", "t,x,y,z\na,1,x,3\nb,4,5,6\n\0"s,
+         "NUL 文字があります。テキストのデータファイルではありません。", 4},
+        {"bad byte after a bad number", "t,x,y,z\n東京,1,x,3\nb,4,5,6\n\xFF",
+         "UTF-8 として読めない文字があります。", 4},
+        {"value missing in a row", "t,x,y,z\n2023/01/01,1,2\n2023/01/02,4,5,6\n",
+         "点ごとにラベルと 3 つの数値が要りますが、この行にはラベルのあと数値が 2 "
+         "つしかありません（3 行目の「2023/01/02」は数値ではありません）。",
+         2},
+        {"point over two lines missing a value", "t,x,y,z\na,1,2,3\nb,1\n2\nc,4,5,6\n",
+         "この行で始まる点には数値が 2 つしかありません（5 行目の「c」は数値ではありません）。", 3},
+        {"bad number inside its line", "t,x,y,z\na\n1,x,3\n", "「x」は数値ではありません。", 3},
+        {"five columns", "t,x,y,z,w\na,1,2,3,4\nb,5,6,7,8\n",
+         "この行から、各行の項目が 4 つではなく 5 つです。データファイルの各行は、ラベル、x、y、z "
+         "の 4 "
+         "項目をカンマで区切ったものです。",
+         1},
+        {"five columns below a header of four", "t,x,y,z\na,1,2,3,4\nb,5,6,7,8\nc,1,2,3,4\n",
+         "この行から、各行の項目が 4 つではなく 5 つです。", 2},
+        {"trailing comma on every line", "t,x,y,z,\r\na,1,2,3,\r\nb,4,5,6,\r\n",
+         "4 つではなく 5 つです（行末のカンマのあとにも空の項目があります）。", 1},
+        {"tab-separated", "t\tx\ty\tz\na\t1\t2\t3\nb\t4\t5\t6\nc\t7\t8\t9\nd\t1\t2\t3\n",
+         "4 つではなく 1 つです（項目がタブで区切られているようです）。", 1},
+        {"semicolon-separated, cut in the header", "t;x;y;z\na;1;2;3\n",
+         "4 つではなく 1 つです（項目がセミコロンで区切られているようです）。", 1},
+        {"three columns", "t,x,y\na,1,2\nb,3,4\n", "4 つではなく 3 つです。", 1},
+        {"number of two million digits beyond the range",
+         "t,x,y,z\na,1,1,1\nb,0." + std::string(2'000'000, '0') + "1e+99999999,1,1\n",
+         "は扱える数値の範囲を超えています。", 3},
     };
     const TemporaryFolder folder;
     PointTable table;
@@ -410,6 +449,26 @@ TEST(DataReaderTest, BadInputGivesItsReasonAndLeavesTheTableAlone) {
         EXPECT_EQ(error->message.find('\n'), std::string::npos) << testCase.name;
         EXPECT_TRUE(table == before) << testCase.name;
     }
+}
+
+// The same Japanese text in each encoding: Shift_JIS loads, even when its first characters also
+// read as UTF-8; UTF-8 with one bad byte is refused at the line of the byte.
+TEST(DataReaderTest, JapaneseTextIsReadInItsOwnEncoding) {
+    const std::string shiftJis =
+        "\xC3\xBD\xC4,\x8B\x43\x89\xB7,\x8E\xBC\x93x,\x93\xFA\x8F\xC6\n\x93\x8C\x8B\x9E,1,2,3\n"
+        "\x91\xE5\x8D\xE3,4,5,6\n";
+    const PointTable table = readTable(shiftJis);
+    EXPECT_EQ(table.Title, "ﾃｽﾄ");
+    EXPECT_EQ(table.AxisName[0], "気温(1-4)");
+    EXPECT_EQ(labelsOf(table), (std::vector<std::string>{"東京", "大阪"}));
+
+    const PointTable utf8 = readTable("ﾃｽﾄ,気温,湿度,日照\n東京,1,2,3\n大阪,4,5,6\n");
+    EXPECT_TRUE(utf8 == table);
+    ReadResult bad = readPointText("ﾃｽﾄ,気温,湿度,日照\n東京,1,2,3\n大阪,4,5,6\n\n\x93\x8C,7,8,9\n",
+                                   "a.csv", {});
+    ASSERT_TRUE(std::holds_alternative<ReadError>(bad));
+    EXPECT_EQ(std::get<ReadError>(bad).message,
+              "ファイル「a.csv」の 5 行目：UTF-8 として読めない文字があります。");
 }
 
 TEST(DataReaderTest, MissingFilesAndFoldersGiveTheirReason) {
@@ -542,6 +601,245 @@ TEST(DataReaderTest, DamagedFilesNeverGiveNonFiniteValues) {
             ASSERT_EQ(message.find_first_of("\r\n"), std::string::npos) << bytes;
         }
     }
+}
+
+}  // namespace
+}  // namespace quelmora
+
+namespace quelmora {
+namespace {
+
+// A data file of every form the reader takes, and some it refuses: quoted labels holding
+// commas, quotes and line ends, Japanese text, blanks, blank lines, CR LF, CR and LF, points
+// that span lines, several points on a line, number forms that the shortcuts leave to the full
+// reading, and now and then a byte-order mark, a comma at the end or one fault.
+std::string generatedFile(std::uint32_t seed, std::size_t bytes) {
+    std::mt19937 random(seed);
+    const auto pick = [&random](const auto& choices) {
+        return choices[random() % std::size(choices)];
+    };
+    const char* const labels[] = {"2018/04/01",
+                                  "\"a,b\"",
+                                  "\"two\nlines\"",
+                                  "\"say \"\"hi\"\"\"",
+                                  "東京",
+                                  "  ｵｵｻｶ ",
+                                  "",
+                                  "\"\r\n\"",
+                                  "p",
+                                  "𝄞"};
+    const char* const numbers[] = {"12.5", "-0.25",       "3",  "",    " 7 ",    "1e3",  "\"4\"",
+                                   "0",    "123456789.5", ".5", "-7.", "2.5E-3", "99999"};
+    const char* const ends[] = {"\n", "\r\n", "\r", "\n\n", "\r\n  \r\n"};
+    std::string text = random() % 4 == 0 ? "\xEF\xBB\xBF" : "";
+    text += "表題,\"x, 気温\",y,z\r\n";
+    while (text.size() < bytes) {
+        text += pick(labels);
+        for (int number = 0; number < 3; ++number) {
+            // A point now and then spans lines (not after its label: an empty label alone
+            // would be a blank line).
+            if (number > 0 && random() % 23 == 0) {
+                text += "\n1";
+            } else {
+                text += ",";
+                text += pick(numbers);
+            }
+        }
+        text += random() % 17 == 0 ? "," : pick(ends);
+    }
+    switch (random() % 6) {
+        case 0:
+            text.insert(random() % text.size(), "abc,");
+            break;
+        case 1:
+            text.insert(random() % text.size(), "\"");
+            break;
+        case 2:
+            text.insert(random() % text.size(), 1, '\xFF');
+            break;
+        case 3:
+            text += "a,1,2,";
+            break;
+        default:
+            break;
+    }
+    return text;
+}
+
+std::string describe(const ReadResult& result) {
+    if (const auto* error = std::get_if<ReadError>(&result)) {
+        return "error: " + error->message;
+    }
+    const auto& table = std::get<PointTable>(result);
+    return "table of " + std::to_string(table.Count) + " points";
+}
+
+// However the work is divided, into pieces read one after another and stretches parsed by
+// several threads, the result is the one-thread result, reason and line included.
+TEST(DataReaderTest, SplitReadsMatchTheOneThreadRead) {
+    ReaderOptions whole;
+    whole.threads = 1;
+    whole.pieceBytes = std::size_t{1} << 24U;
+    std::vector<ReaderOptions> splits;
+    for (const std::size_t piece : {5U, 64U, 509U, 4096U}) {
+        ReaderOptions split;
+        split.threads = 4;
+        split.segmentBytes = 1;
+        split.pieceBytes = piece;
+        splits.push_back(split);
+    }
+    splits.push_back({2, 1000, 100, std::nullopt});
+    int failures = 0;
+    for (std::uint32_t seed = 1; seed <= 24; ++seed) {
+        const std::string text = generatedFile(seed, 6000 + seed * 500);
+        const Exclusion exclusion{seed % 3 != 0, seed % 5 == 0 ? 3.0 : 0.0};
+        const ReadResult expected = readPointText(text, "gen.csv", exclusion, whole);
+        failures += std::holds_alternative<ReadError>(expected) ? 1 : 0;
+        for (const ReaderOptions& split : splits) {
+            const ReadResult result = readPointText(text, "gen.csv", exclusion, split);
+            const std::string where =
+                "seed " + std::to_string(seed) + ", pieces of " + std::to_string(split.pieceBytes);
+            ASSERT_EQ(describe(result), describe(expected)) << where;
+            if (const auto* table = std::get_if<PointTable>(&result)) {
+                ASSERT_TRUE(*table == std::get<PointTable>(expected)) << where;
+            } else {
+                ASSERT_EQ(std::get<ReadError>(result).kind, std::get<ReadError>(expected).kind);
+            }
+        }
+    }
+    // Both loads and refusals were compared.
+    EXPECT_GT(failures, 2);
+    EXPECT_LT(failures, 22);
+}
+
+// Labels are held in blocks of 65536 points; they read the same across the blocks' edges,
+// whether the table is filled by a load or one point at a time.
+TEST(DataReaderTest, LabelsReadAcrossTheirBlocks) {
+    std::string text = "t,x,y,z\n";
+    PointTable byHand;
+    for (int row = 1; row <= 140000; ++row) {
+        const std::string label = "p" + std::to_string(row * 7);
+        text += label + ",1," + std::to_string(row) + ",2\n";
+        byHand.appendRow(row, label, 1.0, row, 2.0);
+    }
+    ReaderOptions split;
+    split.threads = 3;
+    split.segmentBytes = 1;
+    split.pieceBytes = 300000;
+    ReadResult result = readPointText(text, "many.csv", kExclusionOff, split);
+    ASSERT_TRUE(std::holds_alternative<PointTable>(result)) << describe(result);
+    const auto& table = std::get<PointTable>(result);
+    ASSERT_EQ(table.Count, byHand.Count);
+    for (const int index : {1, 65535, 65536, 65537, 131071, 131072, 131073, 140000}) {
+        EXPECT_EQ(table.Label(index), "p" + std::to_string(index * 7)) << index;
+        EXPECT_EQ(table.Label(index), byHand.Label(index)) << index;
+        EXPECT_EQ(table.Row(index), index);
+        EXPECT_EQ(table.fileY(index), index);
+    }
+    EXPECT_EQ(table.Label(140001), "");
+}
+
+// Told of each piece; stops when asked, at the next piece or within a long one.
+class RecordingObserver : public LoadObserver {
+public:
+    explicit RecordingObserver(int stopAtQuestion) : m_stopAtQuestion(stopAtQuestion) {}
+
+    void progressed(std::uint64_t bytesDone, std::uint64_t bytesTotal, std::int64_t rows) override {
+        EXPECT_GE(bytesDone, m_lastBytes);
+        EXPECT_GE(rows, m_lastRows);
+        m_lastBytes = bytesDone;
+        m_lastRows = rows;
+        m_total = bytesTotal;
+        ++m_reports;
+    }
+    bool stopRequested() override { return ++m_questions == m_stopAtQuestion; }
+
+    std::uint64_t m_lastBytes = 0;
+    std::int64_t m_lastRows = 0;
+    std::uint64_t m_total = 0;
+    int m_reports = 0;
+    int m_questions = 0;
+
+private:
+    int m_stopAtQuestion;
+};
+
+TEST(DataReaderTest, TellsTheProgressAndStopsWhenAsked) {
+    const TemporaryFolder folder;
+    std::string text = "t,x,y,z\n";
+    for (int row = 1; row <= 200000; ++row) {
+        text += "r" + std::to_string(row) + ",1,2,3\n";
+    }
+    const auto path = folder.write("rows.csv", text);
+    ReaderOptions pieces;
+    pieces.pieceBytes = 64 << 10;
+
+    RecordingObserver watching(0);
+    ReadResult result = readPointFile(path, {}, FileKinds::RegularOnly, &watching, pieces);
+    ASSERT_TRUE(std::holds_alternative<PointTable>(result)) << describe(result);
+    EXPECT_EQ(watching.m_total, text.size());
+    EXPECT_EQ(watching.m_lastBytes, text.size());
+    EXPECT_EQ(watching.m_lastRows, 200000);
+    EXPECT_GT(watching.m_reports, static_cast<int>(text.size() / (64 << 10)));
+
+    // Asked between pieces, and within a piece of many points read by one thread.
+    ReaderOptions onePiece;
+    onePiece.threads = 1;
+    onePiece.pieceBytes = std::size_t{1} << 24U;
+    for (const auto& [options, question] : {std::pair{pieces, 3}, std::pair{onePiece, 2}}) {
+        PointTable table;
+        ASSERT_FALSE(loadPointFile(table, kFixtures / "ten_rows.csv", {}));
+        const PointTable before = table;
+        RecordingObserver stopping(question);
+        ReadResult stopped = readPointFile(path, {}, FileKinds::RegularOnly, &stopping, options);
+        ASSERT_TRUE(std::holds_alternative<ReadError>(stopped)) << describe(stopped);
+        EXPECT_EQ(std::get<ReadError>(stopped).kind, ReadErrorKind::Cancelled);
+        EXPECT_EQ(std::get<ReadError>(stopped).message,
+                  "ファイル「" + path.string() + "」の読み込みを取り消しました。");
+        EXPECT_EQ(stopping.m_questions, question);
+
+        RecordingObserver stoppingLoad(2);
+        const auto error = loadPointFile(table, path, {}, FileKinds::RegularOnly, &stoppingLoad);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->kind, ReadErrorKind::Cancelled);
+        EXPECT_TRUE(table == before);
+    }
+}
+
+TEST(DataReaderTest, RefusesATableBeyondTheMemory) {
+    std::string rows = "t,x,y,z\n";
+    while (rows.size() < (std::size_t{8} << 20U)) {
+        rows += "2018/04/01,12.5,60,7.25\n";
+    }
+    ReaderOptions small;
+    small.pieceBytes = 256 << 10;
+    small.availableMemory = std::uint64_t{4} << 20U;
+    ReadResult refused = readPointText(rows, "big.csv", {}, small);
+    ASSERT_TRUE(std::holds_alternative<ReadError>(refused));
+    EXPECT_THAT(std::get<ReadError>(refused).message,
+                ::testing::MatchesRegex("ファイル「big\\.csv」は大きすぎます。8\\.0 MiB "
+                                        "のこのファイルを読み込むには約 1[0-9]\\.[0-9] MiB "
+                                        "のメモリーが要りますが、使えるのは 4\\.0 MiB です。"));
+
+    // A start that shows no points tells nothing of the rest: the table is refused where it
+    // outgrows the memory.
+    std::string dropped = "t,x,y,z\n";
+    while (dropped.size() < (std::size_t{1} << 20U)) {
+        dropped += "a,0,0,0\n";
+    }
+    refused = readPointText(dropped + rows.substr(8), "late.csv", {}, small);
+    ASSERT_TRUE(std::holds_alternative<ReadError>(refused));
+    EXPECT_THAT(std::get<ReadError>(refused).message,
+                HasSubstr("ファイル「late.csv」は大きすぎます。読み込んだ "));
+    EXPECT_THAT(std::get<ReadError>(refused).message, HasSubstr("使えるのは 4.0 MiB です。"));
+
+    // Lines that hold no points need no room.
+    ReaderOptions tight;
+    tight.availableMemory = std::uint64_t{16} << 20U;
+    const ReadResult blank = readPointText("t,x,y,z\n" + std::string(std::size_t{64} << 20U, '\n'),
+                                           "blank.csv", {}, tight);
+    ASSERT_TRUE(std::holds_alternative<PointTable>(blank)) << describe(blank);
+    EXPECT_EQ(std::get<PointTable>(blank).Count, 0);
 }
 
 }  // namespace

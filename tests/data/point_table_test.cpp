@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -78,6 +79,18 @@ TEST(PointTableTest, NormalisesBetweenTheBounds) {
     for (const ScaleCase& testCase : cases) {
         EXPECT_EQ(testCase.scale.normalised(testCase.value), testCase.normalised) << testCase.name;
     }
+}
+
+// A row the table cannot hold is refused before anything changes, so a reader can give a reason
+// and drop the table.
+TEST(PointTableTest, RefusesARowItCannotHold) {
+    PointTable table = tableOf(2);
+    const PointTable before = table;
+    EXPECT_THROW(table.appendRow(std::int64_t{1} << 32U, "far", 1.0, 2.0, 3.0), std::length_error);
+    EXPECT_TRUE(table == before);
+    table.appendRow((std::int64_t{1} << 32U) - 1, "last", 1.0, 2.0, 3.0);
+    EXPECT_EQ(table.Row(3), (std::int64_t{1} << 32U) - 1);
+    EXPECT_EQ(table.Label(3), "last");
 }
 
 TEST(PointTableTest, FindsPointsByTheirRows) {

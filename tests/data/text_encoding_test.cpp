@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
+#include <algorithm>
 #include <string>
 
 namespace quelmora {
@@ -14,39 +14,118 @@ struct EncodingCase {
     const char* name;
     std::string bytes;
     TextEncoding encoding;
-    std::optional<std::string> utf8;
+    TextFault fault;
+    std::string text;         // the text decoded before the fault
+    std::size_t faultOffset;  // where the fault lies in the decoded text
 };
 
-TEST(TextEncodingTest, DetectsAndConverts) {
-    const EncodingCase cases[] = {
-        {"empty", "", TextEncoding::Utf8, ""},
-        {"ascii", "t,x,y,z\n", TextEncoding::Utf8, "t,x,y,z\n"},
-        {"utf-8", "気温,ﾃﾞｰﾀ", TextEncoding::Utf8, "気温,ﾃﾞｰﾀ"},
-        {"utf-8 with mark",
-         "\xEF\xBB\xBF"
-         "a,b",
-         TextEncoding::Utf8, "a,b"},
-        {"four-byte utf-8", "\xF0\x9F\x98\x80", TextEncoding::Utf8, "\xF0\x9F\x98\x80"},
-        {"cp932", "\x8B\x43\x89\xB7,\xC3\xDE", TextEncoding::ShiftJis, "気温,ﾃﾞ"},
-        {"cp932 extensions", "\x87\x40\x81\x60", TextEncoding::ShiftJis, "①～"},
-        {"cp932 trail byte 5C", "\x95\x5C", TextEncoding::ShiftJis, "表"},
-        {"utf-16le mark",
-         "\xFF\xFE"
-         "a\0"s,
-         TextEncoding::Utf16, std::nullopt},
-        {"utf-16be mark", "\xFE\xFF\0a"s, TextEncoding::Utf16, std::nullopt},
-        {"utf-16le nuls", "t\0,\0x\0"s, TextEncoding::Utf16, std::nullopt},
-        {"utf-16be nuls", "\0t\0,\0x"s, TextEncoding::Utf16, std::nullopt},
-        {"neither",
-         "a\x80"
-         "b",
-         TextEncoding::Unknown, std::nullopt},
-        {"cut cp932 pair", "ab\x8B", TextEncoding::Unknown, std::nullopt},
-        {"mark, then not utf-8", "\xEF\xBB\xBF\x8B\x43", TextEncoding::Unknown, std::nullopt},
-    };
-    for (const auto& testCase : cases) {
-        EXPECT_EQ(detectEncoding(testCase.bytes), testCase.encoding) << testCase.name;
-        EXPECT_EQ(toUtf8(testCase.bytes), testCase.utf8) << testCase.name;
+const EncodingCase kEncodingCases[] = {
+    {"empty", "", TextEncoding::Undecided, TextFault::None, "", 0},
+    {"ascii", "t,x,y,z\n", TextEncoding::Undecided, TextFault::None, "t,x,y,z\n", 0},
+    {"utf-8", "気温,ﾃﾞｰﾀ", TextEncoding::Utf8, TextFault::None, "気温,ﾃﾞｰﾀ", 0},
+    {"utf-8 with mark",
+     "\xEF\xBB\xBF"
+     "a,b",
+     TextEncoding::Utf8, TextFault::None, "a,b", 0},
+    {"four-byte utf-8", "\xF0\x9F\x98\x80", TextEncoding::Utf8, TextFault::None, "\xF0\x9F\x98\x80",
+     0},
+    {"one two-byte sequence is utf-8", "caf\xC3\xA9", TextEncoding::Utf8, TextFault::None, "café",
+     0},
+    {"cp932", "\x8B\x43\x89\xB7,\xC3\xDE", TextEncoding::ShiftJis, TextFault::None, "気温,ﾃﾞ", 0},
+    {"cp932 extensions", "\x87\x40\x81\x60", TextEncoding::ShiftJis, TextFault::None, "①～", 0},
+    {"cp932 trail byte 5C", "\x95\x5C", TextEncoding::ShiftJis, TextFault::None, "表", 0},
+    // Half-width katakana whose first pair happens to be valid UTF-8 ("½") stay Shift_JIS.
+    {"cp932 kana that start like utf-8", "\xC3\xBD\xC4\xC3\xDE\xB0\xC0", TextEncoding::ShiftJis,
+     TextFault::None, "ﾃｽﾄﾃﾞｰﾀ", 0},
+    {"utf-8 then a bad byte", "t,東京\n\xFF,1", TextEncoding::Utf8, TextFault::NotUtf8, "t,東京\n",
+     9},
+    {"two utf-8 pairs then a bad byte", "caf\xC3\xA9 \xC3\xA9\x80", TextEncoding::Utf8,
+     TextFault::NotUtf8, "café é", 8},
+    {"lead byte at the end", "ab\xE6", TextEncoding::ShiftJis, TextFault::NeitherUtf8NorShiftJis,
+     "ab", 2},
+    {"mark, then not utf-8", "\xEF\xBB\xBF\x8B\x43", TextEncoding::Utf8, TextFault::NotUtf8, "", 0},
+    {"neither",
+     "a\x80"
+     "b",
+     TextEncoding::ShiftJis, TextFault::NeitherUtf8NorShiftJis, "a", 1},
+    {"cut cp932 pair", "ab\x8B", TextEncoding::ShiftJis, TextFault::NeitherUtf8NorShiftJis, "ab",
+     2},
+    {"cp932 then a bad byte", "\x93\x8C,\xFD", TextEncoding::ShiftJis,
+     TextFault::NeitherUtf8NorShiftJis, "東,", 4},
+    {"nul", "a,b,c\0d,e"s, TextEncoding::Undecided, TextFault::Nul, "a,b,c", 5},
+    {"nul after a bad byte", "\xC3\xA9\xE6\x9D\xB1\xFFxyzw\0"s, TextEncoding::Utf8, TextFault::Nul,
+     "é東\xFFxyzw", 10},
+    {"nul after cp932", "\x93\x8C\0"s, TextEncoding::ShiftJis, TextFault::Nul, "東", 3},
+    {"only nuls", std::string(64, '\0'), TextEncoding::Undecided, TextFault::Nul, "", 0},
+    {"utf-16le mark",
+     "\xFF\xFE"
+     "a\0"s,
+     TextEncoding::Undecided, TextFault::Utf16, "", 0},
+    {"utf-16be mark", "\xFE\xFF\0a"s, TextEncoding::Undecided, TextFault::Utf16, "", 0},
+    {"utf-16le nuls", "t\0,\0x\0"s, TextEncoding::Undecided, TextFault::Utf16, "", 0},
+    {"utf-16be nuls", "\0t\0,\0x"s, TextEncoding::Undecided, TextFault::Utf16, "", 0},
+};
+
+// Decodes @p bytes in pieces of @p piece bytes, as a reader does.
+DecodedText decodeInPieces(std::string_view bytes, std::size_t piece) {
+    TextDecoder decoder;
+    TextBuffer text;
+    DecodedText decoded;
+    std::size_t offset = 0;
+    do {
+        const std::size_t from = text.size();
+        decoder.restorePending(text);
+        const std::size_t count = std::min(piece, bytes.size() - offset);
+        text.append(bytes.substr(offset, count));
+        offset += count;
+        const TextStep step = decoder.decode(text, from, offset == bytes.size());
+        if (step.fault != TextFault::None) {
+            decoded.fault = step.fault;
+            decoded.faultOffset = step.faultOffset;
+            text.resize(step.faultOffset);
+            break;
+        }
+    } while (offset < bytes.size());
+    decoded.text.assign(text.view());
+    decoded.encoding = decoder.encoding();
+    return decoded;
+}
+
+TEST(TextEncodingTest, DecidesDecodesAndFindsTheFault) {
+    for (const EncodingCase& testCase : kEncodingCases) {
+        const DecodedText decoded = decodeText(testCase.bytes);
+        EXPECT_EQ(decoded.encoding, testCase.encoding) << testCase.name;
+        EXPECT_EQ(decoded.fault, testCase.fault) << testCase.name;
+        EXPECT_EQ(decoded.text, testCase.text) << testCase.name;
+        if (testCase.fault != TextFault::None && testCase.fault != TextFault::Utf16) {
+            EXPECT_EQ(decoded.faultOffset, testCase.faultOffset) << testCase.name;
+        }
+    }
+}
+
+// However a file is cut into pieces, it decodes to the same text and fault.
+TEST(TextEncodingTest, PiecesDecodeAsTheWhole) {
+    std::vector<EncodingCase> cases(std::begin(kEncodingCases), std::end(kEncodingCases));
+    // Long enough for the UTF-16 sample and the encoding's evidence to span pieces.
+    std::string longUtf8(5000, 'a');
+    longUtf8 += "東京,\xC3\xA9\n";
+    cases.push_back({"long utf-8", longUtf8, TextEncoding::Utf8, TextFault::None, longUtf8, 0});
+    std::string longCp932(5000, 'a');
+    longCp932 += "\x93\x8C\x8B\x9E\xB1\n";
+    cases.push_back({"long cp932", longCp932, TextEncoding::ShiftJis, TextFault::None,
+                     std::string(5000, 'a') + "東京ｱ\n", 0});
+    for (const EncodingCase& testCase : cases) {
+        const DecodedText whole = decodeText(testCase.bytes);
+        for (const std::size_t piece : {1U, 2U, 3U, 5U, 64U, 4097U}) {
+            const DecodedText pieces = decodeInPieces(testCase.bytes, piece);
+            EXPECT_EQ(pieces.encoding, whole.encoding) << testCase.name << " in " << piece;
+            EXPECT_EQ(pieces.fault, whole.fault) << testCase.name << " in " << piece;
+            EXPECT_EQ(pieces.text, whole.text) << testCase.name << " in " << piece;
+            if (whole.fault != TextFault::None) {
+                EXPECT_EQ(pieces.faultOffset, whole.faultOffset)
+                    << testCase.name << " in " << piece;
+            }
+        }
     }
 }
 
@@ -59,6 +138,7 @@ TEST(TextEncodingTest, FindsTheFirstByteThatIsNotUtf8) {
     const LengthCase cases[] = {
         {"valid", "abcdefghij気温", 16},
         {"bad after a block of eight", "abcdefgh\x80", 8},
+        {"bad after a block of sixteen", "abcdefghijklmnop\x80", 16},
         {"bad inside the second block",
          "abcdefghijk\xFF"
          "mnopqrst",
@@ -75,21 +155,11 @@ TEST(TextEncodingTest, FindsTheFirstByteThatIsNotUtf8) {
          "\xE6"
          "ab",
          0},
-        {"nul is text", "a\0b"s, 3},
+        {"nul is utf-8", "a\0b"s, 3},
     };
     for (const auto& testCase : cases) {
         EXPECT_EQ(validUtf8Length(testCase.bytes), testCase.length) << testCase.name;
     }
-}
-
-TEST(TextEncodingTest, Cp932FailureGivesTheOffset) {
-    const Cp932Conversion good = utf8FromCp932("\xB1\xB2\xB3");
-    EXPECT_EQ(good.text, "ｱｲｳ");
-    EXPECT_FALSE(good.failureOffset);
-    const Cp932Conversion bad = utf8FromCp932(
-        "ab\x82\xA0\xFD"
-        "c");
-    EXPECT_EQ(bad.failureOffset, 4U);
 }
 
 }  // namespace

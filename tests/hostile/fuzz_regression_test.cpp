@@ -1,5 +1,5 @@
-// Every input the reader's fuzzer starts from or once broke it keeps the load's promises, and
-// the promise check itself rejects results that break them.
+// Every input the reader's fuzzers start from or once broke them keeps the load's promises, read
+// as bytes and as a file, and the promise check itself rejects results that break them.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -37,12 +38,20 @@ std::string bytesOf(const std::filesystem::path& path) {
 }
 
 TEST(FuzzCorpusTest, EveryFileKeepsTheLoadPromises) {
-    for (const char* folder : {"seeds", "regressions"}) {
-        for (const auto& path : filesIn(kCorpus / folder)) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("quelmora_fuzz_corpus_" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(folder);
+    for (const char* kind : {"seeds", "regressions"}) {
+        for (const auto& path : filesIn(kCorpus / kind)) {
             SCOPED_TRACE(path.filename().string());
-            EXPECT_EQ(brokenReaderPromise(bytesOf(path)), "");
+            const std::string bytes = bytesOf(path);
+            EXPECT_EQ(brokenReaderPromise(bytes), "");
+            EXPECT_EQ(brokenFilePromise(bytes, folder / std::string(kCheckedFileName)), "");
         }
     }
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
     EXPECT_FALSE(filesIn(kCorpus / "seeds").empty());
 }
 

@@ -10,8 +10,10 @@
 #include <fstream>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include <QByteArray>
 #include <QFile>
@@ -21,6 +23,7 @@
 #include <QTemporaryDir>
 
 #include "data/data_reader.h"
+#include "data/data_reader_private.h"
 #include "data/point_table.h"
 #include "reader_promises.h"
 
@@ -34,6 +37,21 @@ constexpr int kProgramTimeoutMs = 20000;
 // A reason is one short line, even for an item of megabytes.
 constexpr std::size_t kLongestReason = 1000;
 constexpr std::size_t kTenMegabytes = std::size_t{10} << 20U;
+constexpr std::size_t kSixteenMegabytes = std::size_t{16} << 20U;
+constexpr std::size_t kSixtyFourMegabytes = std::size_t{64} << 20U;
+constexpr std::uint64_t kMebibyte = std::uint64_t{1} << 20U;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
 
 void writeBytes(const std::filesystem::path& path, std::string_view bytes) {
     std::ofstream(path, std::ios::binary)
@@ -53,6 +71,7 @@ using MakeFile = std::filesystem::path (*)(const std::filesystem::path& folder);
 
 enum class Expect { Draws, Refused };
 
+// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): fields in the order the table reads
 struct HostileFile {
     const char* name;
     MakeFile make;
@@ -61,7 +80,36 @@ struct HostileFile {
     const char* reason;  ///< part of the reason when refused
     const char* label1;  ///< Label(1) when drawn with points
     bool needsNonRoot = false;
+    /// Run --render with this much address space (0: no limit), to this end, with this reason.
+    std::uint64_t renderAddressSpace = 0;
+    Expect renderExpect = Expect::Draws;
+    const char* renderReason = "";
+    /// A named pipe: the load takes regular files only, as the window's does, and --render
+    /// reads what a writer sends it.
+    const char* pipeText = nullptr;
 };
+
+// Rows of every form a data file may hold, some megabytes of them: what the fuzzer's inputs,
+// kept small, never reach.
+std::string mixedRows(std::size_t bytes) {
+    std::mt19937 random(11);
+    const char* const labels[] = {"2018/04/01", "\"a,b\"", "\"two\nlines\"",
+                                  "東京①",      " ｵｵｻｶ ",  "\"say \"\"hi\"\"\"",
+                                  "\"\r\n\"",   "p"};
+    const char* const numbers[] = {"12.5", "-0.25", "3", "", " 7 ", "1e3", "\"4\"", "123456789.5"};
+    const char* const ends[] = {"\n", "\r\n", "\r", "\n\n"};
+    std::string text = "観測,\"x, 気温\",y,z\r\n";
+    while (text.size() < bytes) {
+        text += labels[random() % std::size(labels)];
+        for (int number = 0; number < 3; ++number) {
+            text += number > 0 && random() % 29 == 0
+                        ? "\n1"
+                        : std::string(",") + numbers[random() % std::size(numbers)];
+        }
+        text += ends[random() % std::size(ends)];
+    }
+    return text;
+}
 
 void PrintTo(const HostileFile& file, std::ostream* os) {
     *os << file.name;
@@ -171,18 +219,123 @@ const HostileFile kHostileFiles[] = {
          return path;
      },
      Expect::Refused, 0, "を読み込めません。", "", true},
-    {"LargerThanAnyDataFile",
+    {"TableBeyondTheMemory",
      [](const std::filesystem::path& folder) {
-         // Sparse: it takes no room on disk.
+         // Rows first, then a sparse end that takes no room on disk: a terabyte whose table
+         // would not fit any memory is refused from what its start shows, before it is read.
          auto path = folder / "huge.csv";
-         writeBytes(path, "title,x,y,z\n");
-         std::filesystem::resize_file(path, 8ULL * 1024U * 1024U * 1024U);
+         std::string bytes = "title,x,y,z\n";
+         while (bytes.size() < kSixteenMegabytes) {
+             bytes += "2018/04/01,12.5,60,7.25\n";
+         }
+         writeBytes(path, bytes);
+         std::filesystem::resize_file(path, std::uintmax_t{1} << 40U);
          return path;
      },
-     Expect::Refused, 0, "は大きすぎます。", ""},
+     Expect::Refused, 0, "は大きすぎます。1.0 TiB のこのファイルを読み込むには約", ""},
     {"EndlessDevice",
      [](const std::filesystem::path& /*folder*/) { return std::filesystem::path("/dev/zero"); },
-     Expect::Refused, 0, "", ""},
+     Expect::Refused, 0, "の 1 行目：NUL 文字があります。", ""},
+    {"Utf8JapaneseWithOneBadByte",
+     [](const std::filesystem::path& folder) {
+         return copyFixture(folder, "utf8-bad-byte.csv", "bad-byte.csv");
+     },
+     Expect::Refused, 0, "の 3 行目：UTF-8 として読めない文字があります。", ""},
+    {"ShiftJisThatStartsLikeUtf8Draws",
+     [](const std::filesystem::path& folder) {
+         return copyFixture(folder, "shift-jis-kana.csv", "kana.csv");
+     },
+     Expect::Draws, 2, "", "東京"},
+    {"NamedPipe",
+     [](const std::filesystem::path& folder) {
+         auto path = folder / "pipe.csv";
+         ::mkfifo(path.c_str(), 0600);
+         return path;
+     },
+     Expect::Refused, 0, "は通常のファイルではありません。名前付きパイプやデバイスは開けません。",
+     "", false, 0, Expect::Draws, "", "title,x,y,z\na,1,2,3\nb,4,5,6\n"},
+    {"BlankLinesUnderAMemoryLimit",
+     [](const std::filesystem::path& folder) {
+         // Room for a point a line would be gigabytes.
+         writeBytes(folder / "blank.csv", "title,x,y,z\n" + std::string(kSixtyFourMegabytes, '\n'));
+         return folder / "blank.csv";
+     },
+     Expect::Draws, 0, "", "", false, 256 * kMebibyte, Expect::Draws},
+    {"TableBeyondAMemoryLimit",
+     [](const std::filesystem::path& folder) {
+         // Four million points: a table of some 130 MiB.
+         std::string bytes = "title,x,y,z\n";
+         bytes.reserve(2 * kSixteenMegabytes + 16);
+         while (bytes.size() < 2 * kSixteenMegabytes) {
+             bytes += "a,1,2,3\n";
+         }
+         writeBytes(folder / "rows.csv", bytes);
+         return folder / "rows.csv";
+     },
+     Expect::Draws, static_cast<int>((2 * kSixteenMegabytes - 12 + 7) / 8), "", "a", false,
+     160 * kMebibyte, Expect::Refused, "のメモリーが要りますが、使えるのは"},
+    {"EightMillionMinimalRowsUnderAMemoryLimit",
+     [](const std::filesystem::path& folder) {
+         std::string bytes = "title,x,y,z\n";
+         bytes.reserve(kSixtyFourMegabytes + 16);
+         while (bytes.size() < kSixtyFourMegabytes) {
+             bytes += "a,1,2,3\n";
+         }
+         writeBytes(folder / "minimal.csv", bytes);
+         return folder / "minimal.csv";
+     },
+     Expect::Draws, static_cast<int>((kSixtyFourMegabytes - 12 + 7) / 8), "", "a", false,
+     800 * kMebibyte, Expect::Draws},
+    {"NumberOfTwoMillionDigitsBeyondTheRange",
+     [](const std::filesystem::path& folder) {
+         writeBytes(folder / "long.csv",
+                    "title,x,y,z\na,0." + std::string(2'000'000, '0') + "1e+99999999,2,3\n");
+         return folder / "long.csv";
+     },
+     Expect::Refused, 0, "は扱える数値の範囲を超えています。", ""},
+    {"NumberOfTwoMillionDigitsBelowTheRange",
+     [](const std::filesystem::path& folder) {
+         writeBytes(folder / "small.csv",
+                    "title,x,y,z\na,1" + std::string(2'000'000, '0') + "e-99999999,2,3\nb,1,2,3\n");
+         return folder / "small.csv";
+     },
+     // Its x reads as 0, which the exclusion drops.
+     Expect::Draws, 1, "", "b"},
+    {"RowMissingAValue",
+     [](const std::filesystem::path& folder) {
+         return copyFixture(folder, "missing-value.csv", "missing.csv");
+     },
+     Expect::Refused, 0,
+     "の 2 行目：点ごとにラベルと 3 つの数値が要りますが、この行にはラベルのあと数値が 2 "
+     "つしかありません（3 行目の「2023/01/02」は数値ではありません）。",
+     ""},
+    {"FiveColumns",
+     [](const std::filesystem::path& folder) {
+         return copyFixture(folder, "five-columns.csv", "five.csv");
+     },
+     Expect::Refused, 0, "の 1 行目：この行から、各行の項目が 4 つではなく 5 つです。", ""},
+    {"TrailingCommaOnEveryLine",
+     [](const std::filesystem::path& folder) {
+         return copyFixture(folder, "trailing-commas.csv", "commas.csv");
+     },
+     Expect::Refused, 0, "4 つではなく 5 つです（行末のカンマのあとにも空の項目があります）。", ""},
+    {"TabSeparated",
+     [](const std::filesystem::path& folder) {
+         return copyFixture(folder, "tab-separated.csv", "tabs.csv");
+     },
+     Expect::Refused, 0, "4 つではなく 1 つです（項目がタブで区切られているようです）。", ""},
+    {"SemicolonSeparated",
+     [](const std::filesystem::path& folder) {
+         return copyFixture(folder, "semicolons.csv", "semicolons.csv");
+     },
+     Expect::Refused, 0,
+     "の 2 行目：この行から、各行の項目が 4 つではなく 3 つです（項目がセミコロン", ""},
+    {"MultiMegabyteMixedRows",
+     [](const std::filesystem::path& folder) {
+         writeBytes(folder / "mixed.csv", mixedRows(6 * kMebibyte));
+         return folder / "mixed.csv";
+     },
+     Expect::Draws, -1, "", "ｵｵｻｶ"},
     {"LineBreakInTheName",
      [](const std::filesystem::path& folder) {
          writeBytes(folder / "two\nlines.csv", "");
@@ -219,6 +372,34 @@ std::string shownName(const std::filesystem::path& path) {
     return name;
 }
 
+// Returns what differs when the file is read again with its work split into small pieces among
+// several threads; empty when the result is @p whole's, reason and line included.
+std::string brokenSplitPromise(const std::filesystem::path& path, FileKinds kinds,
+                               const ReadResult& whole) {
+    ReaderOptions split;
+    split.threads = 3;
+    split.segmentBytes = 4096;
+    split.pieceBytes = 100000;
+    const ReadResult result = readPointFile(path, {}, kinds, nullptr, split);
+    if (result.index() != whole.index()) {
+        return "a split read gives another kind of result";
+    }
+    if (const auto* error = std::get_if<ReadError>(&result)) {
+        const auto& expected = std::get<ReadError>(whole);
+        // What a table would need is estimated from the pieces read so far.
+        constexpr std::string_view kTooLarge = "は大きすぎます。";
+        const auto tooLargeAt = expected.message.find(kTooLarge);
+        if (tooLargeAt != std::string::npos &&
+            error->message.compare(0, tooLargeAt + kTooLarge.size(), expected.message, 0,
+                                   tooLargeAt + kTooLarge.size()) == 0) {
+            return "";
+        }
+        return error->message == expected.message ? "" : "a split read says " + error->message;
+    }
+    return std::get<PointTable>(result) == std::get<PointTable>(whole) ? ""
+                                                                       : "a split read differs";
+}
+
 class HostileFileTest : public testing::TestWithParam<HostileFile> {
 protected:
     void SetUp() override {
@@ -250,9 +431,12 @@ TEST_P(HostileFileTest, LoadKeepsItsPromises) {
     ASSERT_TRUE(table.addLabel(2));
     const PointTable before = table;
 
-    const ReadResult result = readPointFile(m_path, {});
+    const FileKinds kinds =
+        file.pipeText != nullptr ? FileKinds::RegularOnly : FileKinds::AnyReadable;
+    const ReadResult result = readPointFile(m_path, {}, kinds);
     EXPECT_EQ(brokenPromise(result, shownName(m_path)), "");
-    const std::optional<ReadError> error = loadPointFile(table, m_path, {});
+    EXPECT_EQ(brokenSplitPromise(m_path, kinds, result), "");
+    const std::optional<ReadError> error = loadPointFile(table, m_path, {}, kinds);
     if (file.expect == Expect::Refused) {
         ASSERT_TRUE(error) << "loaded with Count " << table.Count;
         EXPECT_NE(error->message.find(file.reason), std::string::npos) << error->message;
@@ -261,7 +445,9 @@ TEST_P(HostileFileTest, LoadKeepsItsPromises) {
         return;
     }
     ASSERT_FALSE(error) << error->message;
-    EXPECT_EQ(table.Count, file.count);
+    if (file.count >= 0) {
+        EXPECT_EQ(table.Count, file.count);
+    }
     EXPECT_EQ(table.Label(1), std::string_view(file.label1));
     EXPECT_EQ(table.LabelCount(), 1);
     EXPECT_EQ(table.labelRow(1), 2);
@@ -269,6 +455,9 @@ TEST_P(HostileFileTest, LoadKeepsItsPromises) {
 
 TEST_P(HostileFileTest, RenderDrawsOrSaysWhyInOneLine) {
     const HostileFile& file = GetParam();
+    if (file.renderAddressSpace > 0 && kAddressSanitizer) {
+        GTEST_SKIP() << "AddressSanitizer needs more address space than any limit shows";
+    }
     const QString png = m_folder.filePath(QStringLiteral("plot.png"));
     QProcess program;
     // A runtime folder of its own keeps Qt's notice about a missing one off stderr.
@@ -277,26 +466,42 @@ TEST_P(HostileFileTest, RenderDrawsOrSaysWhyInOneLine) {
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(m_folder.path());
-    program.start(QStringLiteral(QUELMORA_PROGRAM),
-                  {QStringLiteral("--render"), png, QString::fromStdString(m_path.string())});
+    const QStringList arguments{QStringLiteral("--render"), png,
+                                QString::fromStdString(m_path.string())};
+    if (file.renderAddressSpace > 0) {
+        program.start(QStringLiteral("prlimit"),
+                      QStringList{QStringLiteral("--as=%1").arg(file.renderAddressSpace),
+                                  QStringLiteral("--"), QStringLiteral(QUELMORA_PROGRAM)} +
+                          arguments);
+    } else {
+        program.start(QStringLiteral(QUELMORA_PROGRAM), arguments);
+    }
+    if (file.pipeText != nullptr) {
+        // Opening the pipe waits for the program to open it for reading.
+        std::ofstream(m_path) << file.pipeText;
+    }
     ASSERT_TRUE(program.waitForFinished(kProgramTimeoutMs));
     const QByteArray errors = program.readAllStandardError();
     ASSERT_EQ(program.exitStatus(), QProcess::NormalExit) << errors.toStdString();
     // Nothing in a name is ever run.
     EXPECT_FALSE(QFile::exists(m_folder.filePath(QStringLiteral("ran"))));
 
-    if (file.expect == Expect::Draws) {
+    const bool limited = file.renderAddressSpace > 0 || file.pipeText != nullptr;
+    const Expect expect = limited ? file.renderExpect : file.expect;
+    const char* const expectedReason = limited ? file.renderReason : file.reason;
+    if (expect == Expect::Draws) {
         EXPECT_EQ(program.exitCode(), 0) << errors.toStdString();
         EXPECT_EQ(QImage(png).size(), QSize(640, 400));
         return;
     }
+    // A refusal, never an abort for want of memory.
     EXPECT_EQ(program.exitCode(), 1);
     EXPECT_FALSE(QFile::exists(png));
     ASSERT_TRUE(errors.endsWith('\n')) << errors.toStdString();
     EXPECT_EQ(errors.count('\n'), 1) << errors.toStdString();
     const std::string reason = errors.toStdString();
     EXPECT_NE(reason.find(shownName(m_path)), std::string::npos) << reason;
-    EXPECT_NE(reason.find(file.reason), std::string::npos) << reason;
+    EXPECT_NE(reason.find(expectedReason), std::string::npos) << reason;
     EXPECT_LE(reason.size(), kLongestReason);
 }
 

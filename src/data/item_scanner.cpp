@@ -1,0 +1,376 @@
+#include "data/item_scanner.h"
+
+#include <bit>
+#include <cstring>
+#include <optional>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "data/characters.h"
+#include "data/number_item.h"
+
+namespace quelmora {
+
+namespace {
+
+// The text ends an unquoted item at a comma or a line end.
+constexpr bool endsUnquoted(char character) {
+    return character == ',' || isLineEnd(character);
+}
+
+#if defined(__SSE2__)
+// The bytes a plain line is looked for in, and how far past them the reading of its last
+// number's digits, eight at a time, may go.
+constexpr std::ptrdiff_t kLineWindow = 64;
+constexpr std::ptrdiff_t kReadPast = 24;
+
+constexpr std::array<std::uint64_t, 9> kIntegerPowersOfTen{
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+constexpr std::array<double, 9> kPowersOfTen{1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+constexpr std::uint64_t kLargestExactInteger = std::uint64_t{1} << 53U;
+
+// Which bytes of a window are of which kind, one bit a byte.
+struct WindowMasks {
+    std::uint64_t comma = 0;
+    std::uint64_t lineEnd = 0;
+
+    std::uint64_t digit = 0;
+    std::uint64_t point = 0;
+};
+
+// Adds the kinds of the 16 bytes at @p window + 16 * @p block to @p masks.
+[[gnu::always_inline]] inline void addBlockMasks(const char* window, unsigned block,
+                                                 WindowMasks& masks) {
+    const __m128i bytes =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(window + std::size_t{16} * block));
+    const auto bitsOf = [block](__m128i matches) {
+        return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(matches)))
+               << (16U * block);
+    };
+    const auto equal = [&bytes](char character) {
+        return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(character));
+    };
+    masks.comma |= bitsOf(equal(','));
+    masks.lineEnd |= bitsOf(_mm_or_si128(equal('\n'), equal('\r')));
+    masks.digit |= ~bitsOf(_mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8('0')),
+                                        _mm_cmpgt_epi8(bytes, _mm_set1_epi8('9')))) &
+                   (std::uint64_t{0xFFFF} << (16U * block));
+    masks.point |= bitsOf(equal('.'));
+}
+
+// The kinds of the bytes of a window, as far as its first line end: most lines end in the first
+// 32 bytes, whose two blocks then suffice.
+WindowMasks windowMasks(const char* window) {
+    WindowMasks masks;
+    addBlockMasks(window, 0, masks);
+    addBlockMasks(window, 1, masks);
+    if (masks.lineEnd == 0) {
+        addBlockMasks(window, 2, masks);
+        addBlockMasks(window, 3, masks);
+    }
+    return masks;
+}
+
+// The value of the @p count (at most 8) digits at @p digits, of which 8 bytes are read: the
+// digits move to the top of a word, the zero bytes below them read as leading zeros, and pairs,
+// fours and eights of digits are joined by three multiplications.
+std::uint64_t digitsValue(const char* digits, unsigned count) {
+    if (count == 0) {
+        return 0;
+    }
+    std::uint64_t word = 0;
+    std::memcpy(&word, digits, sizeof word);
+    word <<= 8U * (8U - count);
+    word = ((word & 0x0F0F0F0F0F0F0F0FULL) * 2561U) >> 8U;
+    word = ((word & 0x00FF00FF00FF00FFULL) * 6553601U) >> 16U;
+    return ((word & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32U;
+}
+
+// The value of the item window[first, last) when it is a plain decimal of at most 8 digits
+// before and after the point, as readNumberItem gives it: an exact integer divided once by an
+// exact power of ten. nullopt for any other item.
+std::optional<double> windowDecimal(const char* window, const WindowMasks& masks, unsigned first,
+                                    unsigned last) {
+    // The sign is taken without a branch: signs come in no order a branch could guess.
+    const char sign = first < last ? window[first] : '\0';
+    const bool negative = sign == '-';
+    first += negative || sign == '+' ? 1U : 0U;
+    if (first == last) {
+        return std::nullopt;
+    }
+    const std::uint64_t span =
+        ((std::uint64_t{1} << last) - 1) & ~((std::uint64_t{1} << first) - 1);
+    if ((span & ~(masks.digit | masks.point)) != 0) {
+        return std::nullopt;
+    }
+    const std::uint64_t points = span & masks.point;
+    if ((points & (points - 1)) != 0) {
+        return std::nullopt;
+    }
+    const unsigned point = points != 0 ? static_cast<unsigned>(std::countr_zero(points)) : last;
+    const unsigned integerDigits = point - first;
+    const unsigned fractionDigits = points != 0 ? last - point - 1 : 0;
+    if (integerDigits + fractionDigits == 0 || integerDigits > 8 || fractionDigits > 8) {
+        return std::nullopt;
+    }
+    const std::uint64_t mantissa =
+        digitsValue(window + first, integerDigits) * kIntegerPowersOfTen[fractionDigits] +
+        digitsValue(window + point + 1, fractionDigits);
+    if (mantissa > kLargestExactInteger) {
+        return std::nullopt;
+    }
+    // Dividing by 10^0 = 1 is exact, so every number takes the same steps.
+    const double magnitude = static_cast<double>(mantissa) / kPowersOfTen[fractionDigits];
+    return std::bit_cast<double>(std::bit_cast<std::uint64_t>(magnitude) |
+                                 (static_cast<std::uint64_t>(negative) << 63U));
+}
+#endif
+
+}  // namespace
+
+bool ItemScanner::nextPlainLine(PlainLine& line) {
+#if defined(__SSE2__)
+    if (m_afterComma || m_end - m_position < kLineWindow + kReadPast) {
+        return false;
+    }
+    const char* const window = m_position;
+    const WindowMasks masks = windowMasks(window);
+    if (masks.lineEnd == 0) {
+        return false;
+    }
+    const auto lineEnd = static_cast<unsigned>(std::countr_zero(masks.lineEnd));
+    const std::uint64_t before = (std::uint64_t{1} << lineEnd) - 1;
+    std::uint64_t commas = masks.comma & before;
+    if (lineEnd == 0) {
+        return false;
+    }
+    std::array<unsigned, 4> ends{};
+    for (std::size_t item = 0; item < 3; ++item) {
+        if (commas == 0) {
+            return false;
+        }
+        ends[item] = static_cast<unsigned>(std::countr_zero(commas));
+        commas &= commas - 1;
+    }
+    if (commas != 0) {
+        return false;
+    }
+    // A label that starts with a quote is quoted, and blanks around it are not part of it; a
+    // quote or a blank further in is text. The numbers hold digits and points only.
+    if (ends[0] > 0 && (window[0] == '"' || isBlank(window[0]) || isBlank(window[ends[0] - 1]))) {
+        return false;
+    }
+    ends[3] = lineEnd;
+    for (std::size_t number = 0; number < 3; ++number) {
+        const std::optional<double> value =
+            windowDecimal(window, masks, ends[number] + 1, ends[number + 1]);
+        if (!value) {
+            return false;
+        }
+        line.values[number] = *value;
+    }
+    line.label = std::string_view(window, ends[0]);
+    line.line = m_line;
+    m_position = window + lineEnd;
+    skipLineEnd();
+    return true;
+#else
+    (void)line;
+    return false;
+#endif
+}
+
+ScanStatus ItemScanner::next(Item& item, std::string& scratch) {
+    while (true) {
+        while (m_position < m_end && isBlank(*m_position)) {
+            ++m_position;
+        }
+        if (m_position == m_end) {
+            return ScanStatus::End;
+        }
+        if (!isLineEnd(*m_position)) {
+            break;
+        }
+        if (cutLineEnd(m_position)) {
+            return ScanStatus::End;
+        }
+        if (m_afterComma) {
+            if (onlySpaceRemains()) {
+                return ScanStatus::End;
+            }
+            // The item between a comma and a line end is empty.
+            item.text = std::string_view();
+            item.line = m_line;
+            finishItem(item);
+            return ScanStatus::Item;
+        }
+        skipLineEnd();
+        // Runs of blank lines are passed at once.
+        while (m_position < m_end && *m_position == '\n') {
+            ++m_position;
+            ++m_line;
+        }
+    }
+    item.line = m_line;
+    if (*m_position == '"') {
+        if (!readQuoted(item, scratch)) {
+            return ScanStatus::UnclosedQuote;
+        }
+    } else {
+        const char* start = m_position;
+        while (m_position < m_end && !endsUnquoted(*m_position)) {
+            ++m_position;
+        }
+        const char* last = m_position;
+        while (last > start && isBlank(last[-1])) {
+            --last;
+        }
+        item.text = std::string_view(start, static_cast<std::size_t>(last - start));
+    }
+    finishItem(item);
+    return ScanStatus::Item;
+}
+
+bool ItemScanner::nextPlainNumber(double& value, std::int64_t& line) {
+    const char* position = m_position;
+    while (position < m_end && isBlank(*position)) {
+        ++position;
+    }
+    if (position == m_end) {
+        return false;
+    }
+    const char first = *position;
+    if (!isDigit(first) && first != '-' && first != '+' && first != '.') {
+        return false;
+    }
+    const std::optional<double> number = readPlainDecimal(position, m_end);
+    if (!number) {
+        return false;
+    }
+    while (position < m_end && isBlank(*position)) {
+        ++position;
+    }
+    if (position == m_end || (*position != ',' && !isLineEnd(*position)) || cutLineEnd(position)) {
+        return false;
+    }
+    value = *number;
+    line = m_line;
+    m_position = position;
+    m_afterComma = false;
+    if (*m_position == ',') {
+        m_afterComma = true;
+        ++m_position;
+    } else {
+        skipLineEnd();
+    }
+    return true;
+}
+
+bool ItemScanner::readQuoted(Item& item, std::string& scratch) {
+    const char* const opening = m_position;
+    ++m_position;
+    const char* start = m_position;
+    const std::int64_t line = m_line;
+    bool rewritten = false;
+    while (true) {
+        const void* quote =
+            std::memchr(m_position, '"', static_cast<std::size_t>(m_end - m_position));
+        if (quote == nullptr) {
+            m_position = opening;
+            m_line = line;
+            return false;
+        }
+        const auto* closing = static_cast<const char*>(quote);
+        countLineEnds(m_position, closing);
+        if (closing + 1 < m_end && closing[1] == '"') {
+            if (!rewritten) {
+                scratch.assign(start, closing + 1);
+                rewritten = true;
+            } else {
+                scratch.append(m_position, closing + 1);
+            }
+            m_position = closing + 2;
+            continue;
+        }
+        if (rewritten) {
+            scratch.append(m_position, closing);
+        }
+        m_position = closing + 1;
+        const char* trailing = m_position;
+        while (m_position < m_end && !endsUnquoted(*m_position)) {
+            ++m_position;
+        }
+        const char* last = m_position;
+        while (last > trailing && isBlank(last[-1])) {
+            --last;
+        }
+        if (last > trailing) {
+            if (!rewritten) {
+                scratch.assign(start, closing);
+                rewritten = true;
+            }
+            scratch.append(trailing, last);
+        }
+        item.text = rewritten ? std::string_view(scratch)
+                              : std::string_view(start, static_cast<std::size_t>(closing - start));
+        return true;
+    }
+}
+
+void ItemScanner::finishItem(Item& item) {
+    m_afterComma = false;
+    if (m_position == m_end || cutLineEnd(m_position)) {
+        item.separated = false;
+        return;
+    }
+    item.separated = true;
+    if (*m_position == ',') {
+        m_afterComma = true;
+        ++m_position;
+    } else {
+        skipLineEnd();
+    }
+}
+
+void ItemScanner::skipLineEnd() {
+    if (*m_position == '\r' && m_position + 1 < m_end && m_position[1] == '\n') {
+        ++m_position;
+    }
+    ++m_position;
+    ++m_line;
+}
+
+void ItemScanner::countLineEnds(const char* first, const char* last) {
+    for (const char* position = first; position < last; ++position) {
+        if (*position == '\n' ||
+            (*position == '\r' && (position + 1 == last || position[1] != '\n'))) {
+            ++m_line;
+        }
+    }
+}
+
+bool ItemScanner::onlySpaceRemains() const {
+    for (const char* position = m_position; position < m_end; ++position) {
+        if (!isSpace(*position)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::int64_t lineEndsIn(std::string_view text) {
+    std::int64_t lines = 0;
+    const char* position = text.data();
+    const char* const end = text.data() + text.size();
+    for (; position < end; ++position) {
+        if (*position == '\n' ||
+            (*position == '\r' && (position + 1 == end || position[1] != '\n'))) {
+            ++lines;
+        }
+    }
+    return lines;
+}
+
+}  // namespace quelmora

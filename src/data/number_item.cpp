@@ -1,0 +1,214 @@
+#include "data/number_item.h"
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "data/characters.h"
+#include "data/leading_number.h"
+
+namespace quelmora {
+
+namespace {
+
+// The powers of ten that a double holds exactly.
+constexpr std::array<double, 23> kExactPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+constexpr std::array<std::uint64_t, 9> kIntegerPowersOfTen{
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
+constexpr std::uint64_t kLargestExactInteger = std::uint64_t{1} << 53U;
+
+// The value of the @p count (at most 8) decimal digits at @p digits, of which 8 bytes are read:
+// the digits move to the top of a word, the zero bytes below them read as leading zeros, and
+// pairs, fours and eights of digits are joined by three multiplications.
+std::uint64_t digitsValue(const char* digits, int count) {
+    if (count == 0) {
+        return 0;
+    }
+    std::uint64_t word = 0;
+    std::memcpy(&word, digits, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) {
+        word = __builtin_bswap64(word);
+    }
+    word <<= 8U * static_cast<unsigned>(8 - count);
+    word = ((word & 0x0F0F0F0F0F0F0F0FULL) * 2561U) >> 8U;
+    word = ((word & 0x00FF00FF00FF00FFULL) * 6553601U) >> 16U;
+    return ((word & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32U;
+}
+
+#if defined(__SSE2__)
+// Bytes a block read takes after a number's sign: it looks at 16, and reads the digits of each
+// part 8 at a time.
+constexpr std::ptrdiff_t kBlockBytes = 24;
+
+// Reads a decimal of at most 8 digits before a point and at most 8 after it, without an
+// exponent, from the 16 bytes at @p position; nullopt when the number is not of that form.
+std::optional<std::uint64_t> blockDecimal(const char*& position, int& fractionDigits) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(position));
+    const __m128i notDigit = _mm_or_si128(_mm_cmplt_epi8(block, _mm_set1_epi8('0')),
+                                          _mm_cmpgt_epi8(block, _mm_set1_epi8('9')));
+    const unsigned digits = ~static_cast<unsigned>(_mm_movemask_epi8(notDigit)) & 0xFFFFU;
+    const int integerDigits = std::countr_one(digits);
+    if (integerDigits > 8) {
+        return std::nullopt;
+    }
+    const char* next = position + integerDigits;
+    fractionDigits = 0;
+    std::uint64_t fraction = 0;
+    if (*next == '.') {
+        fractionDigits = std::countr_one(digits >> static_cast<unsigned>(integerDigits + 1));
+        if (fractionDigits > 8 || integerDigits + 1 + fractionDigits >= 16) {
+            return std::nullopt;
+        }
+        fraction = digitsValue(next + 1, fractionDigits);
+        next += 1 + fractionDigits;
+    }
+    if (integerDigits + fractionDigits == 0 || *next == 'e' || *next == 'E') {
+        return std::nullopt;
+    }
+    const std::uint64_t whole = digitsValue(position, integerDigits);
+    position = next;
+    return whole * kIntegerPowersOfTen[static_cast<std::size_t>(fractionDigits)] + fraction;
+}
+#endif
+
+}  // namespace
+
+// The digits of a plain decimal form an integer of at most 2^53 and its scale is a power of ten
+// of at most 10^22: both are exact doubles, so one multiplication or division, rounded once,
+// gives the nearest double, as the full parser would.
+std::optional<double> readPlainDecimal(const char*& position, const char* end) {
+    bool negative = false;
+    if (position < end && (*position == '+' || *position == '-')) {
+        negative = *position == '-';
+        ++position;
+    }
+#if defined(__SSE2__)
+    if (end - position >= kBlockBytes) {
+        const char* start = position;
+        int fractionDigits = 0;
+        if (const std::optional<std::uint64_t> mantissa = blockDecimal(position, fractionDigits)) {
+            // At most 16 digits: the integer may pass 2^53 only at 16.
+            if (*mantissa <= kLargestExactInteger) {
+                const auto whole = static_cast<double>(*mantissa);
+                const double magnitude =
+                    fractionDigits == 0
+                        ? whole
+                        : whole / kExactPowersOfTen[static_cast<std::size_t>(fractionDigits)];
+                return negative ? -magnitude : magnitude;
+            }
+        }
+        position = start;
+    }
+#endif
+    constexpr int kMostDigits = 19;  // an integer of 19 digits fits 64 bits
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int exponent = 0;
+    bool anyDigit = false;
+    while (position < end && isDigit(*position)) {
+        anyDigit = true;
+        const auto digit = static_cast<unsigned>(*position - '0');
+        if (mantissa != 0 || digit != 0) {
+            if (++digits > kMostDigits) {
+                return std::nullopt;
+            }
+            mantissa = mantissa * 10 + digit;
+        }
+        ++position;
+    }
+    if (position < end && *position == '.') {
+        ++position;
+        while (position < end && isDigit(*position)) {
+            anyDigit = true;
+            const auto digit = static_cast<unsigned>(*position - '0');
+            if (mantissa != 0 || digit != 0) {
+                if (++digits > kMostDigits) {
+                    return std::nullopt;
+                }
+                mantissa = mantissa * 10 + digit;
+            }
+            --exponent;
+            ++position;
+        }
+    }
+    if (!anyDigit) {
+        return std::nullopt;
+    }
+    if (position < end && (*position == 'e' || *position == 'E')) {
+        ++position;
+        bool negativeExponent = false;
+        if (position < end && (*position == '+' || *position == '-')) {
+            negativeExponent = *position == '-';
+            ++position;
+        }
+        constexpr int kMostExponentDigits = 4;
+        int written = 0;
+        int value = 0;
+        while (position < end && isDigit(*position)) {
+            if (++written > kMostExponentDigits) {
+                return std::nullopt;
+            }
+            value = value * 10 + (*position - '0');
+            ++position;
+        }
+        if (written == 0) {
+            return std::nullopt;
+        }
+        exponent += negativeExponent ? -value : value;
+    }
+    if (mantissa == 0) {
+        return negative ? -0.0 : 0.0;
+    }
+    constexpr int kLargestExactPower = static_cast<int>(kExactPowersOfTen.size()) - 1;
+    if (mantissa > kLargestExactInteger || exponent > kLargestExactPower ||
+        exponent < -kLargestExactPower) {
+        return std::nullopt;
+    }
+    const auto whole = static_cast<double>(mantissa);
+    const double magnitude = exponent >= 0
+                                 ? whole * kExactPowersOfTen[static_cast<std::size_t>(exponent)]
+                                 : whole / kExactPowersOfTen[static_cast<std::size_t>(-exponent)];
+    return negative ? -magnitude : magnitude;
+}
+
+NumberStatus readNumberItem(std::string_view text, double& value) {
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    if (text.empty()) {
+        value = 0.0;
+        return NumberStatus::Ok;
+    }
+    const char* position = text.data();
+    const char* const end = text.data() + text.size();
+    if (const std::optional<double> plain = readPlainDecimal(position, end);
+        plain && position == end) {
+        value = *plain;
+        return NumberStatus::Ok;
+    }
+    const DecimalScan scan = scanDecimal(text);
+    if (scan.length == 0 || scan.length != text.size()) {
+        return NumberStatus::NotANumber;
+    }
+    if (std::isinf(scan.value)) {
+        return NumberStatus::OutOfRange;
+    }
+    value = scan.value;
+    return NumberStatus::Ok;
+}
+
+}  // namespace quelmora
