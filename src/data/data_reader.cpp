@@ -716,9 +716,11 @@ ReadResult readPointText(std::string_view bytes, std::string_view fileName,
     return readPointText(bytes, fileName, exclusion, ReaderOptions{});
 }
 
-ReadResult readPointFile(const std::filesystem::path& path, const Exclusion& exclusion,
-                         FileKinds kinds, LoadObserver* observer, const ReaderOptions& options) {
-    const std::string fileName = path.string();
+namespace {
+
+ReadResult readNamedFile(const std::filesystem::path& path, std::string_view fileName,
+                         const Exclusion& exclusion, FileKinds kinds, LoadObserver* observer,
+                         const ReaderOptions& options) {
     std::variant<FileSource, OpenFailure> opened = FileOpener::open(path, kinds);
     if (const auto* failure = std::get_if<OpenFailure>(&opened)) {
         switch (*failure) {
@@ -739,9 +741,21 @@ ReadResult readPointFile(const std::filesystem::path& path, const Exclusion& exc
     return readSource(std::get<FileSource>(opened), fileName, exclusion, observer, options);
 }
 
+}  // namespace
+
+ReadResult readPointFile(const std::filesystem::path& path, const Exclusion& exclusion,
+                         FileKinds kinds, LoadObserver* observer, const ReaderOptions& options) {
+    return readNamedFile(path, path.string(), exclusion, kinds, observer, options);
+}
+
 ReadResult readPointFile(const std::filesystem::path& path, const Exclusion& exclusion,
                          FileKinds kinds, LoadObserver* observer) {
     return readPointFile(path, exclusion, kinds, observer, ReaderOptions{});
+}
+
+ReadResult readPointFile(const std::filesystem::path& path, const Exclusion& exclusion,
+                         FileKinds kinds, LoadObserver* observer, std::string_view shownName) {
+    return readNamedFile(path, shownName, exclusion, kinds, observer, ReaderOptions{});
 }
 
 std::optional<ReadError> loadPointFile(PointTable& table, const std::filesystem::path& path,

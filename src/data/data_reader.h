@@ -60,6 +60,12 @@ public:
                                        FileKinds kinds = FileKinds::AnyReadable,
                                        LoadObserver* observer = nullptr);
 
+/// As readPointFile, naming the file @p shownName in the reasons rather than by its path (the
+/// window names a file by its base name).
+[[nodiscard]] ReadResult readPointFile(const std::filesystem::path& path,
+                                       const Exclusion& exclusion, FileKinds kinds,
+                                       LoadObserver* observer, std::string_view shownName);
+
 /// Loads the data file at @p path into @p table: on success the table takes the new data and
 /// keeps its labels and nullopt is returned; on failure or when cancelled the table is untouched
 /// and the reason is returned.

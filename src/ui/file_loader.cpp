@@ -3,8 +3,8 @@
 namespace quelmora {
 
 ReadResult RegularFileLoader::load(const std::filesystem::path& path, const Exclusion& exclusion,
-                                   LoadObserver& observer) {
-    return readPointFile(path, exclusion, FileKinds::RegularOnly, &observer);
+                                   LoadObserver& observer, const std::string& shownName) {
+    return readPointFile(path, exclusion, FileKinds::RegularOnly, &observer, shownName);
 }
 
 }  // namespace quelmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "data/data_reader.h"
 
@@ -12,9 +13,11 @@ public:
     virtual ~FileLoader() = default;
 
     /// Reads the data file at @p path into a fresh table, telling @p observer of the progress and
-    /// stopping when it asks to. Runs on a worker thread.
+    /// stopping when it asks to; the reasons name the file @p shownName (UTF-8). Runs on a worker
+    /// thread.
     [[nodiscard]] virtual ReadResult load(const std::filesystem::path& path,
-                                          const Exclusion& exclusion, LoadObserver& observer) = 0;
+                                          const Exclusion& exclusion, LoadObserver& observer,
+                                          const std::string& shownName) = 0;
 
 protected:
     FileLoader() = default;
@@ -27,7 +30,7 @@ protected:
 class RegularFileLoader final : public FileLoader {
 public:
     [[nodiscard]] ReadResult load(const std::filesystem::path& path, const Exclusion& exclusion,
-                                  LoadObserver& observer) override;
+                                  LoadObserver& observer, const std::string& shownName) override;
 };
 
 }  // namespace quelmora

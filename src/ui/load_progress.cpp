@@ -73,7 +73,7 @@ ReadResult loadWithProgress(QWidget* owner, FileLoader& loader, const std::files
     // after the loop is gone is dropped with it.
     std::jthread worker([&] {
         try {
-            promise.set_value(loader.load(path, exclusion, progress));
+            promise.set_value(loader.load(path, exclusion, progress, shownName.toStdString()));
         } catch (...) {
             promise.set_exception(std::current_exception());
         }

@@ -15,6 +15,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -181,7 +182,9 @@ void HostileWindowTest::unusableDrops() {
     QVERIFY(drop(session.plot(), mimeData));
     QTRY_COMPARE(session.reporter.reasons.size(), 1);
     const QString told = session.reporter.reasons.first();
-    QVERIFY2(told.contains(path), qPrintable(told));
+    // The window names a file by its base name.
+    QVERIFY2(told.contains(QStringLiteral("「%1」").arg(QFileInfo(path).fileName())),
+             qPrintable(told));
     QVERIFY2(told.contains(reason), qPrintable(told));
     QVERIFY(!told.contains(QLatin1Char('\n')));
     QCOMPARE(Shown(session), before);
@@ -269,7 +272,7 @@ void HostileWindowTest::reloadOfAFileThatWentBad() {
     pick(session, QStringLiteral("再描画"));
 
     QCOMPARE(session.reporter.reasons.size(), 1);
-    QVERIFY2(session.reporter.reasons.first().contains(path),
+    QVERIFY2(session.reporter.reasons.first().contains(QStringLiteral("「current.csv」")),
              qPrintable(session.reporter.reasons.first()));
     QVERIFY2(session.reporter.reasons.first().contains(reason),
              qPrintable(session.reporter.reasons.first()));

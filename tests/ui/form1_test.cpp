@@ -100,6 +100,7 @@ private slots:
     void drops();
     void dropThenReloadReadsTheCurrentFile();
     void failedReloadChangesNothing();
+    void failuresNameTheFileAlike();
     void exclusion_data();
     void exclusion();
     void labelsStayOnTheirRows();
@@ -747,6 +748,27 @@ void Form1Test::failedReloadChangesNothing() {
     QCOMPARE(session->form.table().Count, 4);
     QCOMPARE(session->form.table().LabelCount(), 1);
     QCOMPARE(session->module.CurrentFile, path);
+}
+
+// At start-up and later, from the command line, the dialog or a drop, a failure names the file
+// by its base name, in the same words.
+void Form1Test::failuresNameTheFileAlike() {
+    const QString broken = fixture(QStringLiteral("broken.csv"));
+    Session session;
+    session.chooser.answers = QStringList{broken, fixture(QStringLiteral("points.csv"))};
+    StartOptions options;
+    options.file = broken;
+    QCOMPARE(session.form.runLoadSequence(options), Form1::StartOutcome::Ready);
+    session.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&session.form));
+    QMimeData mimeData;
+    mimeData.setUrls({QUrl::fromLocalFile(broken)});
+    QVERIFY(dropOn(session.plot(), mimeData).dropAccepted);
+    QTRY_COMPARE(session.reporter.reasons.size(), 3);
+    QVERIFY2(session.reporter.reasons.first().startsWith(QStringLiteral("ファイル「broken.csv」の ")),
+             qPrintable(session.reporter.reasons.first()));
+    QCOMPARE(session.reporter.reasons.at(1), session.reporter.reasons.first());
+    QCOMPARE(session.reporter.reasons.at(2), session.reporter.reasons.first());
 }
 
 void Form1Test::exclusion_data() {

@@ -31,14 +31,14 @@ public:
     std::atomic<bool> held{false};
 
     ReadResult load(const std::filesystem::path& path, const Exclusion& exclusion,
-                    LoadObserver& observer) override {
+                    LoadObserver& observer, const std::string& shownName) override {
         observer.progressed(50, 100, 1234567);
         held = true;
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!observer.stopRequested() && std::chrono::steady_clock::now() < until) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        return m_real.load(path, exclusion, observer);
+        return m_real.load(path, exclusion, observer, shownName);
     }
 
 private:
