@@ -1,6 +1,7 @@
 #include "ui/headless_render.h"
 
 #include <cstdio>
+#include <new>
 #include <string>
 #include <utility>
 
@@ -82,11 +83,19 @@ int runHeadlessRender(const StartOptions& options, std::future<RenderTable> load
     }
 
     // The window's first drawing: a fresh view of the loaded file, frame then points, with no
-    // user labels yet.
-    (void)drawPlot(surface, table, options.view, scale, QLocale());
-    const QImage image =
-        options.legend ? plotWithLegend(surface.image(), scale, legendFor(table, options.view))
-                       : surface.image();
+    // user labels yet. A table that fits may still leave too little memory to draw it.
+    QImage image;
+    try {
+        (void)drawPlot(surface, table, options.view, scale, QLocale());
+        image = options.legend
+                    ? plotWithLegend(surface.image(), scale, legendFor(table, options.view))
+                    : surface.image();
+    } catch (const std::bad_alloc&) {
+        printReason(QStringLiteral("ファイル「%1」の点を描くにはメモリーが足りません。")
+                        .arg(shownFileName(options.file))
+                        .toUtf8());
+        return 1;
+    }
 
     const std::optional<PngWriteFailure> failure =
         options.renderTo == QLatin1StringView(kStandardOutputName)
