@@ -116,30 +116,30 @@ std::optional<double> readPlainDecimal(const char*& position, const char* end) {
     int digits = 0;
     int exponent = 0;
     bool anyDigit = false;
-    while (position < end && isDigit(*position)) {
-        anyDigit = true;
-        const auto digit = static_cast<unsigned>(*position - '0');
-        if (mantissa != 0 || digit != 0) {
-            if (++digits > kMostDigits) {
-                return std::nullopt;
-            }
-            mantissa = mantissa * 10 + digit;
-        }
-        ++position;
-    }
-    if (position < end && *position == '.') {
-        ++position;
+    // Takes the digits from position on into the mantissa, each lowering the exponent by
+    // @p step; false when they hold more significant digits than the mantissa has room for.
+    const auto takeDigits = [&](int step) {
         while (position < end && isDigit(*position)) {
             anyDigit = true;
             const auto digit = static_cast<unsigned>(*position - '0');
             if (mantissa != 0 || digit != 0) {
                 if (++digits > kMostDigits) {
-                    return std::nullopt;
+                    return false;
                 }
                 mantissa = mantissa * 10 + digit;
             }
-            --exponent;
+            exponent -= step;
             ++position;
+        }
+        return true;
+    };
+    if (!takeDigits(0)) {
+        return std::nullopt;
+    }
+    if (position < end && *position == '.') {
+        ++position;
+        if (!takeDigits(1)) {
+            return std::nullopt;
         }
     }
     if (!anyDigit) {

@@ -114,7 +114,7 @@ void DesktopSessionTest::dropOpensANameThatIsNotUtf8() {
     QVERIFY(folder.isValid());
     const QString name = writeRawNamed(folder, kShiftJisName, kPoints);
     QVERIFY(!name.isEmpty());
-    auto session = shownSession(QStringLiteral(QUELMORA_UI_FIXTURES "/points.csv"));
+    auto session = shownSession(quelmora::test::fixture(QStringLiteral("points.csv")));
     QVERIFY(session);
     // A file manager sends the name's bytes percent-encoded.
     QMimeData mimeData;

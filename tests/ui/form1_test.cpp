@@ -30,11 +30,13 @@
 using namespace quelmora;
 using quelmora::test::DropAnswer;
 using quelmora::test::dropOn;
+using quelmora::test::fixture;
 using quelmora::test::loadedCaptionFor;
 using quelmora::test::moveMouse;
 using quelmora::test::pick;
 using quelmora::test::pressMouse;
 using quelmora::test::RecordingReporter;
+using quelmora::test::screenPosition;
 using quelmora::test::ScriptedChooser;
 using quelmora::test::Session;
 using quelmora::test::shownSession;
@@ -42,10 +44,6 @@ using quelmora::test::turnWheel;
 using quelmora::test::widgetPosition;
 
 namespace {
-
-QString fixture(const QString& name) {
-    return QStringLiteral(QUELMORA_UI_FIXTURES "/") + name;
-}
 
 const QString kStartStatus = QStringLiteral("Sh1=30/Sh2=30/X=319.5/Y=199.5/Size=190");
 
@@ -63,12 +61,6 @@ bool pressSave(Form1& form) {
 QStringList entries(const QTemporaryDir& folder) {
     return QDir(folder.path())
         .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
-}
-
-/// Where point @p index was last drawn.
-QPointF screenPosition(const Form1& form, int index) {
-    const auto slot = static_cast<std::size_t>(index);
-    return {form.table().ScreenX[slot], form.table().ScreenY[slot]};
 }
 
 }  // namespace
@@ -765,8 +757,9 @@ void Form1Test::failuresNameTheFileAlike() {
     mimeData.setUrls({QUrl::fromLocalFile(broken)});
     QVERIFY(dropOn(session.plot(), mimeData).dropAccepted);
     QTRY_COMPARE(session.reporter.reasons.size(), 3);
-    QVERIFY2(session.reporter.reasons.first().startsWith(QStringLiteral("ファイル「broken.csv」の ")),
-             qPrintable(session.reporter.reasons.first()));
+    QVERIFY2(
+        session.reporter.reasons.first().startsWith(QStringLiteral("ファイル「broken.csv」の ")),
+        qPrintable(session.reporter.reasons.first()));
     QCOMPARE(session.reporter.reasons.at(1), session.reporter.reasons.first());
     QCOMPARE(session.reporter.reasons.at(2), session.reporter.reasons.first());
 }

@@ -73,7 +73,7 @@ void LoadProgressTest::cancelChangesNothing() {
     QVERIFY(folder.isValid());
     const QString big = folder.filePath(QStringLiteral("big.csv"));
     QVERIFY(writeRows(big, 200000));
-    auto session = shownSession(QStringLiteral(QUELMORA_UI_FIXTURES "/points.csv"));
+    auto session = shownSession(quelmora::test::fixture(QStringLiteral("points.csv")));
     QVERIFY(session);
     const auto slot = std::size_t{2};
     pressMouse(session->plot(),

@@ -18,24 +18,17 @@
 #include "window_test_support.h"
 
 using namespace quelmora;
+using quelmora::test::fixture;
 using quelmora::test::loadedCaptionFor;
 using quelmora::test::pick;
 using quelmora::test::pressMouse;
+using quelmora::test::screenPosition;
 using quelmora::test::Session;
 using quelmora::test::shownSession;
 using quelmora::test::turnWheel;
 using quelmora::test::widgetPosition;
 
 namespace {
-
-QString fixture(const QString& name) {
-    return QStringLiteral(QUELMORA_UI_FIXTURES "/") + name;
-}
-
-QPointF screenPosition(const Form1& form, int index) {
-    const auto slot = static_cast<std::size_t>(index);
-    return {form.table().ScreenX[slot], form.table().ScreenY[slot]};
-}
 
 /// Asks @p widget for its tooltip at @p local, as resting the pointer there does; returns the
 /// text shown, or an empty text when none is.

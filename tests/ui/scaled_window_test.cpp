@@ -14,14 +14,12 @@
 #include "window_test_support.h"
 
 using namespace quelmora;
+using quelmora::test::fixture;
 using quelmora::test::pressMouse;
+using quelmora::test::screenPosition;
 using quelmora::test::shownSession;
 
 namespace {
-
-QString fixture(const QString& name) {
-    return QStringLiteral(QUELMORA_UI_FIXTURES "/") + name;
-}
 
 /// The window's plot drawn straight with the renderer at @p drawingScale.
 QImage drawnAt(const Form1& form, double drawingScale) {

@@ -124,6 +124,19 @@ inline std::unique_ptr<Session> shownSession(const QString& file) {
     return session;
 }
 
+#ifdef QUELMORA_UI_FIXTURES
+/// Returns the path of the window tests' fixture @p name.
+inline QString fixture(const QString& name) {
+    return QStringLiteral(QUELMORA_UI_FIXTURES "/") + name;
+}
+#endif
+
+/// Where point @p index was last drawn, plot pixels.
+inline QPointF screenPosition(const Form1& form, int index) {
+    const auto slot = static_cast<std::size_t>(index);
+    return {form.table().ScreenX[slot], form.table().ScreenY[slot]};
+}
+
 /// Picks the entry @p text of Combo1 as a click on it would.
 inline void pick(Session& session, const QString& text) {
     auto* combo = session.child<QComboBox>("Combo1");
