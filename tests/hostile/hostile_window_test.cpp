@@ -16,11 +16,13 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <QUrl>
 #include <QWheelEvent>
 
@@ -100,6 +102,7 @@ private slots:
     void dragsPastEveryLimit_data();
     void dragsPastEveryLimit();
     void wheelTurnsPastTheScaleLimits();
+    void hugeNamesAndLabelsDrawCut();
 };
 
 void HostileWindowTest::rightClickOnAnEmptyPlot_data() {
@@ -391,6 +394,34 @@ void HostileWindowTest::wheelTurnsPastTheScaleLimits() {
     }
     QCOMPARE(lowest, 0.0);
     QCOMPARE(highest, 350.0);
+}
+
+// A 16 MB axis name and a 16 MB label are drawn, labelled, dragged and read out cut to a few
+// hundred characters, so that no drawing spends the time and memory of the whole text.
+void HostileWindowTest::hugeNamesAndLabelsDrawCut() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("huge.csv"));
+    const QByteArray huge(16 << 20, 'w');
+    QVERIFY(writeFile(path, "t,x,y," + huge + "\n" + huge + ",1,2,3\nb,2,3,4\n"));
+    Session session;
+    QVERIFY(session.start(path));
+    const QPointF point(session.form.table().ScreenX[1], session.form.table().ScreenY[1]);
+    rightClick(session.plot(), point);
+    QCOMPARE(session.form.table().LabelCount(), 1);
+    moveMouse(session.plot(), QPointF(300, 200), Qt::NoButton, {});
+    moveMouse(session.plot(), QPointF(310, 205), Qt::LeftButton, {});
+    QCOMPARE(session.status(), QStringLiteral("Sh1=20/Sh2=35/X=319.5/Y=199.5/Size=190"));
+    // The caption names the file; the read-out of the point holds the label cut.
+    QVERIFY(session.form.windowTitle().size() < 100);
+    const QPoint at = widgetPosition(session.plot(), QPointF(session.form.table().ScreenX[1],
+                                                             session.form.table().ScreenY[1]))
+                          .toPoint();
+    QHelpEvent help(QEvent::ToolTip, at, session.plot()->mapToGlobal(at));
+    QApplication::sendEvent(session.plot(), &help);
+    QVERIFY(QToolTip::isVisible());
+    QVERIFY2(QToolTip::text().size() < 1000, qPrintable(QString::number(QToolTip::text().size())));
+    QVERIFY(session.reporter.reasons.isEmpty());
 }
 
 QTEST_MAIN(HostileWindowTest)
