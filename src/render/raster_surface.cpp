@@ -225,11 +225,17 @@ const DotStamp* RasterSurface::stampFor(Colour colour, int phaseX, int phaseY) {
     const std::uint64_t key = static_cast<std::uint64_t>(colour) |
                               (static_cast<std::uint64_t>(phaseX) << 32U) |
                               (static_cast<std::uint64_t>(phaseY) << 40U);
+    const std::uint64_t hash = key * 0x9E3779B97F4A7C15ULL;
+    StampSet::Bucket& recent = set.recent[static_cast<std::size_t>(hash >> 56U)];
+    if (recent.used && recent.key == key) {
+        return recent.stamp;
+    }
     const std::size_t mask = set.buckets.size() - 1;
-    std::size_t bucket = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 52U) & mask;
+    std::size_t bucket = static_cast<std::size_t>(hash >> 52U) & mask;
     while (set.buckets[bucket].used) {
         if (set.buckets[bucket].key == key) {
-            return set.buckets[bucket].stamp;
+            recent = set.buckets[bucket];
+            return recent.stamp;
         }
         bucket = (bucket + 1) & mask;
     }

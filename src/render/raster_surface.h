@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -80,6 +81,9 @@ private:
         std::vector<Bucket> buckets;
         std::vector<std::optional<DotStamp>> stamps;
         int used = 0;
+        /// The stamps found last, by the low bits of their key's hash: a crowded plot asks for
+        /// a handful of colours over and over, and these stay in the nearest cache.
+        std::array<Bucket, 256> recent{};
     };
 
     /// Where a dot of the batch being drawn goes: its stamp and the stamp's anchor, or no stamp
