@@ -69,7 +69,8 @@ public:
     /// whole of the line ahead in the plainest form: a label and three plain decimals (see
     /// readPlainDecimal) of at most 8 digits before and after the point, separated by three
     /// commas and ended by a line end in the next 64 bytes: a label that neither starts with a
-    /// quote nor starts or ends with a blank, and no empty number. Returns false, having read nothing, for any other line; next() reads it.
+    /// quote nor starts or ends with a blank, and no empty number. Returns false, having read
+    /// nothing, for any other line; next() reads it.
     bool nextPlainLine(PlainLine& line);
 
     /// Returns how many bytes of the text lie before the scan.
