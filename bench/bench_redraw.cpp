@@ -35,23 +35,26 @@ PointTable randomTable(std::size_t count) {
     return table;
 }
 
-/// Jiku then Byoga of @p count random points in the start view into the plot image at
-/// @p drawingScale, with the window's drawing cache.
-void redraw(benchmark::State& state, double drawingScale) {
-    const auto count = static_cast<std::size_t>(state.range(0));
-    PointTable table = randomTable(count);
+/// Times the window's drawing (Jiku then Byoga) of @p table in the start view into @p surface,
+/// with the window's drawing cache kept from one drawing to the next.
+void timeDrawing(benchmark::State& state, PointTable& table, RasterSurface& surface) {
     const ViewState view;
     ColourScale scale;
     fillPalette(scale);
-    RasterSurface surface(RasterSurface::kPlotWidth, RasterSurface::kPlotHeight, drawingScale);
     DrawingCache cache;
     const QLocale locale;
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
-        Jiku(surface, table, view);
-        benchmark::DoNotOptimize(Byoga(surface, table, view, scale, locale, cache));
+        benchmark::DoNotOptimize(drawPlot(surface, table, view, scale, locale, cache));
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(count));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(table.Count));
+}
+
+/// Draws range(0) random points into the plot image at @p drawingScale.
+void redraw(benchmark::State& state, double drawingScale) {
+    PointTable table = randomTable(static_cast<std::size_t>(state.range(0)));
+    RasterSurface surface(RasterSurface::kPlotWidth, RasterSurface::kPlotHeight, drawingScale);
+    timeDrawing(state, table, surface);
 }
 
 void BM_Redraw(benchmark::State& state) {
@@ -72,17 +75,8 @@ void BM_RedrawHugeName(benchmark::State& state) {
     table.appendPoint(std::string(kHuge, 'L'), 0.5, 0.5, 0.5);
     table.AxisName[0] = std::string(kHuge, 'X') + "(0-1)";
     (void)table.addLabel(static_cast<std::int32_t>(count));
-    const ViewState view;
-    ColourScale scale;
-    fillPalette(scale);
     RasterSurface surface;
-    DrawingCache cache;
-    const QLocale locale;
-    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
-        Jiku(surface, table, view);
-        benchmark::DoNotOptimize(Byoga(surface, table, view, scale, locale, cache));
-        benchmark::ClobberMemory();
-    }
+    timeDrawing(state, table, surface);
 }
 
 // The point under the pointer after a drawing, at positions spread over the plot.
