@@ -4,7 +4,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 
 #if defined(__SSE2__)
@@ -12,39 +11,12 @@
 #endif
 
 #include "data/characters.h"
+#include "data/decimal_digits.h"
 #include "data/leading_number.h"
 
 namespace quelmora {
 
 namespace {
-
-// The powers of ten that a double holds exactly.
-constexpr std::array<double, 23> kExactPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-constexpr std::array<std::uint64_t, 9> kIntegerPowersOfTen{
-    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
-
-constexpr std::uint64_t kLargestExactInteger = std::uint64_t{1} << 53U;
-
-// The value of the @p count (at most 8) decimal digits at @p digits, of which 8 bytes are read:
-// the digits move to the top of a word, the zero bytes below them read as leading zeros, and
-// pairs, fours and eights of digits are joined by three multiplications.
-std::uint64_t digitsValue(const char* digits, int count) {
-    if (count == 0) {
-        return 0;
-    }
-    std::uint64_t word = 0;
-    std::memcpy(&word, digits, sizeof word);
-    if constexpr (std::endian::native == std::endian::big) {
-        word = __builtin_bswap64(word);
-    }
-    word <<= 8U * static_cast<unsigned>(8 - count);
-    word = ((word & 0x0F0F0F0F0F0F0F0FULL) * 2561U) >> 8U;
-    word = ((word & 0x00FF00FF00FF00FFULL) * 6553601U) >> 16U;
-    return ((word & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32U;
-}
 
 #if defined(__SSE2__)
 // Bytes a block read takes after a number's sign: it looks at 16, and reads the digits of each
@@ -70,13 +42,13 @@ std::optional<std::uint64_t> blockDecimal(const char*& position, int& fractionDi
         if (fractionDigits > 8 || integerDigits + 1 + fractionDigits >= 16) {
             return std::nullopt;
         }
-        fraction = digitsValue(next + 1, fractionDigits);
+        fraction = digitsValue(next + 1, static_cast<unsigned>(fractionDigits));
         next += 1 + fractionDigits;
     }
     if (integerDigits + fractionDigits == 0 || *next == 'e' || *next == 'E') {
         return std::nullopt;
     }
-    const std::uint64_t whole = digitsValue(position, integerDigits);
+    const std::uint64_t whole = digitsValue(position, static_cast<unsigned>(integerDigits));
     position = next;
     return whole * kIntegerPowersOfTen[static_cast<std::size_t>(fractionDigits)] + fraction;
 }
@@ -99,13 +71,9 @@ std::optional<double> readPlainDecimal(const char*& position, const char* end) {
         int fractionDigits = 0;
         if (const std::optional<std::uint64_t> mantissa = blockDecimal(position, fractionDigits)) {
             // At most 16 digits: the integer may pass 2^53 only at 16.
-            if (*mantissa <= kLargestExactInteger) {
-                const auto whole = static_cast<double>(*mantissa);
-                const double magnitude =
-                    fractionDigits == 0
-                        ? whole
-                        : whole / kExactPowersOfTen[static_cast<std::size_t>(fractionDigits)];
-                return negative ? -magnitude : magnitude;
+            if (const std::optional<double> value =
+                    exactDecimal(*mantissa, static_cast<unsigned>(fractionDigits), negative)) {
+                return value;
             }
         }
         position = start;
