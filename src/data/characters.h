@@ -3,6 +3,9 @@
 // The character classes of data file text, for the scanner, the number and date readers and the
 // messages alike.
 
+#include <cstddef>
+#include <string_view>
+
 namespace quelmora {
 
 /// A blank inside a line: a space or a tab.
@@ -13,6 +16,13 @@ namespace quelmora {
 /// A character of a line end: LF, or CR (alone or before LF).
 [[nodiscard]] constexpr bool isLineEnd(char character) noexcept {
     return character == '\n' || character == '\r';
+}
+
+/// Whether the byte at @p position of @p text ends a line: an LF, or a CR with no LF after it
+/// (a CR at the very end of the text too).
+[[nodiscard]] constexpr bool endsLineAt(std::string_view text, std::size_t position) noexcept {
+    return text[position] == '\n' ||
+           (text[position] == '\r' && (position + 1 == text.size() || text[position + 1] != '\n'));
 }
 
 /// A blank or a line end: what may stand between items without being one.

@@ -9,6 +9,7 @@
 #endif
 
 #include "data/characters.h"
+#include "data/decimal_digits.h"
 #include "data/number_item.h"
 
 namespace quelmora {
@@ -25,11 +26,6 @@ constexpr bool endsUnquoted(char character) {
 // number's digits, eight at a time, may go.
 constexpr std::ptrdiff_t kLineWindow = 64;
 constexpr std::ptrdiff_t kReadPast = 24;
-
-constexpr std::array<std::uint64_t, 9> kIntegerPowersOfTen{
-    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
-constexpr std::array<double, 9> kPowersOfTen{1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
-constexpr std::uint64_t kLargestExactInteger = std::uint64_t{1} << 53U;
 
 // Which bytes of a window are of which kind, one bit a byte.
 struct WindowMasks {
@@ -73,27 +69,11 @@ WindowMasks windowMasks(const char* window) {
     return masks;
 }
 
-// The value of the @p count (at most 8) digits at @p digits, of which 8 bytes are read: the
-// digits move to the top of a word, the zero bytes below them read as leading zeros, and pairs,
-// fours and eights of digits are joined by three multiplications.
-std::uint64_t digitsValue(const char* digits, unsigned count) {
-    if (count == 0) {
-        return 0;
-    }
-    std::uint64_t word = 0;
-    std::memcpy(&word, digits, sizeof word);
-    word <<= 8U * (8U - count);
-    word = ((word & 0x0F0F0F0F0F0F0F0FULL) * 2561U) >> 8U;
-    word = ((word & 0x00FF00FF00FF00FFULL) * 6553601U) >> 16U;
-    return ((word & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32U;
-}
-
 // The value of the item window[first, last) when it is a plain decimal of at most 8 digits
 // before and after the point, as readNumberItem gives it: an exact integer divided once by an
 // exact power of ten. nullopt for any other item.
 std::optional<double> windowDecimal(const char* window, const WindowMasks& masks, unsigned first,
                                     unsigned last) {
-    // The sign is taken without a branch: signs come in no order a branch could guess.
     const char sign = first < last ? window[first] : '\0';
     const bool negative = sign == '-';
     first += negative || sign == '+' ? 1U : 0U;
@@ -115,16 +95,10 @@ std::optional<double> windowDecimal(const char* window, const WindowMasks& masks
     if (integerDigits + fractionDigits == 0 || integerDigits > 8 || fractionDigits > 8) {
         return std::nullopt;
     }
-    const std::uint64_t mantissa =
+    return exactDecimal(
         digitsValue(window + first, integerDigits) * kIntegerPowersOfTen[fractionDigits] +
-        digitsValue(window + point + 1, fractionDigits);
-    if (mantissa > kLargestExactInteger) {
-        return std::nullopt;
-    }
-    // Dividing by 10^0 = 1 is exact, so every number takes the same steps.
-    const double magnitude = static_cast<double>(mantissa) / kPowersOfTen[fractionDigits];
-    return std::bit_cast<double>(std::bit_cast<std::uint64_t>(magnitude) |
-                                 (static_cast<std::uint64_t>(negative) << 63U));
+            digitsValue(window + point + 1, fractionDigits),
+        fractionDigits, negative);
 }
 #endif
 
@@ -283,7 +257,7 @@ bool ItemScanner::readQuoted(Item& item, std::string& scratch) {
             return false;
         }
         const auto* closing = static_cast<const char*>(quote);
-        countLineEnds(m_position, closing);
+        m_line += lineEndsIn({m_position, static_cast<std::size_t>(closing - m_position)});
         if (closing + 1 < m_end && closing[1] == '"') {
             if (!rewritten) {
                 scratch.assign(start, closing + 1);
@@ -342,15 +316,6 @@ void ItemScanner::skipLineEnd() {
     ++m_line;
 }
 
-void ItemScanner::countLineEnds(const char* first, const char* last) {
-    for (const char* position = first; position < last; ++position) {
-        if (*position == '\n' ||
-            (*position == '\r' && (position + 1 == last || position[1] != '\n'))) {
-            ++m_line;
-        }
-    }
-}
-
 bool ItemScanner::onlySpaceRemains() const {
     for (const char* position = m_position; position < m_end; ++position) {
         if (!isSpace(*position)) {
@@ -362,13 +327,8 @@ bool ItemScanner::onlySpaceRemains() const {
 
 std::int64_t lineEndsIn(std::string_view text) {
     std::int64_t lines = 0;
-    const char* position = text.data();
-    const char* const end = text.data() + text.size();
-    for (; position < end; ++position) {
-        if (*position == '\n' ||
-            (*position == '\r' && (position + 1 == end || position[1] != '\n'))) {
-            ++lines;
-        }
+    for (std::size_t position = 0; position < text.size(); ++position) {
+        lines += endsLineAt(text, position) ? 1 : 0;
     }
     return lines;
 }

@@ -83,7 +83,6 @@ private:
     bool readQuoted(Item& item, std::string& scratch);
     void finishItem(Item& item);
     void skipLineEnd();
-    void countLineEnds(const char* first, const char* last);
     [[nodiscard]] bool onlySpaceRemains() const;
     /// Whether the line end at @p position is a CR at the end that may pair with an LF after it.
     [[nodiscard]] bool cutLineEnd(const char* position) const {

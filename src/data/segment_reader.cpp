@@ -238,13 +238,10 @@ std::vector<std::size_t> segmentStarts(std::string_view text, std::size_t from, 
     for (std::size_t segment = 1; segment < count; ++segment) {
         position = std::max(position, from + segment * share);
         while (position < text.size()) {
-            const char character = text[position];
+            const bool lineEnd = endsLineAt(text, position);
             ++position;
-            if (character == '\n' ||
-                (character == '\r' && (position == text.size() || text[position] != '\n'))) {
-                if (!commaBefore(position)) {
-                    break;
-                }
+            if (lineEnd && !commaBefore(position)) {
+                break;
             }
         }
         if (position >= text.size()) {

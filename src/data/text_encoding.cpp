@@ -13,6 +13,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "data/characters.h"
+
 namespace quelmora {
 
 namespace {
@@ -30,10 +32,6 @@ constexpr std::size_t kCutSequence = std::numeric_limits<std::size_t>::max();
 
 // iconv_open's failure value, which its interface gives as a pointer.
 const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);  // NOLINT(performance-no-int-to-ptr)
-
-bool isContinuation(unsigned char byte) {
-    return (byte & 0xC0U) == 0x80U;
-}
 
 // Returns the position of the first byte at or after @p position that is not ASCII, or @p size.
 std::size_t skipAscii(const unsigned char* data, std::size_t size, std::size_t position) {
@@ -94,7 +92,8 @@ std::size_t sequenceLength(const unsigned char* data, std::size_t size, std::siz
             return kCutSequence;
         }
         const unsigned char byte = data[position + offset];
-        if (offset == 1 ? (byte < secondLow || byte > secondHigh) : !isContinuation(byte)) {
+        if (offset == 1 ? (byte < secondLow || byte > secondHigh)
+                        : !isUtf8Continuation(static_cast<char>(byte))) {
             return 0;
         }
     }
