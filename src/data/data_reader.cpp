@@ -177,7 +177,6 @@ private:
     [[nodiscard]] std::optional<ReadError> fill();
     void readHeader();
     void readBody();
-    void readSegments(std::string_view text, std::size_t from, bool fileEnd);
     [[nodiscard]] bool makeRoom(std::uint64_t points, std::uint64_t labelBytes);
     void estimateRoom(std::uint64_t roundPoints, std::uint64_t roundLabelBytes);
     void failParse(const std::string& message);
@@ -315,12 +314,10 @@ std::optional<ReadError> PointLoad::fill() {
     const TextStep step = m_decoder.decode(m_text, from, m_endOfFile);
     const std::size_t decodedEnd =
         step.fault == TextFault::None ? m_text.size() : std::min(step.faultOffset, m_text.size());
-    if (m_layoutText.size() < kLayoutBytes && decodedEnd > from) {
+    if (decodedEnd > from) {
         const std::size_t taken = std::min(decodedEnd - from, kLayoutBytes - m_layoutText.size());
         m_layoutText.append(m_text.data() + from, taken);
         m_layoutWhole = m_layoutWhole && taken == decodedEnd - from;
-    } else if (decodedEnd > from) {
-        m_layoutWhole = false;
     }
     switch (step.fault) {
         case TextFault::None:
@@ -381,17 +378,17 @@ void PointLoad::readHeader() {
     m_phase = Phase::Body;
 }
 
+// Parses the text held from m_parseFrom on, once there is any or the file has ended: split among
+// the threads at places that follow a line end, each
+// stretch but the first read as if it began a line and a point. A stretch whose start the text
+// before it did not end at, between points, is read again from where that text did end.
 void PointLoad::readBody() {
     if (m_parseFrom == m_text.size() && !m_endOfFile) {
         return;
     }
-    readSegments(m_text.view(), m_parseFrom, m_endOfFile);
-}
-
-// Parses text[from, size): split among the threads at places that follow a line end, each
-// stretch but the first read as if it began a line and a point. A stretch whose start the text
-// before it did not end at, between points, is read again from where that text did end.
-void PointLoad::readSegments(std::string_view text, std::size_t from, bool fileEnd) {
+    const std::string_view text = m_text.view();
+    const std::size_t from = m_parseFrom;
+    const bool fileEnd = m_endOfFile;
     std::vector<std::size_t> starts;
     if (m_threads > 1 && text.size() - from >= 2 * m_options.segmentBytes) {
         if (!m_pool) {
@@ -504,13 +501,11 @@ void PointLoad::readSegments(std::string_view text, std::size_t from, bool fileE
         return;
     }
     // Each stretch's points go to their own place in the table, written by its own thread.
+    PointTableWriter::Place place = PointTableWriter::end(m_table);
+    place.rowBase = m_rows;
     PointTableWriter::grow(m_table, static_cast<std::size_t>(points),
                            static_cast<std::size_t>(labelBytes), m_rows + rows);
     std::vector<PointTableWriter::Place> places(jobs);
-    PointTableWriter::Place place = PointTableWriter::end(m_table);
-    place.firstSlot -= static_cast<std::size_t>(points);
-    place.labelOffset -= static_cast<std::size_t>(labelBytes);
-    place.rowBase = m_rows;
     for (std::size_t index = 0; index < jobs; ++index) {
         const SegmentResult& segment = m_segments[index];
         places[index] = place;

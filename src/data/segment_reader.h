@@ -24,10 +24,6 @@ struct PointBuffer {
     std::vector<std::size_t> labelEnds;  ///< where each label ends in labelText
 
     [[nodiscard]] std::size_t size() const { return rows.size(); }
-    [[nodiscard]] std::string_view label(std::size_t point) const {
-        const std::size_t start = point == 0 ? 0 : labelEnds[point - 1];
-        return std::string_view(labelText).substr(start, labelEnds[point] - start);
-    }
     /// Returns the bytes its room takes.
     [[nodiscard]] std::size_t heldBytes() const;
     /// Makes room for @p points points with @p labelBytes bytes of labels.
