@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -62,6 +63,12 @@ public:
     /// drawing, which sizes them to Count + 1. Empty slots or none until a point is drawn.
     std::vector<double> ScreenX{0.0};
     std::vector<double> ScreenY{0.0};
+    /// The highest point index, up to Count, whose screen position the table holds.
+    [[nodiscard]] std::int32_t placedPoints() const {
+        const std::size_t room = std::min(ScreenX.size(), ScreenY.size());
+        const auto highest = static_cast<std::int32_t>(room == 0 ? 0 : room - 1);
+        return std::clamp(Count, 0, highest);
+    }
 
     /// Bounds of the kept values of each coordinate (0..1 for a table made by hand).
     double XMax = 1.0;

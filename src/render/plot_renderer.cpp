@@ -48,13 +48,6 @@ void sizeScreenColumns(PointTable& table) {
     table.ScreenY.resize(room, 0.0);
 }
 
-/// The highest point index whose screen position @p table holds, up to Count.
-[[nodiscard]] int drawablePoints(const PointTable& table) {
-    const std::size_t room = std::min(table.ScreenX.size(), table.ScreenY.size());
-    const std::int32_t highest = room == 0 ? 0 : static_cast<std::int32_t>(room - 1);
-    return std::clamp(table.Count, 0, highest);
-}
-
 /// Projects point @p i, stores its screen position and returns where and in which colour its
 /// dot goes.
 [[nodiscard]] RingedDot placePoint(PointTable& table, const ViewState& view,
@@ -98,7 +91,7 @@ std::string Byoga(DrawingSurface& surface, PointTable& table, const ViewState& v
     // may draw a whole batch in any order that keeps them.
     sizeScreenColumns(table);
     const std::span<const RingedDot> dots =
-        cache.placePoints(table, view, scale, drawablePoints(table));
+        cache.placePoints(table, view, scale, table.placedPoints());
     if (!dots.empty()) {
         surface.ringedDots(dots, kDotWidth, kRingRadius, kBlack);
     }
@@ -144,7 +137,7 @@ void DrawTea(DrawingSurface& surface, PointTable& table, const ViewState& view,
 }
 
 void drawLabel(DrawingSurface& surface, const PointTable& table, int index, const QLocale& locale) {
-    if (index < 1 || index > drawablePoints(table)) {
+    if (index < 1 || index > table.placedPoints()) {
         return;
     }
     const auto at = static_cast<std::size_t>(index);

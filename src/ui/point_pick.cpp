@@ -17,13 +17,6 @@ namespace {
     return (across * across) + (down * down);
 }
 
-/// The highest point index whose screen position the table holds, up to Count.
-[[nodiscard]] std::int32_t placedPoints(const PointTable& table) {
-    const std::size_t slots = std::min(table.ScreenX.size(), table.ScreenY.size());
-    const auto highest = static_cast<std::int32_t>(slots == 0 ? 0 : slots - 1);
-    return std::clamp(table.Count, 0, highest);
-}
-
 constexpr double kHoverSquared = kHoverDistance * kHoverDistance;
 
 }  // namespace
@@ -31,7 +24,7 @@ constexpr double kHoverSquared = kHoverDistance * kHoverDistance;
 std::int32_t nearestLabelledPoint(const PointTable& table, float x, float y) {
     std::int32_t found = 0;
     double best = kHoverSquared;
-    const std::int32_t placed = placedPoints(table);
+    const std::int32_t placed = table.placedPoints();
     for (std::int32_t position = 1; position <= table.LabelCount(); ++position) {
         const std::int32_t index = table.LabelList(position);
         if (index < 1 || index > placed) {
@@ -53,12 +46,9 @@ std::int32_t nearestPoint(const PointTable& table, float x, float y) {
     double best = kPickLimit;
     std::int32_t found = 0;
     // Only slots the table really holds are read, whatever Count says.
-    const std::size_t slots = std::min(table.ScreenX.size(), table.ScreenY.size());
-    for (std::int32_t i = 1; i <= table.Count; ++i) {
+    const std::int32_t placed = table.placedPoints();
+    for (std::int32_t i = 1; i <= placed; ++i) {
         const auto slot = static_cast<std::size_t>(i);
-        if (slot >= slots) {
-            break;
-        }
         const double across = table.ScreenX[slot] - px;
         const double down = table.ScreenY[slot] - py;
         // Rounded to the nearest whole number, halves to even; a NaN position never compares
