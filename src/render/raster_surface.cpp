@@ -294,9 +294,6 @@ RasterSurface::Placement RasterSurface::place(const RingedDot& dot, bool stampab
 void RasterSurface::splitRows(std::span<const RingedDot> dots, int bands, int height) {
     m_bandStarts.assign(static_cast<std::size_t>(bands) + 1, height);
     m_bandStarts.front() = 0;
-    if (bands == 1) {
-        return;
-    }
     // The dots' device rows, counted; a dot outside the image counts at its nearest row.
     m_rowDots.assign(static_cast<std::size_t>(height), 0);
     const double lastRow = height - 1;

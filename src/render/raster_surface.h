@@ -43,7 +43,6 @@ public:
     /// Splits ringedDots of many dots into @p threads horizontal bands drawn side by side (at
     /// least 1); drawingThreads() to start with. The pixels do not depend on it.
     void setThreads(int threads);
-    [[nodiscard]] int threads() const { return m_threads; }
     /// Sets the number of dots from which on a batch is drawn in bands (kBandsFrom to start).
     void setBandsFrom(std::size_t dots) { m_bandsFrom = dots; }
 
@@ -120,8 +119,9 @@ private:
     /// Where @p dot goes: a stamp that fits inside the image, or none.
     [[nodiscard]] Placement place(const RingedDot& dot, bool stampable, int period,
                                   const Target& target);
-    /// Sets m_bandStarts to @p bands runs of the @p height image rows, with about as many of the
-    /// placed @p dots in each (band b holds rows m_bandStarts[b] to m_bandStarts[b + 1] - 1).
+    /// Sets m_bandStarts to @p bands (at least 2) runs of the @p height image rows, with about as
+    /// many of the placed @p dots in each (band b holds rows m_bandStarts[b] to m_bandStarts[b + 1]
+    /// - 1).
     void splitRows(std::span<const RingedDot> dots, int bands, int height);
     /// Paints one dot and ring that cannot be stamped on the band's scratch image and moves the
     /// pixels it covered in rows firstRow..lastRow into the image where m_covered leaves them
