@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include "data/number_text.h"
+#include "render/shown_text.h"
 #include "render/status_line.h"
 
 namespace quelmora {
@@ -94,7 +95,7 @@ Legend legendFor(const PointTable& table, const ViewState& view) {
     Legend legend;
     legend.z = table.scale(Axis::Z);
     legend.hasRows = table.Count > 0;
-    legend.zAxisName = QString::fromStdString(table.AxisName[2]);
+    legend.zAxisName = shownText(table.AxisName[2]);
     legend.statusLine = QString::fromStdString(statusLine(view));
     return legend;
 }
