@@ -9,11 +9,6 @@
 
 namespace quelmora {
 
-void drawColourBar(QPainter& painter, const ColourScale& scale, int width, int height) {
-    // The legend of a saved plot shows the same bar.
-    drawColourScale(painter, scale, width, height);
-}
-
 ColourBar::ColourBar(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(kBorder);
@@ -35,7 +30,8 @@ void ColourBar::drawImage() {
     m_image.setDevicePixelRatio(drawingScale);
     m_image.fill(Qt::white);
     QPainter painter(&m_image);
-    drawColourBar(painter, m_palette, inside.width(), inside.height());
+    // The legend of a saved plot shows the same bar.
+    drawColourScale(painter, m_palette, inside.width(), inside.height());
 }
 
 void ColourBar::paintEvent(QPaintEvent* event) {

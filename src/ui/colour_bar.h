@@ -5,14 +5,7 @@
 
 #include "view/colour_scale.h"
 
-class QPainter;
-
 namespace quelmora {
-
-/// Fills a bar of @p width x @p height pixels with boxes 0..67 of @p scale, box i from column
-/// width*i/67 to column width*(i+1)/67 (both included, whole columns), each box over the one
-/// before it. Box 67 starts at the right edge, so the bar shows entries 0..66, blue at the left.
-void drawColourBar(QPainter& painter, const ColourScale& scale, int width, int height);
 
 /// The colour bar under the plot: a sunken 2-pixel frame around the retained bar image, drawn
 /// at the widget's device pixel ratio (drawing_scale.h) and again when that changes.

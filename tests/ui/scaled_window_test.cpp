@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "render/legend.h"
 #include "render/plot_renderer.h"
 #include "render/raster_surface.h"
 #include "ui/colour_bar.h"
@@ -78,7 +79,7 @@ void ScaledWindowTest::plotAndBarAtTheScreensResolution() {
         QPainter painter(&plain);
         ColourScale scale;
         fillPalette(scale);
-        drawColourBar(painter, scale, inside.width(), inside.height());
+        drawColourScale(painter, scale, inside.width(), inside.height());
     }
     QCOMPARE(pixels(bar->image()), plain.scaled(inside * 2));
 }

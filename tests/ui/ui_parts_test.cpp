@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "data/point_table.h"
+#include "render/legend.h"
 #include "ui/colour_bar.h"
 #include "ui/failure_reporter.h"
 #include "ui/plot_export.h"
@@ -156,7 +157,7 @@ void UiPartsTest::colourBarColumns() {
     QImage image(width, kHeight, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
-    drawColourBar(painter, scale, width, kHeight);
+    drawColourScale(painter, scale, width, kHeight);
     painter.end();
 
     // Entry 66 at the right, whatever the width: box 67 starts at the right edge.
