@@ -62,7 +62,7 @@ std::uint64_t tableBytes(std::uint64_t points, std::uint64_t labelBytes) {
 }
 
 std::string decoratedName(const std::string& name, double minimum, double maximum) {
-    return name + "(" + numberText(minimum) + "-" + numberText(maximum) + ")";
+    return name + boundsText(minimum, maximum);
 }
 
 // Labels are dates when the label's value, rounded to five decimals, lies strictly between

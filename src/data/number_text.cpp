@@ -24,4 +24,13 @@ std::string numberText(double value) {
     return text;
 }
 
+std::string boundsText(double minimum, double maximum) {
+    std::string text = "(";
+    text += numberText(minimum);
+    text += '-';
+    text += numberText(maximum);
+    text += ')';
+    return text;
+}
+
 }  // namespace quelmora

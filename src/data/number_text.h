@@ -10,4 +10,7 @@ namespace quelmora {
 /// magnitude. Used by the status line, the decorated axis names and the window caption.
 [[nodiscard]] std::string numberText(double value);
 
+/// The bounds an axis name is decorated with: "(minimum-maximum)", both in the number form.
+[[nodiscard]] std::string boundsText(double minimum, double maximum);
+
 }  // namespace quelmora

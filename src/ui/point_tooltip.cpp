@@ -31,11 +31,7 @@ QString headerAxisName(const PointTable& table, Axis axis) {
     const std::string& name = table.AxisName.at(static_cast<std::size_t>(axis));
     if (table.Count > 0) {
         const AxisScale scale = table.scale(axis);
-        std::string decoration = "(";
-        decoration += numberText(scale.minimum);
-        decoration += '-';
-        decoration += numberText(scale.maximum);
-        decoration += ')';
+        const std::string decoration = boundsText(scale.minimum, scale.maximum);
         if (name.ends_with(decoration)) {
             return shownText(std::string_view(name).substr(0, name.size() - decoration.size()));
         }
