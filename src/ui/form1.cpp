@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QProxyStyle>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QToolTip>
 
@@ -252,10 +253,9 @@ bool Form1::File_Draw(const QString& flname) {
     {
         // A file of millions of rows takes a moment to read: show that the window is busy, and
         // its progress once it takes long.
-        m_loading = true;
+        const QScopedValueRollback loading(m_loading, true);
         const WaitCursor busy;
         result = loadWithProgress(this, *m_loader, localFilePath(flname), exclusion, base);
-        m_loading = false;
     }
     if (const auto* failure = std::get_if<ReadError>(&result)) {
         if (failure->kind != ReadErrorKind::Cancelled) {
