@@ -10,10 +10,10 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QFile>
 #include <QFileInfo>
 
 #include "render/drawing_scale.h"
+#include "ui/file_path.h"
 #include "ui/plot_export.h"
 #include "ui/version.h"
 
@@ -275,7 +275,7 @@ constexpr std::array kViewOptions{
 /// The device and inode of the file at @p path, links followed; nullopt when there is none.
 [[nodiscard]] std::optional<std::pair<dev_t, ino_t>> fileIdentity(const QString& path) {
     struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+    if (::stat(fileNameBytes(path).constData(), &status) != 0) {
         return std::nullopt;
     }
     return std::pair{status.st_dev, status.st_ino};
@@ -285,7 +285,7 @@ constexpr std::array kViewOptions{
 /// its name then says nothing about a format.
 [[nodiscard]] bool existsAsNonRegular(const QString& path) {
     struct stat status {};
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode);
+    return ::stat(fileNameBytes(path).constData(), &status) == 0 && !S_ISREG(status.st_mode);
 }
 
 /// Returns the problem with the --render target of @p start, or an empty text. The PNG goes
@@ -302,6 +302,12 @@ constexpr std::array kViewOptions{
     const auto target = fileIdentity(out);
     if (target && target == fileIdentity(start.file)) {
         return QStringLiteral("--render '%1' is the data file FILE itself.").arg(out);
+    }
+    // The picture is written under its name as text, which holds only what UTF-8 spells; any
+    // other name would be written as another.
+    if (fileNameBytes(out) != out.toUtf8()) {
+        return QStringLiteral("--render writes only to names in UTF-8, not '%1'.")
+            .arg(shownFileName(out));
     }
     if (!existsAsNonRegular(out) &&
         QFileInfo(out).suffix().compare(QLatin1StringView(kPngSuffix), Qt::CaseInsensitive) != 0) {

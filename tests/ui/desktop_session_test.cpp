@@ -2,6 +2,7 @@
 // open dialog and a drop), Qt's own dialogs in the user's language, and no settings file left
 // behind by the open dialog.
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -49,6 +50,38 @@ QString writeRawNamed(const QTemporaryDir& folder, const QByteArray& name,
     return written ? fileNameFromBytes(path) : QString();
 }
 
+/// Returns what the file whose name is the bytes @p name in @p folder holds (up to 4 KiB).
+QByteArray readRawNamed(const QTemporaryDir& folder, const QByteArray& name) {
+    const QByteArray path = QFile::encodeName(folder.path()) + '/' + name;
+    const int descriptor = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return {};
+    }
+    QByteArray bytes(4096, '\0');
+    const ssize_t got = ::read(descriptor, bytes.data(), static_cast<std::size_t>(bytes.size()));
+    ::close(descriptor);
+    bytes.resize(got < 0 ? 0 : got);
+    return bytes;
+}
+
+/// The names of the entries of @p folder as their bytes, as Qt cannot list those that are not
+/// UTF-8.
+QList<QByteArray> rawEntries(const QTemporaryDir& folder) {
+    QList<QByteArray> names;
+    DIR* listing = ::opendir(QFile::encodeName(folder.path()).constData());
+    if (listing == nullptr) {
+        return names;
+    }
+    while (const dirent* entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..") {
+            names.append(name);
+        }
+    }
+    ::closedir(listing);
+    return names;
+}
+
 /// The file name as the open dialog lists it: decoded as UTF-8, U+FFFD for what is not.
 QString listedName(const QString& name) {
     return QString::fromUtf8(fileNameBytes(name));
@@ -63,6 +96,8 @@ private slots:
     void fileNamesRoundTrip_data();
     void fileNamesRoundTrip();
     void commandLineOpensANameThatIsNotUtf8();
+    void renderRefusesATargetThatIsNotUtf8_data();
+    void renderRefusesATargetThatIsNotUtf8();
     void dropOpensANameThatIsNotUtf8();
     void openDialogTakesANameThatIsNotUtf8();
     void qtDialogsSpeakJapanese();
@@ -107,6 +142,40 @@ void DesktopSessionTest::commandLineOpensANameThatIsNotUtf8() {
     QCOMPARE(program.readAllStandardError(), QByteArray());
     QCOMPARE(program.exitCode(), 0);
     QVERIFY(QFile::exists(folder.filePath(QStringLiteral("plot.png"))));
+}
+
+void DesktopSessionTest::renderRefusesATargetThatIsNotUtf8_data() {
+    QTest::addColumn<QString>("target");  // printf's form of OUT's bytes
+    QTest::addColumn<QByteArray>("reason");
+    QTest::newRow("the data file")
+        << QStringLiteral("\\223\\214\\213\\236.csv") << QByteArray("is the data file FILE itself");
+    QTest::newRow("another name") << QStringLiteral("\\223\\214.png")
+                                  << QByteArray("writes only to names in UTF-8");
+}
+
+// A picture is never written under another name than the one given, nor over the data file.
+void DesktopSessionTest::renderRefusesATargetThatIsNotUtf8() {
+    QFETCH(QString, target);
+    QFETCH(QByteArray, reason);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(!writeRawNamed(folder, kShiftJisName, kPoints).isEmpty());
+    QProcess program;
+    program.setWorkingDirectory(folder.path());
+    program.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"),
+                   QStringLiteral("exec \"$0\" --render \"$(printf '%1')\" "
+                                  "\"$(printf '\\223\\214\\213\\236.csv')\"")
+                       .arg(target),
+                   QStringLiteral(QUELMORA_PROGRAM)});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 2);
+    const QByteArray errors = program.readAllStandardError();
+    QVERIFY2(errors.contains(reason), errors.constData());
+    QCOMPARE(rawEntries(folder), QList<QByteArray>{kShiftJisName});
+    QCOMPARE(readRawNamed(folder, kShiftJisName), kPoints);
+    // Qt cannot name the file to remove it with the folder.
+    ::unlink((QFile::encodeName(folder.path()) + '/' + kShiftJisName).constData());
 }
 
 void DesktopSessionTest::dropOpensANameThatIsNotUtf8() {
