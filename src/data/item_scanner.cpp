@@ -252,6 +252,8 @@ bool ItemScanner::readQuoted(Item& item, std::string& scratch) {
         const void* quote =
             std::memchr(m_position, '"', static_cast<std::size_t>(m_end - m_position));
         if (quote == nullptr) {
+            // The scratch text may have been rebuilt by now: the item holds no text of it.
+            item.text = std::string_view();
             m_position = opening;
             m_line = line;
             return false;

@@ -57,7 +57,8 @@ public:
     /// Reads the next item into @p item. An item that needs rewriting (doubled quotes, text after
     /// the closing quote) is built in @p scratch, so the view stays valid until @p scratch is
     /// used again. On End, offset() and state() tell where the items ended: a comma's blanks and
-    /// line ends are left unscanned. On UnclosedQuote, @p item holds the line of the quote.
+    /// line ends are left unscanned. On UnclosedQuote, @p item holds the line of the quote and no
+    /// text.
     ScanStatus next(Item& item, std::string& scratch);
 
     /// Reads the next item as a number, without the detour of its text, when it is a plain

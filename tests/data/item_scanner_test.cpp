@@ -171,6 +171,24 @@ TEST(ItemScannerTest, TellsWhetherASeparatorEndedTheItem) {
     }
 }
 
+// An unclosed quote after a rewritten item may have rebuilt the scratch text that item's view
+// was in: the unclosed item holds no view of it.
+TEST(ItemScannerTest, AnUnclosedQuoteHoldsNoTextOfTheItemBefore) {
+    for (const char* rewritten : {"\"1\"000", "\"1\"\"5\""}) {
+        SCOPED_TRACE(rewritten);
+        const std::string text =
+            std::string(rewritten) + ",\"" + std::string(4096, 'a') + "\"\"b";
+        ItemScanner scanner(text);
+        std::string scratch;
+        Item item;
+        ASSERT_EQ(scanner.next(item, scratch), ScanStatus::Item);
+        ASSERT_EQ(item.text.data(), scratch.data());
+        ASSERT_EQ(scanner.next(item, scratch), ScanStatus::UnclosedQuote);
+        EXPECT_TRUE(item.text.empty());
+        EXPECT_EQ(item.line, 1);
+    }
+}
+
 // A point read through the shortcuts, or through next() and readNumberItem alone.
 struct ReadPoint {
     std::string label;
