@@ -3,15 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "ui/label_mode.h"
 #include "view/view_state.h"
 
 namespace quelmora {
-
-/// How point labels are shown.
-enum class LabelMode {
-    Auto,  ///< as dates when the first label reads as one (the load decides DateLabels)
-    Text,  ///< every label as its text, DateLabels off
-};
 
 /// The --render target that stands for the standard output.
 inline constexpr char kStandardOutputName[] = "-";

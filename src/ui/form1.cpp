@@ -30,6 +30,7 @@
 #include "ui/file_chooser.h"
 #include "ui/file_path.h"
 #include "ui/kept_rows.h"
+#include "ui/label_mode.h"
 #include "ui/load_progress.h"
 #include "ui/mouse_drag.h"
 #include "ui/mouse_state.h"
@@ -264,9 +265,7 @@ bool Form1::File_Draw(const QString& flname) {
         return false;
     }
     m_table.takeData(std::get<PointTable>(std::move(result)));
-    if (m_labelMode == LabelMode::Text) {
-        m_table.DateLabels = false;
-    }
+    applyLabelMode(m_table, m_labelMode);
     m_shownFile = flname;
     setWindowTitle(loadedCaption(base, m_table.Count));
     const QString kept = keptRowsText(m_table);
@@ -300,9 +299,9 @@ void Form1::savePlot() {
     if (kind.withLegend) {
         picture = plotWithLegend(picture, m_scale, legendFor(m_table, m_view));
     }
-    if (const std::optional<QString> failure = savePlotImage(picture, choice.path)) {
+    if (const WriteResult<QString> saved = savePlotImage(picture, choice.path); !saved) {
         // The reporter shows any one-line failure naming its file, not only failed loads.
-        m_reporter.reportFailure(this, *failure);
+        m_reporter.reportFailure(this, saved.error());
     }
 }
 

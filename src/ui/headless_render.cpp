@@ -15,6 +15,7 @@
 #include "render/raster_surface.h"
 #include "ui/file_path.h"
 #include "ui/kept_rows.h"
+#include "ui/label_mode.h"
 #include "ui/plot_export.h"
 #include "view/colour_scale.h"
 
@@ -78,9 +79,7 @@ int runHeadlessRender(const StartOptions& options, std::future<RenderTable> load
         return 1;
     }
     PointTable& table = loaded.table;
-    if (options.labels == LabelMode::Text) {
-        table.DateLabels = false;
-    }
+    applyLabelMode(table, options.labels);
 
     // The window's first drawing: a fresh view of the loaded file, frame then points, with no
     // user labels yet. A table that fits may still leave too little memory to draw it.
@@ -97,12 +96,12 @@ int runHeadlessRender(const StartOptions& options, std::future<RenderTable> load
         return 1;
     }
 
-    const std::optional<PngWriteFailure> failure =
+    const PngWrite written =
         options.renderTo == QLatin1StringView(kStandardOutputName)
             ? writePngToStandardOutput(image)
             : writePngFile(image, options.renderTo, PngTargets::PipesAndDevices);
-    if (failure) {
-        return writeFailed(options.renderTo, *failure);
+    if (!written) {
+        return writeFailed(options.renderTo, written.error());
     }
     if (options.stats) {
         std::fputs((keptRowsText(table) + QLatin1Char('\n')).toUtf8().constData(), stdout);

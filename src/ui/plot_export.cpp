@@ -71,8 +71,7 @@ namespace {
 }
 
 /// Writes @p bytes through a temporary file beside @p path that replaces it once complete.
-[[nodiscard]] std::optional<PngWriteFailure> replaceFile(const QString& path,
-                                                         const QByteArray& bytes) {
+[[nodiscard]] PngWrite replaceFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     // Unbuffered, so that a failed write shows in write(): a failure to flush the buffer while
     // committing goes unnoticed, and the short file would replace the old one.
@@ -89,7 +88,7 @@ namespace {
                                                                : PngWriteFailure::Step::Commit,
                        file.errorString());
     }
-    return std::nullopt;
+    return {};
 }
 
 /// Why a block device or a socket is not written into.
@@ -122,8 +121,7 @@ enum class TargetKind { Absent, Regular, PipeOrDevice, Folder, Other };
 /// Writes @p bytes into the pipe or character device at @p path as it stands. It is opened
 /// without O_CREAT, so nothing new is made should it have gone meanwhile; should a regular file
 /// have taken its place, that one is replaced as a whole.
-[[nodiscard]] std::optional<PngWriteFailure> writeInto(const QString& path,
-                                                       const QByteArray& bytes) {
+[[nodiscard]] PngWrite writeInto(const QString& path, const QByteArray& bytes) {
     const int descriptor =
         ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) {
@@ -143,7 +141,7 @@ enum class TargetKind { Absent, Regular, PipeOrDevice, Folder, Other };
         return failure(PngWriteFailure::Step::Write,
                        systemReason(writeError != 0 ? writeError : closeError));
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace
@@ -154,8 +152,7 @@ QString suggestedImagePath(const QString& dataFile) {
         .filePath(data.completeBaseName() + QLatin1Char('.') + QLatin1StringView(kPngSuffix));
 }
 
-std::optional<PngWriteFailure> writePngFile(const QImage& image, const QString& path,
-                                            PngTargets targets) {
+PngWrite writePngFile(const QImage& image, const QString& path, PngTargets targets) {
     const QByteArray localPath = QFile::encodeName(path);
     const TargetKind kind = kindOf(localPath);
     if (kind == TargetKind::Folder) {
@@ -176,7 +173,7 @@ std::optional<PngWriteFailure> writePngFile(const QImage& image, const QString& 
     return kind == TargetKind::PipeOrDevice ? writeInto(path, bytes) : replaceFile(path, bytes);
 }
 
-std::optional<PngWriteFailure> writePngToStandardOutput(const QImage& image) {
+PngWrite writePngToStandardOutput(const QImage& image) {
     if (::isatty(STDOUT_FILENO) != 0) {
         return failure(PngWriteFailure::Step::Refuse,
                        QStringLiteral("a PNG is not written to a terminal"));
@@ -188,15 +185,16 @@ std::optional<PngWriteFailure> writePngToStandardOutput(const QImage& image) {
     if (const int error = writeAll(STDOUT_FILENO, std::get<QByteArray>(png)); error != 0) {
         return failure(PngWriteFailure::Step::Write, systemReason(error));
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<QString> savePlotImage(const QImage& image, const QString& path) {
-    const std::optional<PngWriteFailure> failure = writePngFile(image, path);
-    if (!failure) {
-        return std::nullopt;
+WriteResult<QString> savePlotImage(const QImage& image, const QString& path) {
+    const PngWrite written = writePngFile(image, path);
+    if (written) {
+        return {};
     }
-    switch (failure->step) {
+    const PngWriteFailure& failure = written.error();
+    switch (failure.step) {
         case PngWriteFailure::Step::Encode:
             return saveFailure(path, QStringLiteral("PNG に変換できません"));
         case PngWriteFailure::Step::Refuse:
@@ -206,7 +204,7 @@ std::optional<QString> savePlotImage(const QImage& image, const QString& path) {
         case PngWriteFailure::Step::Commit:
             break;
     }
-    return saveFailure(path, failure->reason);
+    return saveFailure(path, failure.reason);
 }
 
 }  // namespace quelmora

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include <QImage>
 #include <QString>
+
+#include "ui/write_result.h"
 
 namespace quelmora {
 
@@ -58,17 +59,17 @@ struct PngWriteFailure {
 /// Writes @p image to @p path as PNG (encodePng). A regular or new file is written through a
 /// temporary file beside it that replaces it only once complete, so a failed write leaves no
 /// file, or the old one unchanged; a pipe or a character device that @p targets allows is
-/// written into directly and stays what it is. Returns nullopt on success, else what failed.
-[[nodiscard]] std::optional<PngWriteFailure> writePngFile(
-    const QImage& image, const QString& path, PngTargets targets = PngTargets::RegularOnly);
+/// written into directly and stays what it is; a terminal is not written into.
+using PngWrite = WriteResult<PngWriteFailure>;
+[[nodiscard]] PngWrite writePngFile(const QImage& image, const QString& path,
+                                    PngTargets targets = PngTargets::RegularOnly);
 
-/// Writes @p image as PNG to the standard output, which must not be a terminal. Returns nullopt
-/// on success, else what failed.
-[[nodiscard]] std::optional<PngWriteFailure> writePngToStandardOutput(const QImage& image);
+/// Writes @p image as PNG to the standard output, which must not be a terminal.
+[[nodiscard]] PngWrite writePngToStandardOutput(const QImage& image);
 
 /// Writes @p image to the regular file @p path as PNG (see writePngFile), as Ctrl+S saves the
-/// plot. Returns nullopt on success, else a one-line Japanese message naming the file and the
-/// reason (the system's own, such as a full disk).
-[[nodiscard]] std::optional<QString> savePlotImage(const QImage& image, const QString& path);
+/// plot. A failure is a one-line Japanese message naming the file and the reason (the system's
+/// own, such as a full disk).
+[[nodiscard]] WriteResult<QString> savePlotImage(const QImage& image, const QString& path);
 
 }  // namespace quelmora

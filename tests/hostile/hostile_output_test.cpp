@@ -156,11 +156,11 @@ TEST_F(OutputTest, SavingThePlotRefusesAPipeRatherThanWaitForAReader) {
     const QByteArray fifo = QFile::encodeName(path("pipe"));
     ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
 
-    const std::optional<QString> failure = savePlotImage(m_reference, path("pipe"));
+    const WriteResult<QString> saved = savePlotImage(m_reference, path("pipe"));
 
-    ASSERT_TRUE(failure);
-    EXPECT_TRUE(failure->contains(QStringLiteral("通常のファイルではありません")))
-        << failure->toStdString();
+    ASSERT_FALSE(saved);
+    EXPECT_TRUE(saved.error().contains(QStringLiteral("通常のファイルではありません")))
+        << saved.error().toStdString();
     struct stat status {};
     ASSERT_EQ(::stat(fifo.constData(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
@@ -255,11 +255,12 @@ TEST_F(FullFileSystemTest, SavingThePlotSaysTheDiskIsFullAndKeepsTheOldFile) {
     plot.fill(Qt::white);
     plot.setPixel(10, 10, qRgb(0, 0, 255));
 
-    const std::optional<QString> failure = savePlotImage(plot, path("plot.png"));
+    const WriteResult<QString> saved = savePlotImage(plot, path("plot.png"));
 
-    ASSERT_TRUE(failure);
-    EXPECT_TRUE(failure->contains(QString::fromLatin1(kDiskFull))) << failure->toStdString();
-    EXPECT_TRUE(failure->contains(path("plot.png"))) << failure->toStdString();
+    ASSERT_FALSE(saved);
+    EXPECT_TRUE(saved.error().contains(QString::fromLatin1(kDiskFull)))
+        << saved.error().toStdString();
+    EXPECT_TRUE(saved.error().contains(path("plot.png"))) << saved.error().toStdString();
     expectUntouched();
 }
 
