@@ -6,12 +6,14 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QFileInfo>
 
+#include "data/leading_number.h"
 #include "render/drawing_scale.h"
 #include "ui/file_path.h"
 #include "ui/plot_export.h"
@@ -59,8 +61,8 @@ struct Options {
                                  QStringLiteral("Keep every row (no exclusion value).")};
     QCommandLineOption exclude{
         QStringLiteral("exclude"),
-        QStringLiteral("Drop rows holding VALUE in x, y or z (default 0; read as its leading "
-                       "number)."),
+        QStringLiteral("Drop rows holding VALUE in x, y or z: a decimal number such as -1, "
+                       "0.5 or 1e-3 (default 0)."),
         QStringLiteral("VALUE")};
     QCommandLineOption view{QStringLiteral("view"),
                             QStringLiteral("Start view: oblique (default), top or front."),
@@ -113,6 +115,15 @@ struct Options {
         return std::nullopt;
     }
     return value;
+}
+
+/// Whether the whole of @p text is one finite decimal number as the exclusion value is read
+/// (a sign, digits with a decimal point, an exponent): "abc", "0,5" and "1x" are not, though
+/// the window's box reads them by their leading number.
+[[nodiscard]] bool isWholeDecimal(const QString& text) {
+    const std::string bytes = text.toStdString();
+    const DecimalScan scan = scanDecimal(bytes);
+    return scan.length > 0 && scan.length == bytes.size() && std::isfinite(scan.value);
 }
 
 [[nodiscard]] bool inRange(double value, ViewRange range) {
@@ -424,6 +435,10 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
     start.excludeEnabled = !parser.isSet(options.noExclude);
     if (parser.isSet(options.exclude)) {
         start.excludeText = parser.value(options.exclude);
+        if (!isWholeDecimal(start.excludeText)) {
+            return usageError(QStringLiteral("--exclude needs a decimal number, not '%1'.")
+                                  .arg(start.excludeText));
+        }
     }
     const QString problem = applyViewOptions(parser, options, start.view);
     if (!problem.isEmpty()) {

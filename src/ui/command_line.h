@@ -15,7 +15,7 @@ inline constexpr char kStandardOutputName[] = "-";
 struct StartOptions {
     /// false with --no-exclude
     bool excludeEnabled = true;
-    /// --exclude VALUE, read by the leading-number rule
+    /// --exclude VALUE, a whole decimal number (read by the leading-number rule as the box is)
     QString excludeText = QStringLiteral("0");
     /// the start view after --view, --sh1, --sh2, --zratio, --origin, --size and --no-aux
     ViewState view;

@@ -17,6 +17,7 @@
 #include "ui/kept_rows.h"
 #include "ui/label_mode.h"
 #include "ui/plot_export.h"
+#include "ui/standard_output.h"
 #include "view/colour_scale.h"
 
 namespace quelmora {
@@ -104,7 +105,12 @@ int runHeadlessRender(const StartOptions& options, std::future<RenderTable> load
         return writeFailed(options.renderTo, written.error());
     }
     if (options.stats) {
-        std::fputs((keptRowsText(table) + QLatin1Char('\n')).toUtf8().constData(), stdout);
+        if (const WriteResult<QString> printed =
+                printToStandardOutput((keptRowsText(table) + QLatin1Char('\n')).toUtf8());
+            !printed) {
+            printReason(standardOutputFailure(printed.error()));
+            return 1;
+        }
     }
     return 0;
 }

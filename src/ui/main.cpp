@@ -10,6 +10,7 @@
 #include "ui/file_path.h"
 #include "ui/headless_render.h"
 #include "ui/module1.h"
+#include "ui/standard_output.h"
 #include "ui/version.h"
 
 namespace {
@@ -35,16 +36,35 @@ void dropQtNotices(QtMsgType type, const QMessageLogContext& context, const QStr
     }
 }
 
+/// A PNG needs no display, and is the same whatever display the environment names: the render
+/// draws on the offscreen platform, without the desktop's theme, scale factors or font
+/// resolution (a session over ssh or from cron names a display it cannot reach).
+void drawWithoutDisplay() {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    for (const char* name :
+         {"QT_QPA_PLATFORMTHEME", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+          "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING",
+          "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_USE_PHYSICAL_DPI", "QT_FONT_DPI"}) {
+        qunsetenv(name);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    quelmora::holdClosedStandardStreams();
     QCoreApplication::setApplicationName(QStringLiteral("quelmora"));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(quelmora::kVersionText));
 
     const quelmora::ParsedCommandLine parsed = quelmora::parseCommandLine(argumentList(argc, argv));
     switch (parsed.outcome) {
         case quelmora::ParseOutcome::Exit:
-            std::fputs(qPrintable(parsed.message), stdout);
+            if (const auto printed = quelmora::printToStandardOutput(parsed.message.toUtf8());
+                !printed) {
+                std::fprintf(stderr, "%s\n",
+                             quelmora::standardOutputFailure(printed.error()).constData());
+                return 1;
+            }
             return 0;
         case quelmora::ParseOutcome::UsageError:
             std::fputs(qPrintable(parsed.message), stderr);
@@ -56,10 +76,7 @@ int main(int argc, char** argv) {
     if (!parsed.options.renderTo.isEmpty()) {
         // The data file is read while the application object and the fonts load.
         auto loading = quelmora::startRenderLoad(parsed.options);
-        // A PNG needs no display.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
+        drawWithoutDisplay();
         qtHandler = qInstallMessageHandler(dropQtNotices);
         const QGuiApplication application(argc, argv);
         return quelmora::runHeadlessRender(parsed.options, std::move(loading));

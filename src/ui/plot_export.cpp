@@ -16,6 +16,7 @@
 #include <QSaveFile>
 
 #include "render/png_writer.h"
+#include "ui/standard_output.h"
 
 namespace quelmora {
 
@@ -183,7 +184,7 @@ PngWrite writePngToStandardOutput(const QImage& image) {
         return std::move(*encodeFailure);
     }
     if (const int error = writeAll(STDOUT_FILENO, std::get<QByteArray>(png)); error != 0) {
-        return failure(PngWriteFailure::Step::Write, systemReason(error));
+        return failure(PngWriteFailure::Step::Write, standardOutputReason(error));
     }
     return {};
 }

@@ -67,9 +67,13 @@ const ValidCase kValidCases[] = {
          o.scale = 1.25;
      }},
     {"NoExclude", {"--no-exclude"}, [](StartOptions& o) { o.excludeEnabled = false; }},
-    // The exclusion value stays text: its leading number is read at load time, as from Text1.
-    {"ExcludeKeepsText", {"--exclude", "5 abc"}, [](StartOptions& o) { o.excludeText = "5 abc"; }},
-    {"ExcludeNoNumber", {"--exclude=abc"}, [](StartOptions& o) { o.excludeText = "abc"; }},
+    // The exclusion value stays text, read at load time as Text1's is; on the command line it is
+    // a whole decimal number.
+    {"ExcludeNegative", {"--exclude", "-1"}, [](StartOptions& o) { o.excludeText = "-1"; }},
+    {"ExcludeWithPointAndExponent",
+     {"--exclude=+2.5E-3"},
+     [](StartOptions& o) { o.excludeText = "+2.5E-3"; }},
+    {"ExcludeBarePoint", {"--exclude", ".5"}, [](StartOptions& o) { o.excludeText = ".5"; }},
     {"ViewTop", {"--view", "top"}, [](StartOptions& o) { applyPreset(o.view, Preset::Top); }},
     {"ViewFront", {"--view", "front"}, [](StartOptions& o) { applyPreset(o.view, Preset::Front); }},
     {"ViewOblique",
@@ -222,6 +226,14 @@ const InvalidCase kInvalidCases[] = {
     {"StatsWithPngOnStandardOutput", {"--render", "-", "--stats", "data.csv"}, "--stats"},
     {"LegendWithoutRender", {"--legend", "data.csv"}, "--legend needs --render"},
     {"StatsWithoutRender", {"--stats", "data.csv"}, "--stats needs --render"},
+    {"ExcludeNoNumber", {"--exclude=abc"}, "'abc'"},
+    {"ExcludeDecimalComma", {"--exclude", "0,5"}, "'0,5'"},
+    {"ExcludeTrailingText", {"--exclude", "1x"}, "'1x'"},
+    {"ExcludeTextAfterABlank", {"--exclude", "5 abc"}, "'5 abc'"},
+    {"ExcludeEmpty", {"--exclude="}, "--exclude"},
+    {"ExcludeNotFinite", {"--exclude", "1e999"}, "1e999"},
+    {"ExcludeInfinity", {"--exclude", "inf"}, "inf"},
+    {"ExcludeLoneExponent", {"--exclude", "e5"}, "e5"},
     {"UnknownLabelMode", {"--labels", "date"}, "date"},
     {"LabelModeInOtherCase", {"--labels", "Text"}, "Text"},
     {"LabelsWithoutMode", {"--labels"}, "labels"},

@@ -91,11 +91,7 @@ void PrintTo(const RenderCase& c, std::ostream* os) {
 const RenderCase kRenderCases[] = {
     {"Defaults", {kMixed}, kMixed, {true, 0.0}, [](ViewState&) {}},
     {"NoExclude", {"--no-exclude", kMixed}, kMixed, {false, 0.0}, [](ViewState&) {}},
-    {"ExcludeLeadingNumber",
-     {"--exclude", "5 abc", kMixed},
-     kMixed,
-     {true, 5.0},
-     [](ViewState&) {}},
+    {"ExcludeValue", {"--exclude", "5", kMixed}, kMixed, {true, 5.0}, [](ViewState&) {}},
     {"ViewOptions",
      {"--view", "top", "--sh1", "20", "--no-aux", "--size", "300", "--origin", "100,350",
       "--zratio", "1", kMixed},

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +23,7 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include "child_program.h"
 #include "data/data_reader.h"
 #include "data/data_reader_private.h"
 #include "data/point_table.h"
@@ -33,7 +35,6 @@ namespace {
 using namespace std::string_literals;
 
 const std::filesystem::path kFixtures = std::filesystem::path(QUELMORA_TEST_DATA) / "hostile";
-constexpr int kProgramTimeoutMs = 20000;
 // A reason is one short line, even for an item of megabytes.
 constexpr std::size_t kLongestReason = 1000;
 constexpr std::size_t kTenMegabytes = std::size_t{10} << 20U;
@@ -466,6 +467,7 @@ TEST_P(HostileFileTest, RenderDrawsOrSaysWhyInOneLine) {
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(m_folder.path());
+    test::dieWithTheTest(program);
     const QStringList arguments{QStringLiteral("--render"), png,
                                 QString::fromStdString(m_path.string())};
     if (file.renderAddressSpace > 0) {
@@ -476,13 +478,22 @@ TEST_P(HostileFileTest, RenderDrawsOrSaysWhyInOneLine) {
     } else {
         program.start(QStringLiteral(QUELMORA_PROGRAM), arguments);
     }
+    std::thread feeder;
     if (file.pipeText != nullptr) {
-        // Opening the pipe waits for the program to open it for reading.
-        std::ofstream(m_path) << file.pipeText;
+        // Opening the pipe waits for the program to open it for reading; should the program
+        // never do so, the pipe is opened for reading below to let the feeder go.
+        feeder = std::thread([&] { std::ofstream(m_path) << file.pipeText; });
     }
-    ASSERT_TRUE(program.waitForFinished(kProgramTimeoutMs));
+    const bool ended = test::waitForChild(program);
+    if (feeder.joinable()) {
+        const int release = ::open(m_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        feeder.join();
+        if (release >= 0) {
+            ::close(release);
+        }
+    }
+    ASSERT_TRUE(ended);
     const QByteArray errors = program.readAllStandardError();
-    ASSERT_EQ(program.exitStatus(), QProcess::NormalExit) << errors.toStdString();
     // Nothing in a name is ever run.
     EXPECT_FALSE(QFile::exists(m_folder.filePath(QStringLiteral("ran"))));
 

@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -24,13 +28,13 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "child_program.h"
 #include "ui/plot_export.h"
 
 namespace quelmora {
 namespace {
 
 const QString kSample = QStringLiteral(QUELMORA_EXAMPLES "/sample.csv");
-constexpr int kProgramTimeoutMs = 20000;
 constexpr char kDiskFull[] = "No space left on device";
 
 struct ProgramRun {
@@ -39,19 +43,92 @@ struct ProgramRun {
     std::string errors;
 };
 
-/// Runs the real program with @p arguments in @p folder, outside a desktop session.
-ProgramRun runProgram(const QString& folder, const QStringList& arguments) {
+/// Where the program's standard output goes.
+enum class Output {
+    Captured,  ///< a pipe the test reads (ProgramRun::printed)
+    Closed,    ///< nowhere: the program starts without it
+    Full,      ///< /dev/full, where every write fails as on a full disk
+    Terminal,  ///< the terminal of Launch::terminal
+    Appended,  ///< appended to the file Launch::file
+};
+
+/// How the program is started, besides its arguments.
+struct Launch {
+    Output output = Output::Captured;
+    QString file;           ///< for Output::Appended
+    QByteArray terminal;    ///< a terminal's device: the program's controlling terminal
+    QStringList variables;  ///< environment changes: "NAME=value" sets, "NAME" removes
+};
+
+/// A pseudo-terminal held by the test; terminal() names the side the program gets.
+class PseudoTerminal {
+public:
+    PseudoTerminal() : m_main(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC)) {
+        if (m_main >= 0 && ::grantpt(m_main) == 0 && ::unlockpt(m_main) == 0) {
+            m_terminal = QByteArray(::ptsname(m_main));
+        }
+    }
+    ~PseudoTerminal() {
+        if (m_main >= 0) {
+            ::close(m_main);
+        }
+    }
+    PseudoTerminal(const PseudoTerminal&) = delete;
+    PseudoTerminal& operator=(const PseudoTerminal&) = delete;
+
+    [[nodiscard]] const QByteArray& terminal() const { return m_terminal; }
+
+private:
+    int m_main;
+    QByteArray m_terminal;
+};
+
+/// Runs the real program with @p arguments in @p folder, outside a desktop session, on the
+/// offscreen platform unless @p launch says otherwise.
+ProgramRun runProgram(const QString& folder, const QStringList& arguments,
+                      const Launch& launch = {}) {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const QString& change : launch.variables) {
+        const qsizetype equals = change.indexOf(QLatin1Char('='));
+        if (equals < 0) {
+            environment.remove(change);
+        } else {
+            environment.insert(change.left(equals), change.mid(equals + 1));
+        }
+    }
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(folder);
+    if (launch.output == Output::Full) {
+        program.setStandardOutputFile(QStringLiteral("/dev/full"));
+    } else if (launch.output == Output::Appended) {
+        program.setStandardOutputFile(launch.file, QIODevice::Append);
+    }
+    // In the child, after its standard channels are set up: a session of its own with the
+    // terminal as its controlling one, and the standard output closed or on the terminal.
+    const Output output = launch.output;
+    const std::string terminal = launch.terminal.toStdString();
+    program.setChildProcessModifier([output, terminal] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (!terminal.empty() && ::setsid() >= 0) {
+            const int descriptor = ::open(terminal.c_str(), O_RDWR);
+            if (descriptor >= 0) {
+                ::ioctl(descriptor, TIOCSCTTY, 0);
+                if (output == Output::Terminal) {
+                    ::dup2(descriptor, STDOUT_FILENO);
+                }
+                ::close(descriptor);
+            }
+        }
+        if (output == Output::Closed) {
+            ::close(STDOUT_FILENO);
+        }
+    });
     program.start(QStringLiteral(QUELMORA_PROGRAM), arguments);
     ProgramRun run;
-    if (!program.waitForFinished(kProgramTimeoutMs) ||
-        program.exitStatus() != QProcess::NormalExit) {
-        ADD_FAILURE() << "the program did not end by itself";
+    if (!test::waitForChild(program)) {
         return run;
     }
     run.exitCode = program.exitCode();
@@ -188,6 +265,96 @@ TEST_F(OutputTest, AFullDeviceIsReportedAsFull) {
 
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.errors, std::string("quelmora: cannot write /dev/full: ") + kDiskFull + "\n");
+}
+
+/// Where the program prints what it has to say: a failed write is said on stderr, exit 1.
+struct PrintCase {
+    const char* name;
+    QStringList arguments;
+    Output output;
+    int exitCode;
+    const char* errors;  ///< stderr as a whole
+};
+
+const PrintCase kPrintCases[] = {
+    {"HelpIntoAPipe", {"--help"}, Output::Captured, 0, ""},
+    {"HelpIntoAFullDevice",
+     {"--help"},
+     Output::Full,
+     1,
+     "quelmora: cannot write to the standard output: No space left on device\n"},
+    {"VersionIntoAFullDevice",
+     {"--version"},
+     Output::Full,
+     1,
+     "quelmora: cannot write to the standard output: No space left on device\n"},
+    {"StatsIntoAFullDevice",
+     {"--stats", "--render", "plot.png", kSample},
+     Output::Full,
+     1,
+     "quelmora: cannot write to the standard output: No space left on device\n"},
+    {"HelpWithTheOutputClosed",
+     {"--help"},
+     Output::Closed,
+     1,
+     "quelmora: cannot write to the standard output: the standard output is closed\n"},
+    {"StatsWithTheOutputClosed",
+     {"--stats", "--render", "plot.png", kSample},
+     Output::Closed,
+     1,
+     "quelmora: cannot write to the standard output: the standard output is closed\n"},
+    {"PngWithTheOutputClosed",
+     {"--render", "-", kSample},
+     Output::Closed,
+     1,
+     "quelmora: cannot write -: the standard output is closed\n"},
+};
+
+TEST_F(OutputTest, WhatCannotBePrintedIsSaidAndFails) {
+    for (const PrintCase& row : kPrintCases) {
+        SCOPED_TRACE(row.name);
+        Launch launch;
+        launch.output = row.output;
+        const ProgramRun run = runProgram(m_folder.path(), row.arguments, launch);
+
+        EXPECT_EQ(run.exitCode, row.exitCode);
+        EXPECT_EQ(run.errors, row.errors);
+        if (row.output == Output::Captured) {
+            EXPECT_TRUE(run.printed.startsWith("Usage: quelmora")) << run.printed.toStdString();
+        }
+    }
+}
+
+/// An environment that names a display, or shapes one: a PNG needs none, and is the same.
+struct DisplayCase {
+    const char* name;
+    QStringList variables;
+};
+
+const DisplayCase kDisplayCases[] = {
+    {"WaylandWithoutAServer",
+     {"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY", "DISPLAY", "XDG_SESSION_TYPE=wayland"}},
+    {"XcbWithoutADisplay", {"QT_QPA_PLATFORM=xcb", "DISPLAY", "XDG_SESSION_TYPE=x11"}},
+    {"XcbWithAnUnreachableDisplay", {"QT_QPA_PLATFORM=xcb", "DISPLAY=:999"}},
+    {"AnUnknownPlatform", {"QT_QPA_PLATFORM=nosuch"}},
+    {"ADesktopTheme", {"QT_QPA_PLATFORMTHEME=gtk3", "XDG_CURRENT_DESKTOP=GNOME"}},
+    {"ScaledScreens", {"QT_SCALE_FACTOR=2", "QT_SCREEN_SCALE_FACTORS=1.5"}},
+    {"AFontResolution", {"QT_FONT_DPI=144"}},
+};
+
+TEST_F(OutputTest, ThePngIsDrawnWithoutADisplay) {
+    for (const DisplayCase& row : kDisplayCases) {
+        SCOPED_TRACE(row.name);
+        Launch launch;
+        launch.variables = row.variables;
+        const ProgramRun run =
+            runProgram(m_folder.path(), {"--render", path("plot.png"), kSample}, launch);
+
+        EXPECT_EQ(run.exitCode, 0) << run.errors;
+        EXPECT_EQ(run.errors, "");
+        EXPECT_EQ(QImage(path("plot.png")), m_reference);
+        QFile::remove(path("plot.png"));
+    }
 }
 
 /// A tmpfs of a few pages mounted over a folder of the test's and filled to the last byte, with
