@@ -16,6 +16,7 @@
 #include "data/leading_number.h"
 #include "render/drawing_scale.h"
 #include "ui/file_path.h"
+#include "ui/output_target.h"
 #include "ui/plot_export.h"
 #include "ui/version.h"
 
@@ -283,15 +284,6 @@ constexpr std::array kViewOptions{
     return {};
 }
 
-/// The device and inode of the file at @p path, links followed; nullopt when there is none.
-[[nodiscard]] std::optional<std::pair<dev_t, ino_t>> fileIdentity(const QString& path) {
-    struct stat status {};
-    if (::stat(fileNameBytes(path).constData(), &status) != 0) {
-        return std::nullopt;
-    }
-    return std::pair{status.st_dev, status.st_ino};
-}
-
 /// Whether something other than a regular file (a pipe, a device, a folder) exists at @p path:
 /// its name then says nothing about a format.
 [[nodiscard]] bool existsAsNonRegular(const QString& path) {
@@ -305,13 +297,17 @@ constexpr std::array kViewOptions{
 [[nodiscard]] QString renderTargetProblem(const StartOptions& start) {
     const QString& out = start.renderTo;
     if (out == QLatin1StringView(kStandardOutputName)) {
+        if (isStandardOutput(start.file)) {
+            return QStringLiteral(
+                "--render - is the data file FILE itself: the standard output goes into it.");
+        }
         return start.stats ? QStringLiteral(
                                  "--stats prints to the standard output, which "
                                  "--render - fills with the PNG.")
                            : QString();
     }
-    const auto target = fileIdentity(out);
-    if (target && target == fileIdentity(start.file)) {
+    const TargetCheck check = checkTarget(out, start.file);
+    if (check == TargetCheck::DataFile) {
         return QStringLiteral("--render '%1' is the data file FILE itself.").arg(out);
     }
     // The picture is written under its name as text, which holds only what UTF-8 spells; any
@@ -320,6 +316,10 @@ constexpr std::array kViewOptions{
         return QStringLiteral("--render writes only to names in UTF-8, not '%1'.")
             .arg(shownFileName(out));
     }
+    if (check == TargetCheck::LinkToOther) {
+        return QStringLiteral("--render '%1' is a link to '%2', which is not a .png file.")
+            .arg(out, shownFileName(linkEnd(out)));
+    }
     if (!existsAsNonRegular(out) &&
         QFileInfo(out).suffix().compare(QLatin1StringView(kPngSuffix), Qt::CaseInsensitive) != 0) {
         return QStringLiteral(
@@ -327,9 +327,7 @@ constexpr std::array kViewOptions{
                    "output), not '%1'.")
             .arg(out);
     }
-    struct stat standardOutput {};
-    if (target && start.stats && ::fstat(STDOUT_FILENO, &standardOutput) == 0 &&
-        *target == std::pair{standardOutput.st_dev, standardOutput.st_ino}) {
+    if (start.stats && isStandardOutput(out)) {
         return QStringLiteral(
                    "--stats prints to the standard output, which --render '%1' "
                    "fills with the PNG.")

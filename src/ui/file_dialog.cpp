@@ -46,6 +46,9 @@ FileDialogAnswer runFileDialog(QWidget* owner, const FileDialogRequest& request)
     const bool open = request.kind == FileDialogKind::Open;
     dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // The save asks itself, naming the file a link would have replaced, and only for a target
+    // it does not refuse.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !open);
     dialog.setNameFilters(request.filters);
     if (!request.filters.isEmpty()) {
         dialog.selectNameFilter(request.filters.first());

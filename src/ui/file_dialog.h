@@ -10,7 +10,7 @@ namespace quelmora {
 /// What a file dialog asks for.
 enum class FileDialogKind {
     Open,  ///< an existing file
-    Save,  ///< a file to write; replacing an existing one is asked first
+    Save,  ///< a file to write; whether an existing one may be replaced is the caller's to ask
 };
 
 /// What a file dialog offers.

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -288,10 +289,23 @@ void Form1::savePlot() {
     for (const PictureKind& kind : kPictureKinds) {
         filters.append(QString::fromUtf8(kind.filter));
     }
-    const SaveChoice choice =
-        m_saveChooser->chooseSaveFile(this, filters, suggestedImagePath(m_shownFile));
-    if (choice.path.isEmpty()) {
-        return;
+    // A file not to be replaced brings the dialog back, at the name chosen.
+    QString proposed = suggestedImagePath(m_shownFile);
+    SaveChoice choice;
+    for (;;) {
+        choice = m_saveChooser->chooseSaveFile(this, filters, proposed);
+        if (choice.path.isEmpty()) {
+            return;
+        }
+        if (const std::optional<QString> refusal = saveRefusal(choice.path, m_shownFile)) {
+            m_reporter.reportFailure(this, *refusal);
+            return;
+        }
+        if (!QFileInfo(choice.path).isFile() ||
+            m_saveChooser->confirmReplace(this, replaceQuestion(choice.path))) {
+            break;
+        }
+        proposed = choice.path;
     }
     const PictureKind& kind = kPictureKinds.at(
         static_cast<std::size_t>(std::clamp<int>(choice.filter, 0, kPictureKinds.size() - 1)));

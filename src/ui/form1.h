@@ -78,9 +78,11 @@ public:
     void setFileLoader(FileLoader& loader) { m_loader = &loader; }
 
     /// The Ctrl+S action: asks where to save, proposing the shown data file's folder and base name
-    /// with .png, and writes the plot there as a 640 x 400 PNG, as Picture1 shows it. A failed
-    /// write is reported and leaves no file. Does nothing before a file is drawn, or when the user
-    /// cancels.
+    /// with .png, and writes the plot there as a 640 x 400 PNG, as Picture1 shows it. The shown
+    /// data file, under any name, and a link to a file not named .png are refused (saveRefusal)
+    /// and reported; replacing an existing file is asked first, naming the file a link leads to,
+    /// and a No brings the dialog back. A failed write is reported and leaves no file. Does
+    /// nothing before a file is drawn, or when the user cancels.
     void savePlot();
 
     /// Runs the command of @p entry and, unless it ended the program, draws the plot again.

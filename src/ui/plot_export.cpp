@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <system_error>
 #include <utility>
 #include <variant>
@@ -16,22 +17,29 @@
 #include <QSaveFile>
 
 #include "render/png_writer.h"
+#include "ui/output_target.h"
 #include "ui/standard_output.h"
 
 namespace quelmora {
 
 namespace {
 
-/// The message for a write of @p path that failed for @p reason, on one line: control
-/// characters of the path (a file name may hold line breaks) become blanks.
-[[nodiscard]] QString saveFailure(const QString& path, const QString& reason) {
+/// @p path as a message names it, on one line: control characters (a file name may hold line
+/// breaks) become blanks.
+[[nodiscard]] QString shownPath(const QString& path) {
     QString shown = QDir::toNativeSeparators(path);
     for (QChar& character : shown) {
         if (character.category() == QChar::Other_Control) {
             character = QLatin1Char(' ');
         }
     }
-    return QStringLiteral("ファイル「%1」に画像を保存できません（%2）。").arg(shown, reason);
+    return shown;
+}
+
+/// The message for a write of @p path that failed for @p reason, on one line.
+[[nodiscard]] QString saveFailure(const QString& path, const QString& reason) {
+    return QStringLiteral("ファイル「%1」に画像を保存できません（%2）。")
+        .arg(shownPath(path), reason);
 }
 
 /// The system's text for the error number @p error ("No space left on device").
@@ -92,6 +100,9 @@ namespace {
     return {};
 }
 
+/// Why a terminal is not written into.
+constexpr char kNotToATerminal[] = "a PNG is not written to a terminal";
+
 /// Why a block device or a socket is not written into.
 constexpr char kOtherKind[] = "neither a regular file, a pipe nor a character device";
 
@@ -136,6 +147,11 @@ enum class TargetKind { Absent, Regular, PipeOrDevice, Folder, Other };
                    ? replaceFile(path, bytes)
                    : failure(PngWriteFailure::Step::Refuse, QString::fromLatin1(kOtherKind));
     }
+    // A terminal shows text, not the bytes of a picture, whatever name it was given by.
+    if (::isatty(descriptor) != 0) {
+        ::close(descriptor);
+        return failure(PngWriteFailure::Step::Refuse, QString::fromLatin1(kNotToATerminal));
+    }
     const int writeError = writeAll(descriptor, bytes);
     const int closeError = ::close(descriptor) != 0 ? errno : 0;
     if (writeError != 0 || closeError != 0) {
@@ -176,8 +192,7 @@ PngWrite writePngFile(const QImage& image, const QString& path, PngTargets targe
 
 PngWrite writePngToStandardOutput(const QImage& image) {
     if (::isatty(STDOUT_FILENO) != 0) {
-        return failure(PngWriteFailure::Step::Refuse,
-                       QStringLiteral("a PNG is not written to a terminal"));
+        return failure(PngWriteFailure::Step::Refuse, QString::fromLatin1(kNotToATerminal));
     }
     std::variant<QByteArray, PngWriteFailure> png = encoded(image);
     if (auto* encodeFailure = std::get_if<PngWriteFailure>(&png)) {
@@ -206,6 +221,33 @@ WriteResult<QString> savePlotImage(const QImage& image, const QString& path) {
             break;
     }
     return saveFailure(path, failure.reason);
+}
+
+std::optional<QString> saveRefusal(const QString& path, const QString& dataFile) {
+    switch (checkTarget(path, dataFile)) {
+        case TargetCheck::Allowed:
+            return std::nullopt;
+        case TargetCheck::DataFile:
+            if (QFileInfo(path).absoluteFilePath() == QFileInfo(dataFile).absoluteFilePath()) {
+                return saveFailure(path, QStringLiteral("表示中のデータファイルです"));
+            }
+            return saveFailure(
+                path, QStringLiteral("表示中のデータファイル「%1」です").arg(shownPath(dataFile)));
+        case TargetCheck::LinkToOther:
+            break;
+    }
+    return saveFailure(path, QStringLiteral("リンク先「%1」は .png ファイルではありません")
+                                 .arg(shownPath(linkEnd(path))));
+}
+
+QString replaceQuestion(const QString& path) {
+    const QString target = linkEnd(path);
+    if (target == path) {
+        return QStringLiteral("ファイル「%1」は既にあります。置き換えますか？")
+            .arg(shownPath(path));
+    }
+    return QStringLiteral("「%1」はファイル「%2」へのリンクです。「%2」を置き換えますか？")
+        .arg(shownPath(path), shownPath(target));
 }
 
 }  // namespace quelmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include <QImage>
 #include <QString>
@@ -71,5 +72,14 @@ using PngWrite = WriteResult<PngWriteFailure>;
 /// plot. A failure is a one-line Japanese message naming the file and the reason (the system's
 /// own, such as a full disk).
 [[nodiscard]] WriteResult<QString> savePlotImage(const QImage& image, const QString& path);
+
+/// Returns why the save refuses to write the plot of @p dataFile to @p path, when it does: the
+/// data file itself under any name, or a link to a file not named .png (checkTarget). A one-line
+/// Japanese message naming the file, and the data file or the link's end.
+[[nodiscard]] std::optional<QString> saveRefusal(const QString& path, const QString& dataFile);
+
+/// Returns the question asked before the existing file @p path is replaced, naming the file that
+/// would be: the end of its links when @p path is a symbolic link (linkEnd).
+[[nodiscard]] QString replaceQuestion(const QString& path);
 
 }  // namespace quelmora

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QFileInfo>
+#include <QMessageBox>
 
 #include "ui/file_dialog.h"
 
@@ -19,6 +20,12 @@ SaveChoice DialogSaveChooser::chooseSaveFile(QWidget* owner, const QStringList& 
     request.defaultSuffix = m_defaultSuffix;
     const FileDialogAnswer answer = runFileDialog(owner, request);
     return {answer.path, std::max(0, static_cast<int>(filters.indexOf(answer.filter)))};
+}
+
+bool DialogSaveChooser::confirmReplace(QWidget* owner, const QString& question) {
+    return QMessageBox::question(owner, QStringLiteral("画像の保存"), question,
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
 }
 
 }  // namespace quelmora

@@ -22,10 +22,15 @@ public:
 
     /// Returns the full path to write (empty when the user cancels) and the filter chosen.
     /// @p filters are dialog name filters, the first one preselected; the dialog proposes
-    /// @p suggestedPath (its folder and file name), asks before an existing file is replaced, and
-    /// is modal to @p owner.
+    /// @p suggestedPath (its folder and file name) and is modal to @p owner. It does not ask
+    /// before an existing file is replaced: confirmReplace does, once the target is known to be
+    /// one the save may replace.
     [[nodiscard]] virtual SaveChoice chooseSaveFile(QWidget* owner, const QStringList& filters,
                                                     const QString& suggestedPath) = 0;
+
+    /// Asks @p question (replaceQuestion) modal to @p owner; true when the user agrees that the
+    /// file be replaced.
+    [[nodiscard]] virtual bool confirmReplace(QWidget* owner, const QString& question) = 0;
 
 protected:
     SaveChooser() = default;
@@ -41,6 +46,8 @@ public:
 
     [[nodiscard]] SaveChoice chooseSaveFile(QWidget* owner, const QStringList& filters,
                                             const QString& suggestedPath) override;
+    /// A question box whose default answer is No.
+    [[nodiscard]] bool confirmReplace(QWidget* owner, const QString& question) override;
 
 private:
     QString m_defaultSuffix;

@@ -22,14 +22,18 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "child_program.h"
+#include "ui/form1.h"
 #include "ui/plot_export.h"
+#include "window_test_support.h"
 
 namespace quelmora {
 namespace {
@@ -171,26 +175,276 @@ protected:
     QImage m_reference;
 };
 
-TEST_F(OutputTest, TheDataFileIsNeverTheTarget) {
-    const QString data = path("data.csv");
-    QFile::copy(kSample, data);
-    const QByteArray before = contentsOf(data);
-    ASSERT_TRUE(QFile::link(data, path("link.png")));
-    ASSERT_EQ(::link(QFile::encodeName(data).constData(),
-                     QFile::encodeName(path("hard.png")).constData()),
-              0);
-    const QStringList listed = entriesOf(m_folder.path());
+/// Through which way a target is tried.
+enum class Through {
+    Both,        ///< --render and Ctrl+S in the window
+    RenderOnly,  ///< --render only: the window's save cannot reach it
+};
 
-    for (const QString& out : {data, QStringLiteral("data.csv"), QStringLiteral("./data.csv"),
-                               path("link.png"), path("hard.png")}) {
-        const ProgramRun run = runProgram(m_folder.path(), {"--render", out, data});
+/// How the file a row names is made, in a folder holding data.csv (the data file, a copy of
+/// the sample), notes.txt ("notes") and other.png ("earlier").
+enum class Made {
+    AsItIs,          ///< the row names what is there, or nothing
+    LinkToData,      ///< the target a symbolic link to data.csv
+    HardLinkToData,  ///< the target a second name of data.csv
+    LinkToNotes,     ///< the target a symbolic link to notes.txt
+    LinkToGone,      ///< the target a symbolic link to gone.txt, which does not exist
+    ChainToNotes,    ///< the target a link to step.png, a link to notes.txt
+    LinkToOther,     ///< the target a symbolic link to other.png
+    LinkToNew,       ///< the target a symbolic link to new.png, which does not exist yet
+    Folder,          ///< the target a folder
+};
 
-        EXPECT_EQ(run.exitCode, 2) << out.toStdString();
-        EXPECT_NE(run.errors.substr(0, run.errors.find('\n')).find("is the data file"),
+/// A hostile place to write the picture to, through --render and Ctrl+S.
+struct TargetCase {
+    const char* name;
+    const char* target;  ///< in the folder; "/..." as it stands; "@tty" a terminal's device
+    Made made;
+    Through through;
+    int renderExit;            ///< the exit status of --render TARGET data.csv
+    const char* renderReason;  ///< in the first line of its stderr ("" for none)
+    const char* saveReason;    ///< in the message Ctrl+S reports; nullptr: the save succeeds
+    const char* written;       ///< the file in the folder that gets the PNG; nullptr: none
+    const char* asked;         ///< the file the replace question names; nullptr: no question
+};
+
+const TargetCase kTargetCases[] = {
+    {"DataFileByItsFullPath", "@data.csv", Made::AsItIs, Through::Both, 2, "is the data file",
+     "（表示中のデータファイルです）", nullptr, nullptr},
+    {"DataFileByItsName", "data.csv", Made::AsItIs, Through::RenderOnly, 2, "is the data file",
+     nullptr, nullptr, nullptr},
+    {"DataFileThroughTheFolder", "./data.csv", Made::AsItIs, Through::Both, 2, "is the data file",
+     "（表示中のデータファイルです）", nullptr, nullptr},
+    {"LinkToTheDataFile", "link.png", Made::LinkToData, Through::Both, 2, "is the data file",
+     "表示中のデータファイル「@data.csv」です", nullptr, nullptr},
+    {"SecondNameOfTheDataFile", "hard.png", Made::HardLinkToData, Through::Both, 2,
+     "is the data file", "表示中のデータファイル「@data.csv」です", nullptr, nullptr},
+    {"LinkToATextFile", "plot.png", Made::LinkToNotes, Through::Both, 2,
+     "'plot.png' is a link to '@notes.txt', which is not a .png file",
+     "リンク先「@notes.txt」は .png ファイルではありません", nullptr, nullptr},
+    {"LinkToAMissingTextFile", "plot.png", Made::LinkToGone, Through::Both, 2,
+     "is a link to '@gone.txt'", "リンク先「@gone.txt」は .png ファイルではありません", nullptr,
+     nullptr},
+    {"ChainOfLinksToATextFile", "plot.png", Made::ChainToNotes, Through::Both, 2,
+     "is a link to '@notes.txt'", "リンク先「@notes.txt」は .png ファイルではありません", nullptr,
+     nullptr},
+    {"LinkToAnotherPng", "plot.png", Made::LinkToOther, Through::Both, 0, "", nullptr, "other.png",
+     "other.png"},
+    {"LinkToANewPng", "plot.png", Made::LinkToNew, Through::Both, 0, "", nullptr, "new.png",
+     nullptr},
+    {"AnExistingPng", "other.png", Made::AsItIs, Through::Both, 0, "", nullptr, "other.png",
+     "other.png"},
+    {"ANewPng", "plot.png", Made::AsItIs, Through::Both, 0, "", nullptr, "plot.png", nullptr},
+    {"AFolder", "pictures.png", Made::Folder, Through::Both, 1, "Is a directory",
+     "に画像を保存できません", nullptr, nullptr},
+    {"AFullDevice", "/dev/full", Made::AsItIs, Through::Both, 1, "No space left on device",
+     "（通常のファイルではありません）", nullptr, nullptr},
+    {"ATerminalByItsName", "@tty", Made::AsItIs, Through::Both, 1,
+     "a PNG is not written to a terminal", "（通常のファイルではありません）", nullptr, nullptr},
+    {"TheControllingTerminal", "/dev/tty", Made::AsItIs, Through::RenderOnly, 1,
+     "a PNG is not written to a terminal", nullptr, nullptr, nullptr},
+};
+
+/// A fresh folder for one row of kTargetCases, and what it held before.
+class TargetFolder {
+public:
+    explicit TargetFolder(const TargetCase& row) : m_row(row) {
+        QFile::copy(kSample, path("data.csv"));
+        writeFile(path("notes.txt"), "notes");
+        writeFile(path("other.png"), "earlier");
+        const QString target = located({});
+        const auto linkTo = [&](const char* name) {
+            EXPECT_TRUE(QFile::link(QString::fromLatin1(name), target));
+        };
+        switch (row.made) {
+            case Made::AsItIs:
+                break;
+            case Made::LinkToData:
+                linkTo("data.csv");
+                break;
+            case Made::HardLinkToData:
+                EXPECT_EQ(::link(QFile::encodeName(path("data.csv")).constData(),
+                                 QFile::encodeName(target).constData()),
+                          0);
+                break;
+            case Made::LinkToNotes:
+                linkTo("notes.txt");
+                break;
+            case Made::LinkToGone:
+                linkTo("gone.txt");
+                break;
+            case Made::ChainToNotes:
+                EXPECT_TRUE(QFile::link(QStringLiteral("notes.txt"), path("step.png")));
+                linkTo("step.png");
+                break;
+            case Made::LinkToOther:
+                linkTo("other.png");
+                break;
+            case Made::LinkToNew:
+                linkTo("new.png");
+                break;
+            case Made::Folder:
+                EXPECT_TRUE(QDir(m_folder.path()).mkdir(target));
+                break;
+        }
+        m_listed = entriesOf(m_folder.path());
+        m_wasLink = QFileInfo(target).isSymLink();
+    }
+
+    [[nodiscard]] QString folder() const { return m_folder.path(); }
+    [[nodiscard]] QString path(const QString& name) const { return m_folder.filePath(name); }
+
+    /// A row's text with "@" standing for the folder (and "@tty" for @p terminal).
+    [[nodiscard]] QString expand(const char* text, const QByteArray& terminal) const {
+        QString expanded = QString::fromUtf8(text);
+        expanded.replace(QStringLiteral("@tty"), QString::fromLatin1(terminal));
+        return expanded.replace(QLatin1Char('@'), m_folder.path() + QLatin1Char('/'));
+    }
+
+    /// The row's target as a full path (expand, then against the folder).
+    [[nodiscard]] QString located(const QByteArray& terminal) const {
+        const QString target = expand(m_row.target, terminal);
+        return QFileInfo(target).isAbsolute() ? target : path(target);
+    }
+
+    /// The PNG went into the row's file alone, and nothing else changed; @p target (located)
+    /// is a link still when it was one.
+    void expectOnlyTheWrittenFile(const QImage& expected, const QString& target) const {
+        EXPECT_EQ(contentsOf(path("data.csv")), contentsOf(kSample));
+        EXPECT_EQ(contentsOf(path("notes.txt")), "notes");
+        QStringList listed = m_listed;
+        const QString written = QString::fromLatin1(m_row.written);
+        if (m_row.written != nullptr) {
+            EXPECT_EQ(QImage(path(written)).convertToFormat(QImage::Format_RGB32),
+                      expected.convertToFormat(QImage::Format_RGB32));
+            if (!listed.contains(written)) {
+                listed.append(written);
+                listed.sort();
+            }
+        }
+        if (written != QStringLiteral("other.png")) {
+            EXPECT_EQ(contentsOf(path("other.png")), "earlier");
+        }
+        EXPECT_EQ(entriesOf(m_folder.path()), listed);
+        // A link is followed, never replaced by a file of its own.
+        EXPECT_EQ(QFileInfo(target).isSymLink(), m_wasLink);
+    }
+
+private:
+    const TargetCase& m_row;
+    QTemporaryDir m_folder;
+    QStringList m_listed;
+    bool m_wasLink = false;
+};
+
+TEST_F(OutputTest, RenderWritesOnlyWhereItMay) {
+    for (const TargetCase& row : kTargetCases) {
+        SCOPED_TRACE(row.name);
+        const TargetFolder folder(row);
+        const PseudoTerminal terminal;
+        ASSERT_FALSE(terminal.terminal().isEmpty());
+        const QString target = folder.expand(row.target, terminal.terminal());
+        Launch launch;
+        launch.terminal = terminal.terminal();
+        const ProgramRun run =
+            runProgram(folder.folder(), {"--render", target, folder.path("data.csv")}, launch);
+
+        EXPECT_EQ(run.exitCode, row.renderExit) << run.errors;
+        const std::string firstLine = run.errors.substr(0, run.errors.find('\n'));
+        EXPECT_NE(firstLine.find(folder.expand(row.renderReason, {}).toStdString()),
                   std::string::npos)
             << run.errors;
-        EXPECT_EQ(contentsOf(data), before) << out.toStdString();
-        EXPECT_EQ(entriesOf(m_folder.path()), listed) << out.toStdString();
+        if (row.renderExit == 0) {
+            EXPECT_EQ(run.errors, "");
+        } else if (row.renderExit == 1) {
+            EXPECT_EQ(run.errors, "quelmora: cannot write " + target.toStdString() + ": " +
+                                      row.renderReason + "\n");
+        }
+        folder.expectOnlyTheWrittenFile(m_reference, folder.located(terminal.terminal()));
+    }
+}
+
+/// Presses Ctrl+S in @p form, as the user would.
+void pressSave(Form1& form) {
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
+}
+
+TEST_F(OutputTest, SavingThePlotWritesOnlyWhereItMay) {
+    for (const TargetCase& row : kTargetCases) {
+        if (row.through != Through::Both) {
+            continue;
+        }
+        SCOPED_TRACE(row.name);
+        const TargetFolder folder(row);
+        const PseudoTerminal terminal;
+        const QString target = folder.located(terminal.terminal());
+        auto session = test::shownSession(folder.path("data.csv"));
+        ASSERT_TRUE(session);
+        session->saver.answer = target;
+
+        pressSave(session->form);
+
+        if (row.saveReason == nullptr) {
+            EXPECT_EQ(session->reporter.reasons, QStringList());
+        } else {
+            EXPECT_EQ(session->reporter.reasons.size(), 1);
+            const QString reason = session->reporter.reasons.value(0);
+            EXPECT_TRUE(reason.startsWith(QStringLiteral("ファイル「%1」").arg(target)))
+                << reason.toStdString();
+            EXPECT_TRUE(reason.contains(folder.expand(row.saveReason, {}))) << reason.toStdString();
+        }
+        EXPECT_EQ(session->saver.questions.size(), row.asked == nullptr ? 0 : 1);
+        if (row.asked != nullptr && !session->saver.questions.isEmpty()) {
+            // The question names the file that is replaced, a link's end rather than the link.
+            const QString& question = session->saver.questions.front();
+            EXPECT_TRUE(question.contains(
+                QStringLiteral("「%1」").arg(folder.path(QString::fromLatin1(row.asked)))))
+                << question.toStdString();
+            EXPECT_TRUE(question.endsWith(QStringLiteral("置き換えますか？")))
+                << question.toStdString();
+        }
+        folder.expectOnlyTheWrittenFile(session->form.plotImage(), target);
+    }
+}
+
+/// The standard output, named "-" or otherwise, written into wherever it goes.
+struct StandardOutputCase {
+    const char* name;
+    const char* target;
+    Output output;
+    int exitCode;
+    const char* reason;  ///< in the first line of stderr
+};
+
+const StandardOutputCase kStandardOutputCases[] = {
+    {"DashAppendedToTheDataFile", "-", Output::Appended, 2, "is the data file"},
+    {"NamedAppendedToTheDataFile", "/dev/stdout", Output::Appended, 2, "is the data file"},
+    {"DescriptorAppendedToTheDataFile", "/proc/self/fd/1", Output::Appended, 2, "is the data file"},
+    {"DashOnATerminal", "-", Output::Terminal, 1, "a PNG is not written to a terminal"},
+    {"NamedOnATerminal", "/dev/stdout", Output::Terminal, 1, "a PNG is not written to a terminal"},
+    {"DescriptorOnATerminal", "/proc/self/fd/1", Output::Terminal, 1,
+     "a PNG is not written to a terminal"},
+};
+
+TEST_F(OutputTest, TheStandardOutputIsWrittenIntoOnlyWhereItMay) {
+    const QString data = path("data.csv");
+    ASSERT_TRUE(QFile::copy(kSample, data));
+    for (const StandardOutputCase& row : kStandardOutputCases) {
+        SCOPED_TRACE(row.name);
+        const PseudoTerminal terminal;
+        Launch launch;
+        launch.output = row.output;
+        launch.file = data;
+        launch.terminal = terminal.terminal();
+        const ProgramRun run = runProgram(m_folder.path(), {"--render", row.target, data}, launch);
+
+        EXPECT_EQ(run.exitCode, row.exitCode);
+        EXPECT_NE(run.errors.substr(0, run.errors.find('\n')).find(row.reason), std::string::npos)
+            << run.errors;
+        EXPECT_EQ(contentsOf(data), contentsOf(kSample));
+        EXPECT_EQ(entriesOf(m_folder.path()), (QStringList{"data.csv", "reference.png"}));
     }
 }
 

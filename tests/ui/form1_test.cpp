@@ -103,6 +103,7 @@ private slots:
     void savesThePlot();
     void saveFollowsTheShownFile();
     void saveCancelled();
+    void saveAsksBeforeReplacing();
     void saveFails_data();
     void saveFails();
     void saveBeforeAnyFile();
@@ -1025,6 +1026,35 @@ void Form1Test::saveCancelled() {
     QCOMPARE(session->saver.calls, 1);
     QCOMPARE(entries(folder), QStringList{QStringLiteral("run.csv")});
     QVERIFY(session->reporter.reasons.isEmpty());
+}
+
+void Form1Test::saveAsksBeforeReplacing() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString data = folder.filePath(QStringLiteral("run.csv"));
+    QVERIFY(QFile::copy(fixture(QStringLiteral("points.csv")), data));
+    const QString target = folder.filePath(QStringLiteral("run.png"));
+    QFile old(target);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    auto session = shownSession(data);
+    QVERIFY(session);
+    session->saver.answer = target;
+    // No: the dialog comes back at the name chosen; then yes.
+    session->saver.replaceAnswers = {false, true};
+
+    QVERIFY(pressSave(session->form));
+    const QString question =
+        QStringLiteral("ファイル「%1」は既にあります。置き換えますか？").arg(target);
+    QCOMPARE(session->saver.questions, (QStringList{question, question}));
+    QCOMPARE(session->saver.calls, 2);
+    QCOMPARE(session->saver.suggestedPath, target);
+    QVERIFY(session->reporter.reasons.isEmpty());
+    QImage saved;
+    QVERIFY(saved.load(target, "PNG"));
+    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
+             session->form.plotImage().convertToFormat(QImage::Format_RGB32));
 }
 
 void Form1Test::saveFails_data() {

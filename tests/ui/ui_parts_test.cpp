@@ -4,7 +4,9 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -49,6 +51,8 @@ private slots:
     void suggestedImage();
     void saveDialog_data();
     void saveDialog();
+    void replaceQuestion_data();
+    void replaceQuestion();
     void messagesWrapEvenly();
 };
 
@@ -213,6 +217,8 @@ void UiPartsTest::saveDialog_data() {
     QTest::newRow("typed without suffix") << "view" << true << "view.png";
     QTest::newRow("typed with suffix") << "view.png" << true << "view.png";
     QTest::newRow("cancelled") << "" << false << "";
+    // The dialog does not ask before replacing: the save asks, once it knows the target.
+    QTest::newRow("an existing file") << "old.png" << true << "old.png";
 }
 
 void UiPartsTest::saveDialog() {
@@ -222,7 +228,24 @@ void UiPartsTest::saveDialog() {
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
+    QFile old(folder.filePath(QStringLiteral("old.png")));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.close();
     const QString filter = QString::fromUtf8(kPngFilter);
+    // A question box the dialog would show is recorded and answered No, and the dialog that
+    // then stays is closed.
+    bool asked = false;
+    QTimer questions;
+    connect(&questions, &QTimer::timeout, this, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            asked = true;
+            box->reject();
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal); dialog != nullptr && asked) {
+            dialog->reject();
+        }
+    });
+    questions.start(10);
     QString shownFolder;
     QString shownFile;
     QString shownFilter;
@@ -260,6 +283,66 @@ void UiPartsTest::saveDialog() {
     QCOMPARE(shownFilter, filter);
     QCOMPARE(shownMode, QFileDialog::AcceptSave);
     QCOMPARE(result, chosen.isEmpty() ? QString() : folder.filePath(chosen));
+    QVERIFY(!asked);
+}
+
+void UiPartsTest::replaceQuestion_data() {
+    QTest::addColumn<QString>("target");  // in a scratch folder holding old.png and notes.txt
+    QTest::addColumn<QString>("named");   // the file the question asks to replace
+    QTest::addColumn<bool>("yes");        // the answer
+
+    QTest::newRow("a file, no") << "old.png"
+                                << "old.png" << false;
+    QTest::newRow("a file, yes") << "old.png"
+                                 << "old.png" << true;
+    QTest::newRow("a link names its end") << "link.png"
+                                          << "other/old.png" << true;
+}
+
+void UiPartsTest::replaceQuestion() {
+    QFETCH(QString, target);
+    QFETCH(QString, named);
+    QFETCH(bool, yes);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("other")));
+    for (const QString& name : {QStringLiteral("old.png"), QStringLiteral("other/old.png")}) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(
+        QFile::link(QStringLiteral("other/old.png"), folder.filePath(QStringLiteral("link.png"))));
+    const QString path = folder.filePath(target);
+    const QString question = quelmora::replaceQuestion(path);
+    const QString shown = folder.filePath(named);
+    if (target == named) {
+        QCOMPARE(question,
+                 QStringLiteral("ファイル「%1」は既にあります。置き換えますか？").arg(shown));
+    } else {
+        QCOMPARE(question,
+                 QStringLiteral("「%1」はファイル「%2」へのリンクです。「%2」を置き換えますか？")
+                     .arg(path, shown));
+    }
+
+    QString boxText;
+    bool noIsDefault = false;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        answer.stop();
+        boxText = box->text();
+        noIsDefault = box->defaultButton() == box->button(QMessageBox::No);
+        box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    answer.start(10);
+    DialogSaveChooser chooser(QString::fromLatin1(kPngSuffix));
+    QCOMPARE(chooser.confirmReplace(nullptr, question), yes);
+    QCOMPARE(boxText, question);
+    QVERIFY(noIsDefault);
 }
 
 // A reason stays on one line where it fits; a longer one wraps into lines of about equal

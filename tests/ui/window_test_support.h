@@ -7,6 +7,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
+#include <QList>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointF>
@@ -65,8 +66,9 @@ public:
     }
 };
 
-/// Answers the save dialog with @p answer (empty: cancel) and the filter @p filter, and records
-/// what it was asked.
+/// Answers the save dialog with @p answer (empty: cancel) and the filter @p filter, a question
+/// whether to replace a file with the front of @p replaceAnswers (yes when none is left), and
+/// records what it was asked.
 class ScriptedSaver final : public SaveChooser {
 public:
     QString answer;
@@ -75,6 +77,8 @@ public:
     QStringList filters;
     QString suggestedPath;
     QWidget* owner = nullptr;
+    QList<bool> replaceAnswers;
+    QStringList questions;
 
     SaveChoice chooseSaveFile(QWidget* dialogOwner, const QStringList& dialogFilters,
                               const QString& suggested) override {
@@ -83,6 +87,11 @@ public:
         filters = dialogFilters;
         suggestedPath = suggested;
         return {answer, filter};
+    }
+
+    bool confirmReplace(QWidget* /*owner*/, const QString& question) override {
+        questions.append(question);
+        return replaceAnswers.isEmpty() || replaceAnswers.takeFirst();
     }
 };
 
