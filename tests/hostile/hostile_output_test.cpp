@@ -179,6 +179,7 @@ protected:
 enum class Through {
     Both,        ///< --render and Ctrl+S in the window
     RenderOnly,  ///< --render only: the window's save cannot reach it
+    SaveOnly,    ///< Ctrl+S only: --render's is APipeStaysAPipeAndGetsThePng
 };
 
 /// How the file a row names is made, in a folder holding data.csv (the data file, a copy of
@@ -193,6 +194,7 @@ enum class Made {
     LinkToOther,     ///< the target a symbolic link to other.png
     LinkToNew,       ///< the target a symbolic link to new.png, which does not exist yet
     Folder,          ///< the target a folder
+    Pipe,            ///< the target a named pipe
 };
 
 /// A hostile place to write the picture to, through --render and Ctrl+S.
@@ -237,6 +239,8 @@ const TargetCase kTargetCases[] = {
     {"ANewPng", "plot.png", Made::AsItIs, Through::Both, 0, "", nullptr, "plot.png", nullptr},
     {"AFolder", "pictures.png", Made::Folder, Through::Both, 1, "Is a directory",
      "に画像を保存できません", nullptr, nullptr},
+    {"APipe", "pipe.png", Made::Pipe, Through::SaveOnly, 0, "", "（通常のファイルではありません）",
+     nullptr, nullptr},
     {"AFullDevice", "/dev/full", Made::AsItIs, Through::Both, 1, "No space left on device",
      "（通常のファイルではありません）", nullptr, nullptr},
     {"ATerminalByItsName", "@tty", Made::AsItIs, Through::Both, 1,
@@ -285,6 +289,9 @@ public:
                 break;
             case Made::Folder:
                 EXPECT_TRUE(QDir(m_folder.path()).mkdir(target));
+                break;
+            case Made::Pipe:
+                EXPECT_EQ(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
                 break;
         }
         m_listed = entriesOf(m_folder.path());
@@ -339,6 +346,9 @@ private:
 
 TEST_F(OutputTest, RenderWritesOnlyWhereItMay) {
     for (const TargetCase& row : kTargetCases) {
+        if (row.through == Through::SaveOnly) {
+            continue;
+        }
         SCOPED_TRACE(row.name);
         const TargetFolder folder(row);
         const PseudoTerminal terminal;
@@ -373,7 +383,7 @@ void pressSave(Form1& form) {
 
 TEST_F(OutputTest, SavingThePlotWritesOnlyWhereItMay) {
     for (const TargetCase& row : kTargetCases) {
-        if (row.through != Through::Both) {
+        if (row.through == Through::RenderOnly) {
             continue;
         }
         SCOPED_TRACE(row.name);
@@ -682,6 +692,18 @@ TEST_F(FullFileSystemTest, SavingThePlotSaysTheDiskIsFullAndKeepsTheOldFile) {
     EXPECT_TRUE(saved.error().contains(QString::fromLatin1(kDiskFull)))
         << saved.error().toStdString();
     EXPECT_TRUE(saved.error().contains(path("plot.png"))) << saved.error().toStdString();
+    expectUntouched();
+
+    // Ctrl+S in the window, replacing plot.png once asked.
+    auto session = test::shownSession(kSample);
+    ASSERT_TRUE(session);
+    session->saver.answer = path("plot.png");
+    pressSave(session->form);
+    EXPECT_EQ(session->saver.questions.size(), 1);
+    ASSERT_EQ(session->reporter.reasons.size(), 1);
+    const QString& reason = session->reporter.reasons.front();
+    EXPECT_TRUE(reason.contains(QString::fromLatin1(kDiskFull))) << reason.toStdString();
+    EXPECT_TRUE(reason.contains(path("plot.png"))) << reason.toStdString();
     expectUntouched();
 }
 
