@@ -43,7 +43,7 @@ struct Options {
     QCommandLineOption render{
         QStringLiteral("render"),
         QStringLiteral("Draw the plot of FILE into a 640x400 PNG and exit (- for the standard "
-                       "output)."),
+                       "output; never FILE, a terminal, or a link to a file not named .png)."),
         QStringLiteral("OUT.png")};
     QCommandLineOption legend{
         QStringLiteral("legend"),
