@@ -17,6 +17,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include <QByteArray>
@@ -352,7 +353,12 @@ TEST_F(OutputTest, RenderWritesOnlyWhereItMay) {
         SCOPED_TRACE(row.name);
         const TargetFolder folder(row);
         const PseudoTerminal terminal;
-        ASSERT_FALSE(terminal.terminal().isEmpty());
+        const bool needsTerminal =
+            std::string_view(row.target) == "@tty" || std::string_view(row.target) == "/dev/tty";
+        if (needsTerminal && terminal.terminal().isEmpty()) {
+            ADD_FAILURE() << "no pseudo-terminal can be opened here";
+            continue;
+        }
         const QString target = folder.expand(row.target, terminal.terminal());
         Launch launch;
         launch.terminal = terminal.terminal();
