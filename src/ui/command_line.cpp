@@ -333,6 +333,10 @@ constexpr std::array kViewOptions{
                    "fills with the PNG.")
             .arg(out);
     }
+    if (start.stats && isStandardOutput(start.file)) {
+        return QStringLiteral(
+            "--stats prints to the standard output, which goes into the data file FILE itself.");
+    }
     return {};
 }
 

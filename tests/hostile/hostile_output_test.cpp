@@ -429,18 +429,23 @@ TEST_F(OutputTest, SavingThePlotWritesOnlyWhereItMay) {
 struct StandardOutputCase {
     const char* name;
     const char* target;
+    bool stats;  ///< with --stats
     Output output;
     int exitCode;
     const char* reason;  ///< in the first line of stderr
 };
 
 const StandardOutputCase kStandardOutputCases[] = {
-    {"DashAppendedToTheDataFile", "-", Output::Appended, 2, "is the data file"},
-    {"NamedAppendedToTheDataFile", "/dev/stdout", Output::Appended, 2, "is the data file"},
-    {"DescriptorAppendedToTheDataFile", "/proc/self/fd/1", Output::Appended, 2, "is the data file"},
-    {"DashOnATerminal", "-", Output::Terminal, 1, "a PNG is not written to a terminal"},
-    {"NamedOnATerminal", "/dev/stdout", Output::Terminal, 1, "a PNG is not written to a terminal"},
-    {"DescriptorOnATerminal", "/proc/self/fd/1", Output::Terminal, 1,
+    {"DashAppendedToTheDataFile", "-", false, Output::Appended, 2, "is the data file"},
+    {"NamedAppendedToTheDataFile", "/dev/stdout", false, Output::Appended, 2, "is the data file"},
+    {"DescriptorAppendedToTheDataFile", "/proc/self/fd/1", false, Output::Appended, 2,
+     "is the data file"},
+    {"StatsAppendedToTheDataFile", "plot.png", true, Output::Appended, 2,
+     "goes into the data file"},
+    {"DashOnATerminal", "-", false, Output::Terminal, 1, "a PNG is not written to a terminal"},
+    {"NamedOnATerminal", "/dev/stdout", false, Output::Terminal, 1,
+     "a PNG is not written to a terminal"},
+    {"DescriptorOnATerminal", "/proc/self/fd/1", false, Output::Terminal, 1,
      "a PNG is not written to a terminal"},
 };
 
@@ -454,7 +459,11 @@ TEST_F(OutputTest, TheStandardOutputIsWrittenIntoOnlyWhereItMay) {
         launch.output = row.output;
         launch.file = data;
         launch.terminal = terminal.terminal();
-        const ProgramRun run = runProgram(m_folder.path(), {"--render", row.target, data}, launch);
+        QStringList arguments{"--render", row.target, data};
+        if (row.stats) {
+            arguments.prepend("--stats");
+        }
+        const ProgramRun run = runProgram(m_folder.path(), arguments, launch);
 
         EXPECT_EQ(run.exitCode, row.exitCode);
         EXPECT_NE(run.errors.substr(0, run.errors.find('\n')).find(row.reason), std::string::npos)
