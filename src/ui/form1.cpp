@@ -289,7 +289,7 @@ void Form1::savePlot() {
     for (const PictureKind& kind : kPictureKinds) {
         filters.append(QString::fromUtf8(kind.filter));
     }
-    // A file not to be replaced brings the dialog back, at the name chosen.
+    // A No to replacing a file brings the dialog back, at the name chosen.
     QString proposed = suggestedImagePath(m_shownFile);
     SaveChoice choice;
     for (;;) {
