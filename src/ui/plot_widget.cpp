@@ -54,10 +54,16 @@ QString PlotWidget::firstLocalFile(const QMimeData* mimeData) {
     return {};
 }
 
-void PlotWidget::paintEvent(QPaintEvent* event) {
-    if (drawingScaleFor(devicePixelRatioF()) != m_surface.scale()) {
+bool PlotWidget::event(QEvent* event) {
+    // The window moved to another screen, whose density may differ.
+    if (event->type() == QEvent::ScreenChangeInternal &&
+        drawingScaleFor(devicePixelRatioF()) != m_surface.scale()) {
         emit drawingScaleChanged();
     }
+    return QFrame::event(event);
+}
+
+void PlotWidget::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     QPainter painter(this);
     painter.drawImage(contentsRect().topLeft(), m_surface.image());

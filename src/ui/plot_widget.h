@@ -11,10 +11,10 @@ namespace quelmora {
 class RasterSurface;
 
 /// The plot: a sunken 2-pixel frame around the 640 x 400 image of a RasterSurface, which it
-/// shows as it stands on every repaint, at the image's device pixel ratio. When the surface's
-/// drawing scale is not the one for this widget's device pixel ratio (drawing_scale.h), as after
-/// a move to a screen of another density, a repaint first asks for a drawing at the right scale
-/// (drawingScaleChanged). Mouse positions are reported in plot pixels (origin at
+/// shows as it stands on every repaint, at the image's device pixel ratio. When the window moves
+/// to a screen for whose device pixel ratio the surface's drawing scale is not the right one
+/// (drawing_scale.h), it asks for a drawing at the right scale (drawingScaleChanged). Mouse
+/// positions are reported in plot pixels (origin at
 /// the top-left of the image, y down) as single-precision values, with the button and modifier
 /// states of mouse_state.h. Mouse moves are reported with or without buttons held. Wheel turns
 /// are reported as the vertical angle delta, in eighths of a degree, positive away from the user,
@@ -42,11 +42,12 @@ signals:
     void fileDropped(const QString& path);
     void wheelTurned(int angleDelta, float x, float y);
     void keyPressed(int key, Qt::KeyboardModifiers modifiers);
-    /// The plot should be drawn again at drawingScaleFor(devicePixelRatioF()); emitted from a
-    /// repaint, which then shows the surface as the receiver left it.
+    /// The plot should be drawn again at drawingScaleFor(devicePixelRatioF()): the window is now
+    /// on a screen of another density.
     void drawingScaleChanged();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

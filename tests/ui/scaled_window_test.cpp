@@ -49,7 +49,7 @@ private slots:
     void plotAndBarAtTheScreensResolution();
     void mouseInPlotPixels();
     void saveWritesThePlainPicture();
-    void repaintAtAnotherRatioAsksForADrawing();
+    void screenChangeAsksForADrawing();
 };
 
 void ScaledWindowTest::initTestCase() {
@@ -119,17 +119,24 @@ void ScaledWindowTest::saveWritesThePlainPicture() {
     QCOMPARE(session->form.plotImageAt(1.0).size(), QSize(640, 400));
 }
 
-void ScaledWindowTest::repaintAtAnotherRatioAsksForADrawing() {
+// A paint only shows the image; a move to a screen of another density asks for a drawing, as the
+// window sends it to each of its widgets.
+void ScaledWindowTest::screenChangeAsksForADrawing() {
     RasterSurface surface;  // drawn for a screen of ratio 1
     PlotWidget widget(surface);
     QSignalSpy asked(&widget, &PlotWidget::drawingScaleChanged);
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
     widget.repaint();
-    QVERIFY(!asked.isEmpty());
+    QVERIFY(asked.isEmpty());
+
+    QEvent moved(QEvent::ScreenChangeInternal);
+    QApplication::sendEvent(&widget, &moved);
+    QCOMPARE(asked.count(), 1);
 
     surface.setScale(2.0);
     asked.clear();
+    QApplication::sendEvent(&widget, &moved);
     widget.repaint();
     QVERIFY(asked.isEmpty());
 }
