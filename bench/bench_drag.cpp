@@ -77,7 +77,11 @@ void BM_DragMove(benchmark::State& state) {
     Form1 form(module.CurrentFile, chooser, reporter);
     StartOptions options;
     options.file = path;
-    if (form.runLoadSequence(options) != Form1::StartOutcome::Ready || form.table().Count != rows) {
+    form.runLoadSequence(options);
+    while (form.loadState() == WindowLoad::State::Loading) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    if (form.table().Count != rows) {
         state.SkipWithError("cannot load the data file");
         return;
     }

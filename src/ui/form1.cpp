@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QProxyStyle>
-#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QToolTip>
 
@@ -32,7 +32,6 @@
 #include "ui/file_path.h"
 #include "ui/kept_rows.h"
 #include "ui/label_mode.h"
-#include "ui/load_progress.h"
 #include "ui/mouse_drag.h"
 #include "ui/mouse_state.h"
 #include "ui/plot_export.h"
@@ -114,15 +113,6 @@ private:
     static constexpr int kCheckLabelSpacing = 3;
 };
 
-/// Shows the wait cursor over the application while it lives.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
 }  // namespace
 
 Form1::Form1(QString& currentFile, FileChooser& chooser, FailureReporter& reporter, QWidget* parent)
@@ -146,6 +136,7 @@ Form1::Form1(QString& currentFile, FileChooser& chooser, FailureReporter& report
     const QRect frame = toPixels(kForm1);
     setFixedSize(QRect(QPoint(0, 0), frame.size()).united(childrenRect()).size());
     move(frame.topLeft());
+    connect(&m_load, &WindowLoad::finished, this, &Form1::onLoadFinished);
 }
 
 void Form1::createControls() {
@@ -212,7 +203,7 @@ void Form1::createControls() {
             [this] { runCommand(commandOfKind(CommandKind::Reload)); });
 }
 
-Form1::StartOutcome Form1::runLoadSequence(const StartOptions& options) {
+void Form1::runLoadSequence(const StartOptions& options) {
     m_view = options.view;
     m_startView = options.view;
     m_labelMode = options.labels;
@@ -221,19 +212,17 @@ Form1::StartOutcome Form1::runLoadSequence(const StartOptions& options) {
     fillCommandList();
     m_check1->setChecked(options.excludeEnabled);
     m_text1->setText(options.excludeText);
+    startWithFile(options.file);
+}
 
-    QString next = options.file;
-    while (true) {
-        m_currentFile = next.isEmpty() ? getReadFileName() : next;
-        if (m_currentFile.isEmpty()) {
-            endProgram();
-            return StartOutcome::Ended;
-        }
-        if (File_Draw(m_currentFile)) {
-            return StartOutcome::Ready;
-        }
-        next.clear();
+void Form1::startWithFile(const QString& file) {
+    m_currentFile = file.isEmpty() ? getReadFileName() : file;
+    if (m_currentFile.isEmpty()) {
+        endProgram();
+        emit loadSequenceEnded(StartOutcome::Ended);
+        return;
     }
+    startLoad(m_currentFile, LoadPurpose::Start);
 }
 
 void Form1::fillCommandList() {
@@ -244,36 +233,48 @@ void Form1::fillCommandList() {
     m_combo1->setCurrentIndex(kInitialCommandIndex);
 }
 
-bool Form1::File_Draw(const QString& flname) {
-    // A load waits in an event loop; a second one may not start inside it.
-    if (m_loading) {
-        return false;
-    }
-    const QString base = shownFileName(getBaseName(flname));
-    const Exclusion exclusion = exclusionSetting();
-    ReadResult result;
-    {
-        // A file of millions of rows takes a moment to read: show that the window is busy, and
-        // its progress once it takes long.
-        const QScopedValueRollback loading(m_loading, true);
-        const WaitCursor busy;
-        result = loadWithProgress(this, *m_loader, localFilePath(flname), exclusion, base);
-    }
+void Form1::File_Draw(const QString& flname) {
+    startLoad(flname, LoadPurpose::Draw);
+}
+
+void Form1::startLoad(const QString& flname, LoadPurpose purpose) {
+    m_pending = {flname, shownFileName(getBaseName(flname)), purpose};
+    // A file of millions of rows takes a moment to read: the window shows that it is busy, and
+    // the progress once it takes long.
+    setCursor(Qt::BusyCursor);
+    m_load.start(*m_loader, localFilePath(flname), exclusionSetting(), m_pending.shownName);
+}
+
+void Form1::onLoadFinished() {
+    const PendingLoad load = std::exchange(m_pending, {});
+    unsetCursor();
+    ReadResult result = m_load.takeResult();
     if (const auto* failure = std::get_if<ReadError>(&result)) {
-        if (failure->kind != ReadErrorKind::Cancelled) {
+        const bool cancelled = failure->kind == ReadErrorKind::Cancelled;
+        if (!cancelled) {
             m_reporter.reportFailure(this, QString::fromStdString(failure->message));
         }
-        return false;
+        emit loadEnded(cancelled ? LoadOutcome::Cancelled : LoadOutcome::Refused);
+        if (load.purpose == LoadPurpose::Start && !m_ended) {
+            startWithFile({});
+        }
+        return;
     }
     m_table.takeData(std::get<PointTable>(std::move(result)));
     applyLabelMode(m_table, m_labelMode);
-    m_shownFile = flname;
-    setWindowTitle(loadedCaption(base, m_table.Count));
+    m_shownFile = load.file;
+    if (load.purpose == LoadPurpose::Open) {
+        m_currentFile = load.file;
+    }
+    setWindowTitle(loadedCaption(load.shownName, m_table.Count));
     const QString kept = keptRowsText(m_table);
     m_check1->setToolTip(kept);
     m_text1->setToolTip(kept);
     redraw();
-    return true;
+    emit loadEnded(LoadOutcome::Drawn);
+    if (load.purpose == LoadPurpose::Start) {
+        emit loadSequenceEnded(StartOutcome::Ready);
+    }
 }
 
 QString Form1::getReadFileName() {
@@ -349,8 +350,19 @@ void Form1::runCommand(const CommandEntry& entry) {
 
 void Form1::endProgram() {
     m_ended = true;
+    m_load.abandon();
     close();
     emit programEnded();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    m_load.abandon();
+    unsetCursor();
+    QWidget::closeEvent(event);
+    if (!m_ended) {
+        m_ended = true;
+        emit programEnded();
+    }
 }
 
 Exclusion Form1::exclusionSetting() const {
@@ -400,8 +412,7 @@ void Form1::openAndDraw() {
     if (chosen.isEmpty()) {
         return;
     }
-    m_currentFile = chosen;
-    File_Draw(m_currentFile);
+    startLoad(chosen, LoadPurpose::Open);
 }
 
 void Form1::onPlotMousePressed(int button, int /*modifiers*/, float x, float y) {

@@ -17,10 +17,12 @@
 #include "ui/mouse_wheel.h"
 #include "ui/plot_export.h"
 #include "ui/save_chooser.h"
+#include "ui/window_load.h"
 #include "view/colour_scale.h"
 #include "view/view_state.h"
 
 class QCheckBox;
+class QCloseEvent;
 class QHelpEvent;
 class QComboBox;
 class QLabel;
@@ -47,6 +49,15 @@ public:
         Ready,  ///< the first file is drawn; the window may be shown
         Ended,  ///< the user cancelled the open dialog; the program ends
     };
+    Q_ENUM(StartOutcome)
+
+    /// How a load that File_Draw started ended.
+    enum class LoadOutcome {
+        Drawn,      ///< the file is shown
+        Refused,    ///< the file could not be used; the reason was reported
+        Cancelled,  ///< the user stopped it
+    };
+    Q_ENUM(LoadOutcome)
 
     /// The controls as the load sequence leaves them before asking for a file: caption
     /// "Quelmora", Label1 "Label1", Check1 checked, Text1 "0" and enabled. @p currentFile is the
@@ -58,14 +69,19 @@ public:
     /// The load sequence: start view from @p options, palette, colour bar, command list, the
     /// exclusion controls from @p options; then CurrentFile = options.file or else the open
     /// dialog's choice, and File_Draw(CurrentFile). A file that fails to load is reported and
-    /// the open dialog asks again; a cancelled dialog ends the program.
-    [[nodiscard]] StartOutcome runLoadSequence(const StartOptions& options);
+    /// the open dialog asks again; a cancelled dialog ends the program. Returns once the first
+    /// load has started (or the program has ended); loadSequenceEnded() tells how it ended.
+    void runLoadSequence(const StartOptions& options);
 
-    /// Loads @p flname with the exclusion setting of Check1 and Text1, sets the caption and
-    /// draws. On failure the reason is reported and the table, plot, labels and caption stay as
-    /// they were; returns false. A load that takes long shows its progress with a Cancel button;
-    /// a cancelled load changes nothing either. CurrentFile is not changed.
-    bool File_Draw(const QString& flname);
+    /// Starts loading @p flname with the exclusion setting of Check1 and Text1 and returns; once
+    /// the file is read the caption is set and the plot drawn. A failure is reported and leaves
+    /// the table, plot, labels and caption as they were, and so does a cancel: a load that takes
+    /// long shows its progress with a Cancel button. A load still running is replaced by this one.
+    /// CurrentFile is not changed. loadEnded() tells how the load ended.
+    void File_Draw(const QString& flname);
+
+    /// Whether a load runs.
+    [[nodiscard]] WindowLoad::State loadState() const { return m_load.state(); }
 
     /// Asks for a data file with the open dialog; empty when the user cancels.
     [[nodiscard]] QString getReadFileName();
@@ -89,10 +105,11 @@ public:
     void runCommand(const CommandEntry& entry);
 
     /// The Ctrl+O action: asks for a data file as "ファイル" does and, unless the user cancels,
-    /// makes it the current file and draws it at once. A cancel changes nothing.
+    /// loads it at once; once it is drawn it is the current file. A cancelled dialog, a refused
+    /// file and a cancelled load leave the current file as it was.
     void openAndDraw();
 
-    /// Closes the window and asks the program to end (programEnded).
+    /// Closes the window and asks the program to end (programEnded); a running load is stopped.
     void endProgram();
     [[nodiscard]] bool hasEnded() const { return m_ended; }
 
@@ -114,15 +131,39 @@ public:
     [[nodiscard]] const DrawingCache& drawingCache() const { return m_drawing; }
 
 signals:
-    /// The program is to end: "終了", or a cancelled open dialog.
+    /// The program is to end: the window was closed, "終了", or a cancelled open dialog.
     void programEnded();
+    /// The load sequence has ended: its first file is drawn, or the program ends.
+    void loadSequenceEnded(quelmora::Form1::StartOutcome outcome);
+    /// The load File_Draw started last has ended; a load replaced by another one ends silently.
+    void loadEnded(quelmora::Form1::LoadOutcome outcome);
 
 protected:
     /// Answers tooltip requests of the plot (the point under the pointer) and of the colour bar
     /// (the z value under the pointer).
     bool eventFilter(QObject* watched, QEvent* event) override;
+    /// A close during a load stops the load; a close always ends the program.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    /// Why a file is loaded, which decides what follows its end.
+    enum class LoadPurpose {
+        Draw,   ///< File_Draw: a drop or "再描画"
+        Open,   ///< Ctrl+O: drawn, it becomes the current file
+        Start,  ///< the load sequence: refused or cancelled, the open dialog asks again
+    };
+    /// The load that runs.
+    struct PendingLoad {
+        QString file;
+        QString shownName;
+        LoadPurpose purpose = LoadPurpose::Draw;
+    };
+
+    void startLoad(const QString& flname, LoadPurpose purpose);
+    void onLoadFinished();
+    /// Makes @p file (or the open dialog's choice when empty) CurrentFile and loads it, as the
+    /// load sequence does; ends the program when the dialog is cancelled.
+    void startWithFile(const QString& file);
     void createControls();
     void showPointToolTip(const QHelpEvent& help);
     void fillCommandList();
@@ -152,7 +193,9 @@ private:
     SaveChooser* m_saveChooser = &m_saveDialog;
     RegularFileLoader m_regularLoader;
     FileLoader* m_loader = &m_regularLoader;
-    bool m_loading = false;
+    /// After the loaders, which its loader thread uses until it ends.
+    WindowLoad m_load{this};
+    PendingLoad m_pending;
     MouseWheel m_wheel;
     /// The data file whose plot is shown: the last one File_Draw loaded, dropped or not.
     QString m_shownFile;

@@ -1,6 +1,7 @@
 #include "ui/module1.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 
 #include "ui/failure_reporter.h"
 #include "ui/file_chooser.h"
@@ -16,14 +17,24 @@ int Module1::start(const StartOptions& options) {
 
 int Module1::start(const StartOptions& options, FileChooser& chooser, FailureReporter& reporter) {
     Form1 form(CurrentFile, chooser, reporter);
-    if (form.runLoadSequence(options) == Form1::StartOutcome::Ended) {
-        return 0;
-    }
+    // The window ends the program itself, when it is closed too; a message box closed before
+    // the window shows does not.
+    const bool quitOnLastWindow = QGuiApplication::quitOnLastWindowClosed();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     // Queued, so that the handler that ends the program runs to its end first.
     QObject::connect(&form, &Form1::programEnded, qApp, &QCoreApplication::quit,
                      Qt::QueuedConnection);
-    form.show();
-    return QApplication::exec();
+    // The window shows once its first file is drawn.
+    QObject::connect(&form, &Form1::loadSequenceEnded, &form,
+                     [&form](Form1::StartOutcome outcome) {
+                         if (outcome == Form1::StartOutcome::Ready) {
+                             form.show();
+                         }
+                     });
+    form.runLoadSequence(options);
+    const int code = QApplication::exec();
+    QGuiApplication::setQuitOnLastWindowClosed(quitOnLastWindow);
+    return code;
 }
 
 QString Module1::showOpenDialog(QWidget* owner, const QStringList& filters,

@@ -18,16 +18,16 @@ public:
     /// The data file that "再描画" reads; set at start and by "ファイル", never by a drop.
     QString CurrentFile;
 
-    /// Runs the window: creates Form1, runs its load sequence and, unless that ended the
-    /// program, shows the window and handles events until the program ends. Returns the exit
-    /// code (0). Needs a QApplication.
+    /// Runs the window: creates Form1, runs its load sequence, shows the window once its first
+    /// file is drawn, and handles events until the program ends. Returns the exit code (0).
+    /// Needs a QApplication.
     int start(const StartOptions& options);
     /// As start(options), with the chooser and the failure reporter given.
     int start(const StartOptions& options, FileChooser& chooser, FailureReporter& reporter);
 
     /// Shows the modal open dialog over @p owner, offering @p filters (the first preselected),
     /// starting in @p startFolder and accepting only an existing file. Returns the full path of
-    /// the chosen file, or an empty text when the user cancels.
+    /// the chosen file, or an empty text when the user cancels. The open dialog of a normal run.
     [[nodiscard]] static QString showOpenDialog(QWidget* owner, const QStringList& filters,
                                                 const QString& startFolder);
 };

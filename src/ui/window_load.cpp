@@ -1,15 +1,14 @@
-#include "ui/load_progress.h"
+#include "ui/window_load.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <exception>
-#include <future>
-#include <thread>
+#include <string>
 
-#include <QEventLoop>
 #include <QLocale>
 #include <QProgressDialog>
-#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "ui/file_loader.h"
 
@@ -21,7 +20,9 @@ namespace {
 constexpr std::chrono::milliseconds kProgressTick{50};
 constexpr int kProgressSteps = 1000;
 
-/// The progress a worker reports and the stop the window asks for, shared through atomics.
+}  // namespace
+
+/// The progress a loader thread reports and the stop the window asks for, shared through atomics.
 class SharedProgress final : public LoadObserver {
 public:
     void progressed(std::uint64_t bytesDone, std::uint64_t bytesTotal, std::int64_t rows) override {
@@ -32,11 +33,13 @@ public:
     [[nodiscard]] bool stopRequested() override { return m_stop.load(std::memory_order_relaxed); }
 
     void requestStop() { m_stop.store(true, std::memory_order_relaxed); }
-    [[nodiscard]] std::uint64_t bytesDone() const {
-        return m_bytesDone.load(std::memory_order_relaxed);
-    }
-    [[nodiscard]] std::uint64_t bytesTotal() const {
-        return m_bytesTotal.load(std::memory_order_relaxed);
+    /// The share read so far, in kProgressSteps steps.
+    [[nodiscard]] int step() const {
+        const std::uint64_t total = m_bytesTotal.load(std::memory_order_relaxed);
+        const std::uint64_t done = std::min(m_bytesDone.load(std::memory_order_relaxed), total);
+        return total == 0 ? 0
+                          : static_cast<int>(static_cast<double>(done) /
+                                             static_cast<double>(total) * kProgressSteps);
     }
     [[nodiscard]] std::int64_t rows() const { return m_rows.load(std::memory_order_relaxed); }
 
@@ -47,67 +50,106 @@ private:
     std::atomic<bool> m_stop{false};
 };
 
-void showProgress(QProgressDialog& dialog, const SharedProgress& progress,
-                  const QString& shownName) {
-    const std::uint64_t total = progress.bytesTotal();
-    const std::uint64_t done = progress.bytesDone();
-    const int step = total == 0 ? 0
-                                : static_cast<int>(static_cast<double>(std::min(done, total)) /
-                                                   static_cast<double>(total) * kProgressSteps);
-    dialog.setValue(std::min(step, kProgressSteps - 1));
-    dialog.setLabelText(
-        QStringLiteral("「%1」を読み込んでいます：%2 行")
-            .arg(shownName, QLocale().toString(static_cast<qlonglong>(progress.rows()))));
+WindowLoad::WindowLoad(QWidget* owner, std::chrono::milliseconds delay) : m_owner(owner) {
+    m_loaderThread.setMaxThreadCount(1);
+    m_delay.setSingleShot(true);
+    m_delay.setInterval(delay);
+    connect(&m_delay, &QTimer::timeout, this, &WindowLoad::showProgress);
+    m_tick.setInterval(kProgressTick);
+    connect(&m_tick, &QTimer::timeout, this, &WindowLoad::updateProgress);
 }
 
-}  // namespace
+WindowLoad::~WindowLoad() {
+    abandon();
+    m_loaderThread.waitForDone();
+}
 
-ReadResult loadWithProgress(QWidget* owner, FileLoader& loader, const std::filesystem::path& path,
-                            const Exclusion& exclusion, const QString& shownName,
-                            std::chrono::milliseconds delay) {
-    SharedProgress progress;
-    std::promise<ReadResult> promise;
-    std::future<ReadResult> future = promise.get_future();
-    QEventLoop loop;
-    // The worker hands its result over, then wakes the loop should it run; a wake-up that comes
-    // after the loop is gone is dropped with it.
-    std::jthread worker([&] {
-        try {
-            promise.set_value(loader.load(path, exclusion, progress, shownName.toStdString()));
-        } catch (...) {
-            promise.set_exception(std::current_exception());
-        }
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-    });
-    const auto done = [&future] {
-        return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    };
+void WindowLoad::start(FileLoader& loader, const std::filesystem::path& path,
+                       const Exclusion& exclusion, const QString& shownName) {
+    abandon();
+    m_progress = std::make_shared<SharedProgress>();
+    m_shownName = shownName;
+    m_state = State::Loading;
+    dropWatcher();
+    m_watcher = new QFutureWatcher<ReadResult>(this);
+    connect(m_watcher, &QFutureWatcher<ReadResult>::finished, this, &WindowLoad::onFinished);
+    // The thread works on its own copies and hands the table back whole.
+    m_watcher->setFuture(QtConcurrent::run(
+        &m_loaderThread,
+        [&loader, path, exclusion, progress = m_progress,
+         name = shownName.toStdString()]() -> ReadResult {
+            try {
+                return loader.load(path, exclusion, *progress, name);
+            } catch (const std::exception&) {
+                return ReadError{"ファイル「" + name + "」を読み込めませんでした。"};
+            }
+        }));
+    m_delay.start();
+}
 
-    // A short load is waited for as a plain call would be; a long one shows its progress, and
-    // the window goes on painting behind the modal dialog.
-    if (future.wait_for(delay) != std::future_status::ready) {
-        QProgressDialog dialog(owner);
-        dialog.setWindowModality(Qt::WindowModal);
-        dialog.setWindowTitle(QStringLiteral("読み込み"));
-        dialog.setCancelButtonText(QStringLiteral("キャンセル"));
-        dialog.setRange(0, kProgressSteps);
-        dialog.setMinimumDuration(0);
-        dialog.setAutoClose(false);
-        dialog.setAutoReset(false);
-        showProgress(dialog, progress, shownName);
-        QObject::connect(&dialog, &QProgressDialog::canceled, &dialog,
-                         [&progress] { progress.requestStop(); });
-        QTimer tick;
-        QObject::connect(&tick, &QTimer::timeout, &dialog,
-                         [&] { showProgress(dialog, progress, shownName); });
-        tick.start(kProgressTick);
-        dialog.show();
-        while (!done()) {
-            loop.exec();
-        }
+void WindowLoad::abandon() {
+    if (m_state != State::Loading) {
+        return;
     }
-    worker.join();
-    return future.get();
+    m_progress->requestStop();
+    dropWatcher();
+    closeProgress();
+    m_state = State::Idle;
+}
+
+ReadResult WindowLoad::takeResult() {
+    QFuture<ReadResult> future = m_watcher->future();
+    return future.takeResult();
+}
+
+void WindowLoad::dropWatcher() {
+    if (m_watcher == nullptr) {
+        return;
+    }
+    // It may be the sender of the signal being handled: it goes once that has returned.
+    m_watcher->disconnect(this);
+    m_watcher->deleteLater();
+    m_watcher = nullptr;
+}
+
+void WindowLoad::showProgress() {
+    m_dialog = new QProgressDialog(m_owner);
+    m_dialog->setWindowTitle(QStringLiteral("読み込み"));
+    m_dialog->setCancelButtonText(QStringLiteral("キャンセル"));
+    m_dialog->setRange(0, kProgressSteps);
+    m_dialog->setMinimumDuration(0);
+    m_dialog->setAutoClose(false);
+    m_dialog->setAutoReset(false);
+    // The button, Escape and the dialog's close button stop the load; it finishes as cancelled.
+    connect(m_dialog, &QProgressDialog::canceled, this, [progress = m_progress] {
+        progress->requestStop();
+    });
+    updateProgress();
+    m_dialog->show();
+    m_tick.start();
+}
+
+void WindowLoad::updateProgress() {
+    if (m_dialog == nullptr) {
+        return;
+    }
+    m_dialog->setValue(std::min(m_progress->step(), kProgressSteps - 1));
+    m_dialog->setLabelText(
+        QStringLiteral("「%1」を読み込んでいます：%2 行")
+            .arg(m_shownName, QLocale().toString(static_cast<qlonglong>(m_progress->rows()))));
+}
+
+void WindowLoad::closeProgress() {
+    m_delay.stop();
+    m_tick.stop();
+    delete m_dialog;
+    m_dialog = nullptr;
+}
+
+void WindowLoad::onFinished() {
+    closeProgress();
+    m_state = State::Idle;
+    emit finished();
 }
 
 }  // namespace quelmora

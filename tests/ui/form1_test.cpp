@@ -153,7 +153,7 @@ void Form1Test::startUp() {
     QSignalSpy ended(&session.form, &Form1::programEnded);
     StartOptions options;
     options.file = file;
-    const Form1::StartOutcome outcome = session.form.runLoadSequence(options);
+    const Form1::StartOutcome outcome = session.runLoadSequence(options);
 
     QCOMPARE(outcome == Form1::StartOutcome::Ready, ready);
     QCOMPARE(session.form.hasEnded(), !ready);
@@ -180,7 +180,7 @@ void Form1Test::startOptions() {
     options.excludeText = QStringLiteral("5");
     applyPreset(options.view, Preset::Top);
     options.view.ShowAux = false;
-    QCOMPARE(session.form.runLoadSequence(options), Form1::StartOutcome::Ready);
+    QCOMPARE(session.runLoadSequence(options), Form1::StartOutcome::Ready);
 
     QVERIFY(!session.child<QCheckBox>("Check1")->isChecked());
     QVERIFY(!session.child<QLineEdit>("Text1")->isEnabled());
@@ -220,6 +220,8 @@ void Form1Test::startRoutineQuitsFromTheList() {
         if (form == nullptr) {
             QFAIL("the window is not shown");
         }
+        // It shows once its first file is drawn.
+        QTRY_VERIFY(form->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(form));
         auto* combo = form->findChild<QComboBox*>(QStringLiteral("Combo1"));
         if (combo == nullptr) {
@@ -249,7 +251,7 @@ void Form1Test::layout() {
     QCOMPARE(session.form.windowTitle(), QStringLiteral("Quelmora"));
     QCOMPARE(session.status(), QStringLiteral("Label1"));
     session.chooser.answers = QStringList{fixture(QStringLiteral("points.csv"))};
-    QCOMPARE(session.form.runLoadSequence(StartOptions{}), Form1::StartOutcome::Ready);
+    QCOMPARE(session.runLoadSequence(StartOptions{}), Form1::StartOutcome::Ready);
 
     const QStringList entries{"ファイル",   "終了",         "--------------", "補助線 表示/非表示",
                               "再描画",     "ラベルクリア", "向き：斜め",     "向き：上面",
@@ -751,7 +753,7 @@ void Form1Test::failuresNameTheFileAlike() {
     session.chooser.answers = QStringList{broken, fixture(QStringLiteral("points.csv"))};
     StartOptions options;
     options.file = broken;
-    QCOMPARE(session.form.runLoadSequence(options), Form1::StartOutcome::Ready);
+    QCOMPARE(session.runLoadSequence(options), Form1::StartOutcome::Ready);
     session.form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&session.form));
     QMimeData mimeData;

@@ -102,7 +102,7 @@ void LoadProgressTest::cancelChangesNothing() {
     });
     answer.start(10);
 
-    QVERIFY(!session->form.File_Draw(big));
+    QCOMPARE(session->draw(big), Form1::LoadOutcome::Cancelled);
     QVERIFY(loader.held);
     QCOMPARE(shownText, QStringLiteral("「big.csv」を読み込んでいます：1,234,567 行"));
     QCOMPARE(shownValue, 50);
@@ -115,7 +115,7 @@ void LoadProgressTest::cancelChangesNothing() {
     // The window goes on: the next load of the same file is drawn.
     RegularFileLoader plain;
     session->form.setFileLoader(plain);
-    QVERIFY(session->form.File_Draw(big));
+    QCOMPARE(session->draw(big), Form1::LoadOutcome::Drawn);
     QCOMPARE(session->form.table().Count, 200000);
 }
 

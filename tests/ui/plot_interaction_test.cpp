@@ -216,6 +216,7 @@ void PlotInteractionTest::openDrawsAtOnce() {
     const QString twins = fixture(QStringLiteral("twins.csv"));
     session->chooser.answers = QStringList{twins};
     QTest::keyClick(&session->form, Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(session->loadsEnded());
     QCOMPARE(session->form.windowTitle(),
              loadedCaptionFor(QStringLiteral("twins.csv"), QStringLiteral("4")));
     QCOMPARE(session->module.CurrentFile, twins);
@@ -236,6 +237,7 @@ void PlotInteractionTest::f5Reloads() {
         file.write("p5,2,2,2\n");
     }
     QTest::keyClick(&session->form, Qt::Key_F5);
+    QVERIFY(session->loadsEnded());
     QCOMPARE(session->form.table().Count, 5);
     QVERIFY(!session->form.hasEnded());
 }
@@ -312,7 +314,7 @@ void PlotInteractionTest::labelsAsText() {
         StartOptions options;
         options.file = path;
         options.labels = mode;
-        QCOMPARE(session.form.runLoadSequence(options), Form1::StartOutcome::Ready);
+        QCOMPARE(session.runLoadSequence(options), Form1::StartOutcome::Ready);
         session.form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&session.form));
         QCOMPARE(session.form.table().DateLabels, mode == LabelMode::Auto);

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
@@ -112,16 +113,45 @@ struct Session {
     QWidget* plot() { return child<QWidget>("Picture1"); }
     QString status() { return child<QLabel>("Label1")->text(); }
 
+    /// Runs the load sequence with @p options and returns how it ended, once it has.
+    Form1::StartOutcome runLoadSequence(const StartOptions& options) {
+        QSignalSpy ended(&form, &Form1::loadSequenceEnded);
+        form.runLoadSequence(options);
+        if (ended.isEmpty() && !ended.wait(kLoadWait)) {
+            return Form1::StartOutcome::Ended;
+        }
+        return ended.first().first().value<Form1::StartOutcome>();
+    }
+
     /// Runs the load sequence on @p file and shows the window; true once it is exposed.
     bool start(const QString& file) {
         StartOptions options;
         options.file = file;
-        if (form.runLoadSequence(options) != Form1::StartOutcome::Ready) {
+        if (runLoadSequence(options) != Form1::StartOutcome::Ready) {
             return false;
         }
         form.show();
         return QTest::qWaitForWindowExposed(&form);
     }
+
+    /// File_Draw(@p file), and how the load ended once it has; Cancelled when it does not end.
+    Form1::LoadOutcome draw(const QString& file) {
+        QSignalSpy ended(&form, &Form1::loadEnded);
+        form.File_Draw(file);
+        if (ended.isEmpty() && !ended.wait(kLoadWait)) {
+            return Form1::LoadOutcome::Cancelled;
+        }
+        return ended.first().first().value<Form1::LoadOutcome>();
+    }
+
+    /// Waits until no load runs; false when one still runs after a while.
+    bool loadsEnded() {
+        return QTest::qWaitFor([this] { return form.loadState() == WindowLoad::State::Idle; },
+                               kLoadWait);
+    }
+
+    /// How long a test waits for a load, milliseconds.
+    static constexpr int kLoadWait = 20000;
 };
 
 /// A session whose window shows @p file, visible and exposed; null when it could not start.
@@ -146,13 +176,14 @@ inline QPointF screenPosition(const Form1& form, int index) {
     return {form.table().ScreenX[slot], form.table().ScreenY[slot]};
 }
 
-/// Picks the entry @p text of Combo1 as a click on it would.
+/// Picks the entry @p text of Combo1 as a click on it would, and waits for a load it starts.
 inline void pick(Session& session, const QString& text) {
     auto* combo = session.child<QComboBox>("Combo1");
     const int index = combo->findText(text);
     QVERIFY2(index >= 0, qPrintable(text));
     combo->setCurrentIndex(index);
     emit combo->activated(index);
+    QVERIFY(session.loadsEnded());
 }
 
 /// Returns the widget position of plot pixel @p plotPosition (inside the plot's border).
