@@ -24,7 +24,7 @@ protected:
     FileChooser& operator=(const FileChooser&) = default;
 };
 
-/// The chooser of a normal run: the open dialog, accepting only an existing file.
+/// The chooser of a normal run: Module1::showOpenDialog, accepting only an existing file.
 class DialogFileChooser final : public FileChooser {
 public:
     [[nodiscard]] QString chooseFile(QWidget* owner, const QStringList& filters,

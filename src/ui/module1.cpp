@@ -5,6 +5,7 @@
 
 #include "ui/failure_reporter.h"
 #include "ui/file_chooser.h"
+#include "ui/file_dialog.h"
 #include "ui/form1.h"
 
 namespace quelmora {
@@ -39,8 +40,11 @@ int Module1::start(const StartOptions& options, FileChooser& chooser, FailureRep
 
 QString Module1::showOpenDialog(QWidget* owner, const QStringList& filters,
                                 const QString& startFolder) {
-    DialogFileChooser chooser;
-    return chooser.chooseFile(owner, filters, startFolder);
+    FileDialogRequest request;
+    request.kind = FileDialogKind::Open;
+    request.filters = filters;
+    request.folder = startFolder;
+    return runFileDialog(owner, request).path;
 }
 
 }  // namespace quelmora
