@@ -26,12 +26,11 @@ int Module1::start(const StartOptions& options, FileChooser& chooser, FailureRep
     QObject::connect(&form, &Form1::programEnded, qApp, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     // The window shows once its first file is drawn.
-    QObject::connect(&form, &Form1::loadSequenceEnded, &form,
-                     [&form](Form1::StartOutcome outcome) {
-                         if (outcome == Form1::StartOutcome::Ready) {
-                             form.show();
-                         }
-                     });
+    QObject::connect(&form, &Form1::loadSequenceEnded, &form, [&form](Form1::StartOutcome outcome) {
+        if (outcome == Form1::StartOutcome::Ready) {
+            form.show();
+        }
+    });
     form.runLoadSequence(options);
     const int code = QApplication::exec();
     QGuiApplication::setQuitOnLastWindowClosed(quitOnLastWindow);

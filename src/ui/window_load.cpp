@@ -121,9 +121,8 @@ void WindowLoad::showProgress() {
     m_dialog->setAutoClose(false);
     m_dialog->setAutoReset(false);
     // The button, Escape and the dialog's close button stop the load; it finishes as cancelled.
-    connect(m_dialog, &QProgressDialog::canceled, this, [progress = m_progress] {
-        progress->requestStop();
-    });
+    connect(m_dialog, &QProgressDialog::canceled, this,
+            [progress = m_progress] { progress->requestStop(); });
     updateProgress();
     m_dialog->show();
     m_tick.start();

@@ -10,8 +10,8 @@
 #include <QList>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QSignalSpy>
 #include <QPointF>
+#include <QSignalSpy>
 #include <QString>
 #include <QStringList>
 #include <QTest>
