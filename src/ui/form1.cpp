@@ -238,7 +238,7 @@ void Form1::File_Draw(const QString& flname) {
 }
 
 void Form1::startLoad(const QString& flname, LoadPurpose purpose) {
-    m_pending = {flname, shownFileName(getBaseName(flname)), purpose};
+    m_pending = {flname, captionFileName(shownFileName(getBaseName(flname))), purpose};
     // A file of millions of rows takes a moment to read: the window shows that it is busy, and
     // the progress once it takes long.
     setCursor(Qt::BusyCursor);

@@ -13,6 +13,22 @@ QString getBaseName(const QString& path) {
     return path.mid(separator + 1);
 }
 
+QString captionFileName(const QString& name) {
+    constexpr char16_t kControlPictures = 0x2400;
+    constexpr char16_t kDelete = 0x7F;
+    constexpr char16_t kDeletePicture = 0x2421;
+    QString shown = name;
+    for (QChar& character : shown) {
+        const char16_t code = character.unicode();
+        if (code < u' ') {
+            character = QChar(static_cast<char16_t>(kControlPictures + code));
+        } else if (code == kDelete) {
+            character = QChar(kDeletePicture);
+        }
+    }
+    return shown;
+}
+
 QString loadedCaption(const QString& baseName, std::int32_t count) {
     return QStringLiteral("Quelmora ver.%1.%2.%3 %4 / %5 :%6")
         .arg(kVersionMajor)

@@ -15,6 +15,10 @@ inline constexpr char kAuthorCredit[] = "Quelmora Project";
 /// and an empty text when it ends in one.
 [[nodiscard]] QString getBaseName(const QString& path);
 
+/// Returns @p name as the window shows a file name, on one line: each control character as its
+/// visible picture, a newline as "␊", a tab as "␉" (U+2400 plus its code, "␡" for DEL).
+[[nodiscard]] QString captionFileName(const QString& name);
+
 /// Returns the caption after a load: "Quelmora ver." major.minor.revision, a blank, the credit,
 /// " / ", @p baseName, " :" and the general number form of @p count.
 [[nodiscard]] QString loadedCaption(const QString& baseName, std::int32_t count);

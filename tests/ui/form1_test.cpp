@@ -93,6 +93,8 @@ private slots:
     void dropThenReloadReadsTheCurrentFile();
     void failedReloadChangesNothing();
     void failuresNameTheFileAlike();
+    void namesShowControlCharacters_data();
+    void namesShowControlCharacters();
     void exclusion_data();
     void exclusion();
     void labelsStayOnTheirRows();
@@ -765,6 +767,60 @@ void Form1Test::failuresNameTheFileAlike() {
         qPrintable(session.reporter.reasons.first()));
     QCOMPARE(session.reporter.reasons.at(1), session.reporter.reasons.first());
     QCOMPARE(session.reporter.reasons.at(2), session.reporter.reasons.first());
+}
+
+void Form1Test::namesShowControlCharacters_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("caption");  // empty: the load is refused
+    QTest::addColumn<QString>("named");    // the name as the caption or the reason shows it
+
+    QTest::newRow("newline") << "two\nlines.csv"
+                             << "points.csv"
+                             << "Quelmora ver.1.1.2 Quelmora Project / two␊lines.csv :4"
+                             << "two␊lines.csv";
+    QTest::newRow("tab") << "tab\there.csv"
+                         << "points.csv"
+                         << "Quelmora ver.1.1.2 Quelmora Project / tab␉here.csv :4"
+                         << "tab␉here.csv";
+    QTest::newRow("carriage return and escape")
+        << "cr\r\x1b.csv"
+        << "points.csv"
+        << "Quelmora ver.1.1.2 Quelmora Project / cr␍␛.csv :4"
+        << "cr␍␛.csv";
+    QTest::newRow("refused, newline") << "bad\nname.csv"
+                                      << "broken.csv"
+                                      << ""
+                                      << "ファイル「bad␊name.csv」";
+}
+
+// A file name holding line breaks or tabs shows them as visible characters, on one line.
+void Form1Test::namesShowControlCharacters() {
+    QFETCH(QString, name);
+    QFETCH(QString, fixture);
+    QFETCH(QString, caption);
+    QFETCH(QString, named);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(name);
+    QVERIFY(QFile::copy(quelmora::test::fixture(fixture), path));
+    auto session = shownSession(quelmora::test::fixture(QStringLiteral("points.csv")));
+    QVERIFY(session);
+    const QString before = session->form.windowTitle();
+
+    const Form1::LoadOutcome outcome = session->draw(path);
+    if (caption.isEmpty()) {
+        QCOMPARE(outcome, Form1::LoadOutcome::Refused);
+        QCOMPARE(session->form.windowTitle(), before);
+        QCOMPARE(session->reporter.reasons.size(), 1);
+        const QString reason = session->reporter.reasons.first();
+        QVERIFY2(reason.startsWith(named), qPrintable(reason));
+        QVERIFY2(!reason.contains(QLatin1Char('\n')), qPrintable(reason));
+    } else {
+        QCOMPARE(outcome, Form1::LoadOutcome::Drawn);
+        QCOMPARE(session->form.windowTitle(), caption);
+    }
 }
 
 void Form1Test::exclusion_data() {
