@@ -51,7 +51,7 @@ public:
     };
     Q_ENUM(StartOutcome)
 
-    /// How a load that File_Draw started ended.
+    /// How a load of the window ended.
     enum class LoadOutcome {
         Drawn,      ///< the file is shown
         Refused,    ///< the file could not be used; the reason was reported
@@ -80,7 +80,7 @@ public:
     /// CurrentFile is not changed. loadEnded() tells how the load ended.
     void File_Draw(const QString& flname);
 
-    /// Whether a load runs.
+    /// Whether a load runs (Loading) or not (Idle).
     [[nodiscard]] WindowLoad::State loadState() const { return m_load.state(); }
 
     /// Asks for a data file with the open dialog; empty when the user cancels.
@@ -135,7 +135,8 @@ signals:
     void programEnded();
     /// The load sequence has ended: its first file is drawn, or the program ends.
     void loadSequenceEnded(quelmora::Form1::StartOutcome outcome);
-    /// The load File_Draw started last has ended; a load replaced by another one ends silently.
+    /// The load started last (by File_Draw, Ctrl+O or the load sequence) has ended; a load
+    /// replaced by a newer one or stopped by a close ends silently.
     void loadEnded(quelmora::Form1::LoadOutcome outcome);
 
 protected:

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
@@ -28,12 +29,14 @@
 
 #include "ui/failure_reporter.h"
 #include "ui/file_chooser.h"
+#include "ui/file_path.h"
 #include "ui/form1.h"
 #include "ui/module1.h"
 #include "window_test_support.h"
 
 using namespace quelmora;
 using quelmora::test::dropOn;
+using quelmora::test::HoldingLoader;
 using quelmora::test::moveMouse;
 using quelmora::test::pick;
 using quelmora::test::pressMouse;
@@ -103,6 +106,7 @@ private slots:
     void dragsPastEveryLimit();
     void wheelTurnsPastTheScaleLimits();
     void hugeNamesAndLabelsDrawCut();
+    void eventsDuringALoad();
 };
 
 void HostileWindowTest::rightClickOnAnEmptyPlot_data() {
@@ -422,6 +426,64 @@ void HostileWindowTest::hugeNamesAndLabelsDrawCut() {
     QVERIFY(QToolTip::isVisible());
     QVERIFY2(QToolTip::text().size() < 1000, qPrintable(QString::number(QToolTip::text().size())));
     QVERIFY(session.reporter.reasons.isEmpty());
+}
+
+// While a load holds: reloads, a drop, a refused Ctrl+O, right-clicks and drags. Each load
+// replaces the one before; the last one asked for decides what is shown, and the current file
+// stays until a Ctrl+O is drawn.
+void HostileWindowTest::eventsDuringALoad() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString dropped = folder.filePath(QStringLiteral("dropped.csv"));
+    QVERIFY(writeFile(dropped, "t,x,y,z\nd1,1,2,3\nd2,4,5,6\nd3,7,8,9\n"));
+    const QString broken = folder.filePath(QStringLiteral("broken.csv"));
+    QVERIFY(writeFile(broken, "t,x,y\n"));
+    const QString current = fixture(QStringLiteral("valid.csv"));
+    Session session;
+    QVERIFY(session.start(current));
+    const QString caption = session.form.windowTitle();
+    HoldingLoader loader;
+    loader.heldFile = localFilePath(current);
+    session.form.setFileLoader(loader);
+    QSignalSpy ended(&session.form, &Form1::loadEnded);
+
+    // Reloads of the current file hold; each replaces the one before.
+    for (int i = 0; i < 3; ++i) {
+        session.form.runCommand(commandOfKind(CommandKind::Reload));
+        QTRY_VERIFY(loader.held);
+        loader.held = false;
+        rightClick(session.plot(), QPointF(320, 200));
+        moveMouse(session.plot(), QPointF(300, 200), Qt::NoButton, {});
+        moveMouse(session.plot(), QPointF(310, 205), Qt::LeftButton, {});
+    }
+    QMimeData mimeData;
+    mimeData.setUrls({QUrl::fromLocalFile(dropped)});
+    QVERIFY(drop(session.plot(), mimeData));
+    QTRY_VERIFY(session.form.windowTitle().endsWith(QStringLiteral(" / dropped.csv :3")));
+    QVERIFY(session.loadsEnded());
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(session.reporter.reasons.isEmpty());
+    QCOMPARE(session.module.CurrentFile, current);
+
+    // A held reload replaced by a refused Ctrl+O: told once, the dropped file stays shown.
+    session.form.runCommand(commandOfKind(CommandKind::Reload));
+    QTRY_VERIFY(loader.held);
+    session.chooser.answers = QStringList{broken};
+    session.form.openAndDraw();
+    QVERIFY(session.loadsEnded());
+    QCOMPARE(session.reporter.reasons.size(), 1);
+    QVERIFY2(session.reporter.reasons.first().contains(QStringLiteral("「broken.csv」")),
+             qPrintable(session.reporter.reasons.first()));
+    QVERIFY(session.form.windowTitle().endsWith(QStringLiteral(" / dropped.csv :3")));
+    QCOMPARE(session.module.CurrentFile, current);
+    QVERIFY(session.form.table().LabelCount() <= session.form.table().Count);
+    QVERIFY(!session.form.hasEnded());
+
+    // The current file is what a reload reads.
+    loader.released = true;
+    session.form.runCommand(commandOfKind(CommandKind::Reload));
+    QVERIFY(session.loadsEnded());
+    QCOMPARE(session.form.windowTitle(), caption);
 }
 
 QTEST_MAIN(HostileWindowTest)

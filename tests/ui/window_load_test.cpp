@@ -2,8 +2,6 @@
 // slot, a long one shows its progress, and neither Cancel, a refused file, a newer load nor a
 // close leave anything half changed.
 
-#include <atomic>
-#include <chrono>
 #include <thread>
 
 #include <QLabel>
@@ -22,6 +20,7 @@
 
 using namespace quelmora;
 using quelmora::test::fixture;
+using quelmora::test::HoldingLoader;
 using quelmora::test::moveMouse;
 using quelmora::test::pressMouse;
 using quelmora::test::RecordingReporter;
@@ -30,37 +29,6 @@ using quelmora::test::Session;
 using quelmora::test::shownSession;
 
 namespace {
-
-/// Reads the real file, but first reports half of it read and then holds the load until the
-/// window asks it to stop, the test releases it, or ten seconds pass, so that the load lasts as
-/// long as the test needs. With heldFile set, only loads of that file are held.
-class HoldingLoader final : public FileLoader {
-public:
-    std::atomic<bool> held{false};
-    std::atomic<bool> stopSeen{false};
-    std::atomic<bool> released{false};
-    std::atomic<std::thread::id> thread{};
-    std::filesystem::path heldFile;
-
-    ReadResult load(const std::filesystem::path& path, const Exclusion& exclusion,
-                    LoadObserver& observer, const std::string& shownName) override {
-        thread = std::this_thread::get_id();
-        if (heldFile.empty() || path == heldFile) {
-            observer.progressed(50, 100, 1234567);
-            held = true;
-            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-            while (!observer.stopRequested() && !released &&
-                   std::chrono::steady_clock::now() < until) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-            stopSeen = observer.stopRequested();
-        }
-        return m_real.load(path, exclusion, observer, shownName);
-    }
-
-private:
-    RegularFileLoader m_real;
-};
 
 /// Ends every load as the Cancel button does.
 class CancelledLoader final : public FileLoader {

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <thread>
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,6 +26,7 @@
 #include "ui/command_line.h"
 #include "ui/failure_reporter.h"
 #include "ui/file_chooser.h"
+#include "ui/file_loader.h"
 #include "ui/form1.h"
 #include "ui/module1.h"
 #include "ui/save_chooser.h"
@@ -94,6 +100,37 @@ public:
         questions.append(question);
         return replaceAnswers.isEmpty() || replaceAnswers.takeFirst();
     }
+};
+
+/// Reads the real file, but first reports half of it read and then holds the load until the
+/// window asks it to stop, the test releases it, or ten seconds pass, so that the load lasts as
+/// long as the test needs. With heldFile set, only loads of that file are held.
+class HoldingLoader final : public FileLoader {
+public:
+    std::atomic<bool> held{false};
+    std::atomic<bool> stopSeen{false};
+    std::atomic<bool> released{false};
+    std::atomic<std::thread::id> thread{};
+    std::filesystem::path heldFile;
+
+    ReadResult load(const std::filesystem::path& path, const Exclusion& exclusion,
+                    LoadObserver& observer, const std::string& shownName) override {
+        thread = std::this_thread::get_id();
+        if (heldFile.empty() || path == heldFile) {
+            observer.progressed(50, 100, 1234567);
+            held = true;
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (!observer.stopRequested() && !released &&
+                   std::chrono::steady_clock::now() < until) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            stopSeen = observer.stopRequested();
+        }
+        return m_real.load(path, exclusion, observer, shownName);
+    }
+
+private:
+    RegularFileLoader m_real;
 };
 
 /// One run of the window with answers for its dialogs and a record of its failure messages.
