@@ -40,7 +40,9 @@ class PlotWidget;
 /// object names (Picture1, Picture3, Label3_0..Label3_10, Check1, Text1, Combo1, Label1).
 /// Every drawing of the plot goes into the image, which Picture1 shows as it stands, drawn at
 /// Picture1's device pixel ratio (drawing_scale.h) and again when that changes. Ctrl+S saves the
-/// plot as a 640 x 400 PNG; the wheel over Picture1 scales the view.
+/// plot as a 640 x 400 PNG; the wheel over Picture1 scales the view. Files load on the loader
+/// thread (window_load.h) while the window goes on; what a load brings changes the window's state
+/// on the window's own thread, in the slot its end calls.
 class Form1 final : public QWidget {
     Q_OBJECT
 
