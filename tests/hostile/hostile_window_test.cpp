@@ -439,10 +439,10 @@ void HostileWindowTest::eventsDuringALoad() {
     const QString broken = folder.filePath(QStringLiteral("broken.csv"));
     QVERIFY(writeFile(broken, "t,x,y\n"));
     const QString current = fixture(QStringLiteral("valid.csv"));
+    HoldingLoader loader;
     Session session;
     QVERIFY(session.start(current));
     const QString caption = session.form.windowTitle();
-    HoldingLoader loader;
     loader.heldFile = localFilePath(current);
     session.form.setFileLoader(loader);
     QSignalSpy ended(&session.form, &Form1::loadEnded);

@@ -90,10 +90,10 @@ private slots:
 // File_Draw returns while the file is read; the table arrives whole, read on the loader thread
 // and taken on the window's.
 void WindowLoadTest::resultArrivesInASlot() {
+    HoldingLoader loader;
     auto session = shownSession(fixture(QStringLiteral("points.csv")));
     QVERIFY(session);
     const QString caption = session->form.windowTitle();
-    HoldingLoader loader;
     session->form.setFileLoader(loader);
     QSignalSpy ended(&session->form, &Form1::loadEnded);
     QThread* takenOn = nullptr;
@@ -135,6 +135,7 @@ void WindowLoadTest::cancelChangesNothing() {
     QVERIFY(folder.isValid());
     const QString big = folder.filePath(QStringLiteral("big.csv"));
     QVERIFY(writeRows(big, 200000));
+    HoldingLoader loader;
     auto session = shownSession(quelmora::test::fixture(QStringLiteral("points.csv")));
     QVERIFY(session);
     const auto slot = std::size_t{2};
@@ -144,7 +145,6 @@ void WindowLoadTest::cancelChangesNothing() {
     const QString caption = session->form.windowTitle();
     const QImage plot = session->form.plotImage();
     const PointTable table = session->form.table();
-    HoldingLoader loader;
     session->form.setFileLoader(loader);
 
     // Once the dialog shows the progress, the user cancels.
@@ -183,9 +183,9 @@ void WindowLoadTest::cancelChangesNothing() {
 
 // A drop, F5 or Ctrl+O during a load stops it: only the newer file is drawn, told once.
 void WindowLoadTest::newerLoadReplacesTheRunningOne() {
+    HoldingLoader loader;
     auto session = shownSession(fixture(QStringLiteral("points.csv")));
     QVERIFY(session);
-    HoldingLoader loader;
     loader.heldFile = localFilePath(fixture(QStringLiteral("zeros.csv")));
     session->form.setFileLoader(loader);
     QSignalSpy ended(&session->form, &Form1::loadEnded);
@@ -202,9 +202,9 @@ void WindowLoadTest::newerLoadReplacesTheRunningOne() {
 }
 
 void WindowLoadTest::closeDuringALoadEndsTheProgram() {
+    HoldingLoader loader;
     auto session = shownSession(fixture(QStringLiteral("points.csv")));
     QVERIFY(session);
-    HoldingLoader loader;
     session->form.setFileLoader(loader);
     QSignalSpy ended(&session->form, &Form1::programEnded);
     QSignalSpy loads(&session->form, &Form1::loadEnded);
@@ -282,10 +282,10 @@ void WindowLoadTest::unusedOpenKeepsTheCurrentFile() {
     QVERIFY(folder.isValid());
     const QString shown = folder.filePath(QStringLiteral("shown.csv"));
     QVERIFY(QFile::copy(fixture(QStringLiteral("points.csv")), shown));
+    CancelledLoader cancelling;
     auto session = shownSession(shown);
     QVERIFY(session);
     const QString caption = session->form.windowTitle();
-    CancelledLoader cancelling;
     if (cancelled) {
         session->form.setFileLoader(cancelling);
     }

@@ -104,7 +104,8 @@ public:
 
 /// Reads the real file, but first reports half of it read and then holds the load until the
 /// window asks it to stop, the test releases it, or ten seconds pass, so that the load lasts as
-/// long as the test needs. With heldFile set, only loads of that file are held.
+/// long as the test needs. With heldFile set, only loads of that file are held. Declare it before
+/// the session it serves: a stopped load may still run in it until the window goes.
 class HoldingLoader final : public FileLoader {
 public:
     std::atomic<bool> held{false};
