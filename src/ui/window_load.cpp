@@ -120,7 +120,7 @@ void WindowLoad::showProgress() {
     m_dialog->setMinimumDuration(0);
     m_dialog->setAutoClose(false);
     m_dialog->setAutoReset(false);
-    // The button, Escape and the dialog's close button stop the load; it finishes as cancelled.
+    // The button and the dialog's close button stop the load; it finishes as cancelled.
     connect(m_dialog, &QProgressDialog::canceled, this,
             [progress = m_progress] { progress->requestStop(); });
     updateProgress();
