@@ -209,7 +209,6 @@ void Form1Test::startRoutineQuitsFromTheList() {
     chooser.answers = QStringList{fixture(QStringLiteral("points.csv"))};
     RecordingReporter reporter;
     bool quitPicked = false;
-    bool watchdogFired = false;
 
     // Once the window runs: open Combo1's list and pick "終了" with the keyboard.
     QTimer::singleShot(0, qApp, [&] {
@@ -238,14 +237,10 @@ void Form1Test::startRoutineQuitsFromTheList() {
         quitPicked = true;
         QTest::keyClick(combo->view(), Qt::Key_Return);
     });
-    QTimer::singleShot(10000, qApp, [&] {
-        watchdogFired = true;
-        QCoreApplication::quit();
-    });
-
-    QCOMPARE(module.start(StartOptions{}, chooser, reporter), 0);
+    const quelmora::test::StartRun run = quelmora::test::runStartRoutine(module, chooser, reporter);
+    QCOMPARE(run.code, 0);
     QVERIFY(quitPicked);
-    QVERIFY(!watchdogFired);
+    QVERIFY(!run.timedOut);
 }
 
 void Form1Test::layout() {

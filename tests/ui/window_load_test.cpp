@@ -229,7 +229,6 @@ void WindowLoadTest::closeDuringALoadEndsTheStartedProgram() {
     RecordingReporter reporter;
     HoldingLoader loader;
     bool closed = false;
-    bool watchdogFired = false;
 
     // Once the window shows its first file: F5 with a load that holds, then a close.
     QTimer poll;
@@ -251,14 +250,10 @@ void WindowLoadTest::closeDuringALoadEndsTheStartedProgram() {
         closed = form->close();
     });
     poll.start(10);
-    QTimer::singleShot(20000, qApp, [&] {
-        watchdogFired = true;
-        QCoreApplication::quit();
-    });
-
-    QCOMPARE(module.start(StartOptions{}, chooser, reporter), 0);
+    const quelmora::test::StartRun run = quelmora::test::runStartRoutine(module, chooser, reporter);
+    QCOMPARE(run.code, 0);
     QVERIFY(closed);
-    QVERIFY(!watchdogFired);
+    QVERIFY(!run.timedOut);
     QVERIFY(loader.stopSeen);
     QVERIFY(reporter.reasons.isEmpty());
 }

@@ -20,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -153,12 +154,9 @@ struct Session {
 
     /// Runs the load sequence with @p options and returns how it ended, once it has.
     Form1::StartOutcome runLoadSequence(const StartOptions& options) {
-        QSignalSpy ended(&form, &Form1::loadSequenceEnded);
-        form.runLoadSequence(options);
-        if (ended.isEmpty() && !ended.wait(kLoadWait)) {
-            return Form1::StartOutcome::Ended;
-        }
-        return ended.first().first().value<Form1::StartOutcome>();
+        return outcomeOf(
+            &Form1::loadSequenceEnded, [&] { form.runLoadSequence(options); },
+            Form1::StartOutcome::Ended);
     }
 
     /// Runs the load sequence on @p file and shows the window; true once it is exposed.
@@ -174,12 +172,20 @@ struct Session {
 
     /// File_Draw(@p file), and how the load ended once it has; Cancelled when it does not end.
     Form1::LoadOutcome draw(const QString& file) {
-        QSignalSpy ended(&form, &Form1::loadEnded);
-        form.File_Draw(file);
-        if (ended.isEmpty() && !ended.wait(kLoadWait)) {
-            return Form1::LoadOutcome::Cancelled;
+        return outcomeOf(
+            &Form1::loadEnded, [&] { form.File_Draw(file); }, Form1::LoadOutcome::Cancelled);
+    }
+
+    /// Runs @p action and returns the outcome the window's @p signal then tells, once it has;
+    /// @p missing when it does not come.
+    template <typename Outcome, typename Action>
+    Outcome outcomeOf(void (Form1::*signal)(Outcome), Action action, Outcome missing) {
+        QSignalSpy told(&form, signal);
+        action();
+        if (told.isEmpty() && !told.wait(kLoadWait)) {
+            return missing;
         }
-        return ended.first().first().value<Form1::LoadOutcome>();
+        return told.first().first().template value<Outcome>();
     }
 
     /// Waits until no load runs; false when one still runs after a while.
@@ -199,6 +205,28 @@ inline std::unique_ptr<Session> shownSession(const QString& file) {
         return nullptr;
     }
     return session;
+}
+
+/// How a run of the start routine ended.
+struct StartRun {
+    int code = -1;          ///< what Module1::start returned
+    bool timedOut = false;  ///< it was ended from outside, as it did not end by itself
+};
+
+/// Runs Module1's start routine with the given dialogs until the program ends, or ends it after
+/// @p limitMs milliseconds.
+inline StartRun runStartRoutine(Module1& module, FileChooser& chooser, FailureReporter& reporter,
+                                int limitMs = 20000) {
+    StartRun run;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, qApp, [&run] {
+        run.timedOut = true;
+        QCoreApplication::quit();
+    });
+    watchdog.start(limitMs);
+    run.code = module.start(StartOptions{}, chooser, reporter);
+    return run;
 }
 
 #ifdef QUELMORA_UI_FIXTURES
