@@ -15,4 +15,18 @@ void DrawingSurface::ringedDots(std::span<const RingedDot> dots, int dotWidth, f
     setColour(kBlack);
 }
 
+TextSize DrawingSurface::textSize(std::string_view text) {
+    constexpr float kByteWidth = 7.0F;
+    constexpr float kLineHeight = 13.0F;
+    return {kByteWidth * static_cast<float>(text.size()), kLineHeight};
+}
+
+void DrawingSurface::fillRect(float x, float y, float width, float height, Colour colour) {
+    setPenWidth(1);
+    setLineStyle(LineStyle::Solid);
+    for (float row = 0.0F; row < height; row += 1.0F) {
+        line(x, y + row + 0.5F, x + width, y + row + 0.5F, colour);
+    }
+}
+
 }  // namespace quelmora
