@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QToolTip>
 
+#include "view/projection.h"
 #include "window_test_support.h"
 
 using namespace quelmora;
@@ -66,6 +67,8 @@ private slots:
     void pointToolTip();
     void colourBarToolTip();
     void keptRowsToolTip();
+    void aspectKeySwitches();
+    void scalesApplyToEveryLoad();
     void labelsAsText();
     void hugeTextsAreCut();
 };
@@ -295,6 +298,44 @@ void PlotInteractionTest::keptRowsToolTip() {
     pick(*session, QStringLiteral("再描画"));
     QCOMPARE(session->child<QCheckBox>("Check1")->toolTip(),
              QStringLiteral("保持 10 行／除外 0 行"));
+}
+
+// A turns the cube into the data's own box and back; the view stays as it is.
+void PlotInteractionTest::aspectKeySwitches() {
+    auto session = shownSession(fixture(QStringLiteral("points.csv")));
+    QVERIFY(session);
+    const QImage cube = session->form.plotImage();
+    const QString status = session->status();
+    session->plot()->setFocus();
+    QTest::keyClick(session->plot(), Qt::Key_A);
+    QCOMPARE(session->form.renderSettings().aspect, Aspect::Equal);
+    QVERIFY(session->form.plotImage() != cube);
+    QCOMPARE(session->status(), status);
+    // p2 at (3, 1, 2) of x 1..3, y 1..3, z 1..4: in a box 2 by 2 by 3, the longest 1.
+    const PlotPosition expected = projectPoint(session->form.view(), 2.0 / 3.0, 0.0, 1.0 / 3.0);
+    QCOMPARE(screenPosition(session->form, 2), QPointF(expected.x, expected.y));
+    QTest::keyClick(session->plot(), Qt::Key_A);
+    QCOMPARE(session->form.renderSettings().aspect, Aspect::PerAxis);
+    QCOMPARE(session->form.plotImage(), cube);
+}
+
+// Fixed ranges hold for the start and every reload, and the rows they drop are counted.
+void PlotInteractionTest::scalesApplyToEveryLoad() {
+    Session session;
+    StartOptions options;
+    options.file = fixture(QStringLiteral("points.csv"));
+    options.scaling.range[2] = AxisRange{1.5, 3.5};
+    QCOMPARE(session.form.runLoadSequence(options), Form1::StartOutcome::Ready);
+    session.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&session.form));
+    for (int load = 0; load < 2; ++load) {
+        // p1 at z 1 and p3 at z 4 lie outside 1.5..3.5.
+        QCOMPARE(session.form.table().Count, 2);
+        QCOMPARE(session.child<QCheckBox>("Check1")->toolTip(),
+                 QStringLiteral("保持 2 行／除外 0 行／範囲外 2 行"));
+        QCOMPARE(session.form.table().AxisName[2], std::string("height(1.5-3.5)"));
+        pick(session, QStringLiteral("再描画"));
+    }
 }
 
 // Station numbers read as day numbers; --labels text keeps them numbers, in the read-out too.
