@@ -1,5 +1,6 @@
 #include "render/axis_ticks.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -61,6 +62,11 @@ struct Multiples {
     return found;
 }
 
+/// How many ticks @p multiples give; a step never gives more than twice the most.
+[[nodiscard]] int tickCount(const Multiples& multiples) {
+    return static_cast<int>(std::clamp(multiples.count(), 0.0, 2.0 * kMostTicks));
+}
+
 /// The 1-2-5 step of at least ten to the @p finestPower for @p low..@p high (low below high,
 /// both finite): four to six multiples if any step gives them, else the step nearer five.
 [[nodiscard]] Step stepFor(double low, double high, int finestPower) {
@@ -91,7 +97,8 @@ constexpr int kFinestPower = -300;
     const Step step = stepFor(low, high, finestPower);
     const Multiples multiples = multiplesOf(step, low, high);
     std::vector<AxisTick> ticks;
-    for (double k = multiples.first; k <= multiples.last; k += 1.0) {
+    for (int i = 0; i < tickCount(multiples); ++i) {
+        const double k = multiples.first + i;
         // A product of zero may carry a sign; the axis names it 0.
         const double value = step.multiple(k) + 0.0;
         ticks.push_back({value, scale.normalised(value), tickText(value)});
@@ -110,7 +117,8 @@ constexpr int kFinestPower = -300;
     const Step step = stepFor(low, high, 0);
     const Multiples multiples = multiplesOf(step, low, high);
     std::vector<AxisTick> ticks;
-    for (double k = multiples.first; k <= multiples.last; k += 1.0) {
+    for (int i = 0; i < tickCount(multiples); ++i) {
+        const double k = multiples.first + i;
         const double power = step.multiple(k);
         const double value = std::pow(10.0, power);
         ticks.push_back({value, placed.normalised(power), tickText(value)});

@@ -1,5 +1,7 @@
 #include "render/drawing_surface.h"
 
+#include <cmath>
+
 namespace quelmora {
 
 void DrawingSurface::ringedDots(std::span<const RingedDot> dots, int dotWidth, float ringRadius,
@@ -24,8 +26,10 @@ TextSize DrawingSurface::textSize(std::string_view text) {
 void DrawingSurface::fillRect(float x, float y, float width, float height, Colour colour) {
     setPenWidth(1);
     setLineStyle(LineStyle::Solid);
-    for (float row = 0.0F; row < height; row += 1.0F) {
-        line(x, y + row + 0.5F, x + width, y + row + 0.5F, colour);
+    const auto rows = static_cast<int>(std::ceil(height));
+    for (int row = 0; row < rows; ++row) {
+        const float middle = y + static_cast<float>(row) + 0.5F;
+        line(x, middle, x + width, middle, colour);
     }
 }
 
