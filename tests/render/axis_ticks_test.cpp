@@ -20,6 +20,7 @@ void expectTicks(const TickCase& row) {
     SCOPED_TRACE(row.name);
     const std::vector<AxisTick> ticks = axisTicks(row.scale);
     std::vector<std::string> texts;
+    texts.reserve(ticks.size());
     for (const AxisTick& tick : ticks) {
         texts.push_back(tick.text);
     }
