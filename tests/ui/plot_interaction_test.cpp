@@ -286,6 +286,34 @@ void PlotInteractionTest::colourBarToolTip() {
              QStringLiteral("height 2.5"));
     QCOMPARE(toolTipAt(bar, QPoint(inside.left() + inside.width(), inside.center().y())),
              QStringLiteral("height 4"));
+
+    // On a base-10 z axis of 1 to 1000 the middle of the bar is 10^1.5, 31.6.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("decades.csv"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("t,x,y,z\na,1,1,1\nb,2,2,1000\n");
+    }
+    Session logSession;
+    StartOptions options;
+    options.file = path;
+    options.scaling.logarithmic[2] = true;
+    QCOMPARE(logSession.form.runLoadSequence(options), Form1::StartOutcome::Ready);
+    logSession.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&logSession.form));
+    auto* logBar = logSession.child<QFrame>("Picture3");
+    const QRect logInside = logBar->contentsRect();
+    QCOMPARE(toolTipAt(logBar, QPoint(logInside.left(), logInside.center().y())),
+             QStringLiteral("z 1"));
+    const QString middle =
+        toolTipAt(logBar, QPoint(logInside.left() + logInside.width() / 2, logInside.center().y()));
+    QVERIFY2(middle.startsWith(QStringLiteral("z 31.")) || middle == QStringLiteral("z 32"),
+             qPrintable(middle));
+    QCOMPARE(
+        toolTipAt(logBar, QPoint(logInside.left() + logInside.width(), logInside.center().y())),
+        QStringLiteral("z 1000"));
 }
 
 void PlotInteractionTest::keptRowsToolTip() {
