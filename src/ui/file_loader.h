@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "data/axis_scales.h"
 #include "data/data_reader.h"
 
 namespace quelmora {
@@ -31,6 +32,23 @@ class RegularFileLoader final : public FileLoader {
 public:
     [[nodiscard]] ReadResult load(const std::filesystem::path& path, const Exclusion& exclusion,
                                   LoadObserver& observer, const std::string& shownName) override;
+};
+
+/// A loader that scales what another one reads (applyScaling) on the same worker thread, so
+/// that the rows a base-10 axis or a fixed range drops are gone before the window takes the
+/// table. A table too large to scale in the memory left is refused with a reason.
+class ScaledFileLoader final : public FileLoader {
+public:
+    /// Both must outlive the loader.
+    ScaledFileLoader(FileLoader& loader, const AxisScaling& scaling)
+        : m_loader(loader), m_scaling(scaling) {}
+
+    [[nodiscard]] ReadResult load(const std::filesystem::path& path, const Exclusion& exclusion,
+                                  LoadObserver& observer, const std::string& shownName) override;
+
+private:
+    FileLoader& m_loader;
+    const AxisScaling& m_scaling;
 };
 
 }  // namespace quelmora

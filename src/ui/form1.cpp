@@ -259,7 +259,8 @@ bool Form1::File_Draw(const QString& flname) {
         // its progress once it takes long.
         const QScopedValueRollback loading(m_loading, true);
         const WaitCursor busy;
-        result = loadWithProgress(this, *m_loader, localFilePath(flname), exclusion, base);
+        ScaledFileLoader scaled(*m_loader, m_scaling);
+        result = loadWithProgress(this, scaled, localFilePath(flname), exclusion, base);
     }
     if (const auto* failure = std::get_if<ReadError>(&result)) {
         if (failure->kind != ReadErrorKind::Cancelled) {
@@ -267,7 +268,7 @@ bool Form1::File_Draw(const QString& flname) {
         }
         return false;
     }
-    m_table.takeData(applyScaling(std::get<PointTable>(std::move(result)), m_scaling));
+    m_table.takeData(std::get<PointTable>(std::move(result)));
     applyLabelMode(m_table, m_labelMode);
     m_shownFile = flname;
     setWindowTitle(loadedCaption(base, m_table.Count));

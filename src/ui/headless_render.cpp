@@ -58,15 +58,21 @@ void loadFonts(const StartOptions& options) {
 std::future<RenderTable> startRenderLoad(const StartOptions& options) {
     const Exclusion exclusion =
         exclusionFrom(options.excludeEnabled, options.excludeText.toStdString());
-    return std::async(std::launch::async,
-                      [path = localFilePath(options.file), exclusion, scaling = options.scaling] {
-                          RenderTable loaded;
-                          loaded.error = loadPointFile(loaded.table, path, exclusion);
-                          if (!loaded.error) {
-                              loaded.table = applyScaling(std::move(loaded.table), scaling);
-                          }
-                          return loaded;
-                      });
+    return std::async(std::launch::async, [path = localFilePath(options.file), exclusion,
+                                           scaling = options.scaling,
+                                           name = shownFileName(options.file).toStdString()] {
+        RenderTable loaded;
+        loaded.error = loadPointFile(loaded.table, path, exclusion);
+        if (!loaded.error) {
+            try {
+                loaded.table = applyScaling(std::move(loaded.table), scaling);
+            } catch (const std::bad_alloc&) {
+                loaded.error =
+                    ReadError{"ファイル「" + name + "」の行を範囲で選ぶにはメモリーが足りません。"};
+            }
+        }
+        return loaded;
+    });
 }
 
 int runHeadlessRender(const StartOptions& options) {
