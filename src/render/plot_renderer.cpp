@@ -82,17 +82,24 @@ struct PlotRect {
     }
 };
 
-/// Draws one tick at @p base: the mark along @p direction (a unit vector in plot pixels) and
-/// @p text beyond it on its backing, the backing kept inside the plot. A text whose backing
-/// would cover one of @p taken is left out; a drawn one is added to them.
-void drawTick(DrawingSurface& surface, PlotPosition base, PlotPosition direction,
-              const std::string& text, std::vector<PlotRect>& taken) {
-    if (!std::isfinite(base.x) || !std::isfinite(base.y)) {
-        return;
+/// A tick as drawn: where it meets its axis, the unit vector in plot pixels its mark points
+/// along, and its text.
+struct PlacedTick {
+    PlotPosition base;
+    PlotPosition direction;
+    std::string text;
+
+    [[nodiscard]] PlotPosition markEnd() const {
+        return {base.x + (kTickMark * direction.x), base.y + (kTickMark * direction.y)};
     }
-    const PlotPosition end{base.x + (kTickMark * direction.x), base.y + (kTickMark * direction.y)};
-    lineBetween(surface, base, end);
-    const TextSize size = surface.textSize(text);
+};
+
+/// Draws the text of @p tick beyond its mark on a backing kept inside the plot. A text whose
+/// backing would cover one of @p taken is left out; a drawn one is added to them.
+void drawTickText(DrawingSurface& surface, const PlacedTick& tick, std::vector<PlotRect>& taken) {
+    const PlotPosition end = tick.markEnd();
+    const PlotPosition direction = tick.direction;
+    const TextSize size = surface.textSize(tick.text);
     const double width = static_cast<double>(size.width) + (2.0 * kBackingPad);
     const double height = static_cast<double>(size.height) + (2.0 * kBackingPad);
     // The backing's centre: far enough along the direction for its near side to clear the mark.
@@ -111,7 +118,40 @@ void drawTick(DrawingSurface& surface, PlotPosition base, PlotPosition direction
     surface.fillRect(static_cast<float>(backing.left), static_cast<float>(backing.top),
                      static_cast<float>(width), static_cast<float>(height), kBacking);
     surface.text(static_cast<float>(backing.left + kBackingPad),
-                 static_cast<float>(backing.top + kBackingPad), text);
+                 static_cast<float>(backing.top + kBackingPad), tick.text);
+}
+
+/// The ticks of the three axes of the box of @p extent, in axis order.
+[[nodiscard]] std::vector<PlacedTick> placedTicks(const PointTable& table, const ViewState& view,
+                                                  const BoxExtent& extent) {
+    const std::array<double, 3> edges{extent.x, extent.y, extent.z};
+    std::vector<PlacedTick> placed;
+    for (const Axis axis : {Axis::X, Axis::Y, Axis::Z}) {
+        const auto along = static_cast<std::size_t>(axis);
+        // Marks point away from the box: off the x axis towards -y, off the others towards -x.
+        const std::size_t away = axis == Axis::X ? 1 : 0;
+        // Where the away direction collapses on the screen: down from x and y, left from z.
+        const PlotPosition fallback =
+            axis == Axis::Z ? PlotPosition{-1.0, 0.0} : PlotPosition{0.0, 1.0};
+        for (const AxisTick& tick : axisTicks(table.scale(axis))) {
+            std::array<double, 3> at{};
+            at.at(along) = tick.position * edges.at(along);
+            const PlotPosition base = projectAt(view, at[0], at[1], at[2]);
+            at.at(away) = -1.0;
+            const PlotPosition off = projectAt(view, at[0], at[1], at[2]);
+            const PlotPosition direction{off.x - base.x, off.y - base.y};
+            const double length = std::hypot(direction.x, direction.y);
+            if (!std::isfinite(base.x) || !std::isfinite(base.y)) {
+                continue;
+            }
+            placed.push_back({base,
+                              length > 1e-6
+                                  ? PlotPosition{direction.x / length, direction.y / length}
+                                  : fallback,
+                              tick.text});
+        }
+    }
+    return placed;
 }
 
 }  // namespace
@@ -190,10 +230,14 @@ void drawTicks(DrawingSurface& surface, const PointTable& table, const ViewState
     if (table.Count < 1) {
         return;
     }
-    const std::array<double, 3> edges{extent.x, extent.y, extent.z};
+    const std::vector<PlacedTick> ticks = placedTicks(table, view, extent);
+    // Every mark first, so that no mark crosses a text drawn before it.
+    for (const PlacedTick& tick : ticks) {
+        lineBetween(surface, tick.base, tick.markEnd());
+    }
     // The axis names keep their places; no tick text covers them or another tick text.
     std::vector<PlotRect> taken;
-    for (std::size_t axis = 0; axis < edges.size(); ++axis) {
+    for (std::size_t axis = 0; axis < table.AxisName.size(); ++axis) {
         const PlotPosition end =
             projectBoxCorner(view, extent, axis == 0 ? 1 : 0, axis == 1 ? 1 : 0, axis == 2 ? 1 : 0);
         const QByteArray name = shownText(table.AxisName.at(axis)).toUtf8();
@@ -202,25 +246,8 @@ void drawTicks(DrawingSurface& surface, const PointTable& table, const ViewState
         taken.push_back(
             {end.x, end.y, static_cast<double>(size.width), static_cast<double>(size.height)});
     }
-    for (const Axis axis : {Axis::X, Axis::Y, Axis::Z}) {
-        const auto along = static_cast<std::size_t>(axis);
-        // Marks point away from the box: off the x axis towards -y, off the others towards -x.
-        const std::size_t away = axis == Axis::X ? 1 : 0;
-        // Where the away direction collapses on the screen: down from x and y, left from z.
-        const PlotPosition fallback =
-            axis == Axis::Z ? PlotPosition{-1.0, 0.0} : PlotPosition{0.0, 1.0};
-        for (const AxisTick& tick : axisTicks(table.scale(axis))) {
-            std::array<double, 3> at{};
-            at.at(along) = tick.position * edges.at(along);
-            const PlotPosition base = projectAt(view, at[0], at[1], at[2]);
-            at.at(away) = -1.0;
-            const PlotPosition off = projectAt(view, at[0], at[1], at[2]);
-            PlotPosition direction{off.x - base.x, off.y - base.y};
-            const double length = std::hypot(direction.x, direction.y);
-            direction =
-                length > 1e-6 ? PlotPosition{direction.x / length, direction.y / length} : fallback;
-            drawTick(surface, base, direction, tick.text, taken);
-        }
+    for (const PlacedTick& tick : ticks) {
+        drawTickText(surface, tick, taken);
     }
 }
 

@@ -48,8 +48,9 @@ std::string drawPlot(DrawingSurface& surface, PointTable& table, const ViewState
 
 /// Draws the ticks of the three axes of the box of @p extent (axisTicks): a 4-pixel mark from the
 /// axis away from the box and the tick's text beyond it on a white backing, moved inside the
-/// plot where it would cross an edge. Drawn after the points, so no dot or line crosses a text.
-/// A table with no rows has no ticks.
+/// plot where it would cross an edge. Drawn after the points, the marks before the texts, so no
+/// dot or line crosses a text; a text that would cover an axis name or an earlier text is left
+/// out. A table with no rows has no ticks.
 void drawTicks(DrawingSurface& surface, const PointTable& table, const ViewState& view,
                const BoxExtent& extent);
 
