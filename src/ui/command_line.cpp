@@ -52,7 +52,8 @@ struct Options {
     QCommandLineOption stats{
         QStringLiteral("stats"),
         QStringLiteral("With --render: print the kept and dropped row counts after the PNG "
-                       "(保持 N 行／除外 M 行).")};
+                       "(保持 N 行／除外 M 行, then ／範囲外 R 行 when --log or --range dropped "
+                       "R rows).")};
     QCommandLineOption scale{
         QStringLiteral("scale"),
         QStringLiteral("Draw the --render picture S times as sharp, 640S x 400S pixels; S from 1 "
