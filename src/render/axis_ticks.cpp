@@ -17,6 +17,8 @@ namespace {
 constexpr std::size_t kLongestText = 8;
 /// How far outside the bounds a tick may lie and still be drawn: the rounding of the positions.
 constexpr double kPositionSlack = 1e-9;
+/// Half the narrowest range, relative to the bounds' magnitude, whose ticks are worked out.
+constexpr double kNarrowest = 1e-12;
 
 /// A step of the 1-2-5 series: mantissa times ten to the power.
 struct Step {
@@ -134,12 +136,20 @@ std::vector<AxisTick> axisTicks(const AxisScale& scale) {
         placed.minimum > placed.maximum) {
         return {};
     }
-    if (placed.minimum == placed.maximum ||
-        !((placed.maximum * 0.5) - (placed.minimum * 0.5) > 1e-290)) {
+    // Bounds too close for their multiples to be told apart in doubles read as one value.
+    const double half = (placed.maximum * 0.5) - (placed.minimum * 0.5);
+    const double magnitude = std::max(std::abs(placed.minimum), std::abs(placed.maximum));
+    if (!(half > 1e-290) || half < magnitude * kNarrowest) {
         return {{scale.minimum, 0.5, tickText(scale.minimum)}};
     }
-    return scale.logarithmic ? logarithmicTicks(scale)
-                             : linearTicks(scale, scale.minimum, scale.maximum, kFinestPower);
+    std::vector<AxisTick> ticks =
+        scale.logarithmic ? logarithmicTicks(scale)
+                          : linearTicks(scale, scale.minimum, scale.maximum, kFinestPower);
+    // A multiple that rounding puts beyond a bound is not shown.
+    std::erase_if(ticks, [](const AxisTick& tick) {
+        return !(tick.position >= -kPositionSlack && tick.position <= 1.0 + kPositionSlack);
+    });
+    return ticks;
 }
 
 std::string tickText(double value) {

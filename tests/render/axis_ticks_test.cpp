@@ -47,6 +47,8 @@ TEST(AxisTicksTest, LinearAxesTakeFourToSixTicksAtA125Step) {
         // Step 2 gives seven ticks and step 5 three: as near five, the fewer.
         {"no step gives four to six", {0.0, 13.0}, {"0", "5", "10"}, {}},
         {"equal bounds", {5.0, 5.0}, {"5"}, {0.5}},
+        // Multiples of a step this fine are not doubles apart: read as one value.
+        {"bounds a rounding apart", {1e6, 1e6 + 1e-9}, {"1000000"}, {0.5}},
         {"crossed bounds of no rows", {99999.0, 0.0}, {}, {}},
     };
     for (const TickCase& row : cases) {
