@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QToolTip>
 
+#include "render/plot_renderer.h"
+#include "render/raster_surface.h"
 #include "view/projection.h"
 #include "window_test_support.h"
 
@@ -69,6 +71,7 @@ private slots:
     void keptRowsToolTip();
     void aspectKeySwitches();
     void scalesApplyToEveryLoad();
+    void ticksInTheWindow();
     void labelsAsText();
     void hugeTextsAreCut();
 };
@@ -364,6 +367,28 @@ void PlotInteractionTest::scalesApplyToEveryLoad() {
         QCOMPARE(session.form.table().AxisName[2], std::string("height(1.5-3.5)"));
         pick(session, QStringLiteral("再描画"));
     }
+}
+
+// --ticks draws the window's plot as a render with --ticks draws it.
+void PlotInteractionTest::ticksInTheWindow() {
+    Session session;
+    StartOptions options;
+    options.file = fixture(QStringLiteral("points.csv"));
+    options.render.ticks = true;
+    QCOMPARE(session.form.runLoadSequence(options), Form1::StartOutcome::Ready);
+    session.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&session.form));
+    PointTable table = session.form.table();
+    ColourScale scale;
+    fillPalette(scale);
+    RasterSurface withTicks(RasterSurface::kPlotWidth, RasterSurface::kPlotHeight,
+                            session.form.plotImage().devicePixelRatio());
+    (void)drawPlot(withTicks, table, session.form.view(), scale, QLocale(), options.render);
+    QCOMPARE(session.form.plotImage(), withTicks.image());
+    RasterSurface without(RasterSurface::kPlotWidth, RasterSurface::kPlotHeight,
+                          session.form.plotImage().devicePixelRatio());
+    (void)drawPlot(without, table, session.form.view(), scale, QLocale());
+    QVERIFY(session.form.plotImage() != without.image());
 }
 
 // Station numbers read as day numbers; --labels text keeps them numbers, in the read-out too.
