@@ -3,11 +3,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <random>
 #include <string>
 
 #include <QLocale>
 
+#include "data/axis_scales.h"
 #include "data/point_table.h"
 #include "render/drawing_cache.h"
 #include "render/plot_renderer.h"
@@ -37,14 +39,15 @@ PointTable randomTable(std::size_t count) {
 
 /// Times the window's drawing (Jiku then Byoga) of @p table in the start view into @p surface,
 /// with the window's drawing cache kept from one drawing to the next.
-void timeDrawing(benchmark::State& state, PointTable& table, RasterSurface& surface) {
+void timeDrawing(benchmark::State& state, PointTable& table, RasterSurface& surface,
+                 const RenderSettings& settings = {}) {
     const ViewState view;
     ColourScale scale;
     fillPalette(scale);
     DrawingCache cache;
     const QLocale locale;
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
-        benchmark::DoNotOptimize(drawPlot(surface, table, view, scale, locale, cache));
+        benchmark::DoNotOptimize(drawPlot(surface, table, view, scale, locale, cache, settings));
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(table.Count));
@@ -79,6 +82,34 @@ void BM_RedrawHugeName(benchmark::State& state) {
     timeDrawing(state, table, surface);
 }
 
+// As BM_Redraw, with one scale for all axes, a base-10 z axis and ticks: a cloud over a 4 x 4
+// base whose z spans four decades, so that the box stays about a cube and as many dots show as
+// in BM_Redraw.
+void BM_RedrawScaled(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    PointTable loaded;
+    loaded.reserve(count, count * 4);
+    std::mt19937 random(42U);
+    std::uniform_real_distribution<double> base(0.0, 4.0);
+    std::uniform_real_distribution<double> decades(0.0, 4.0);
+    for (std::size_t i = 0; i < count; ++i) {
+        const double x = base(random);
+        const double y = base(random);
+        const double z = std::pow(10.0, decades(random));
+        loaded.appendPoint(std::to_string(i + 1), x, y, z);
+    }
+    loaded.AxisName = {"x", "y", "z"};
+    loaded.XMax = 4.0;
+    loaded.YMax = 4.0;
+    loaded.ZMin = 1.0;
+    loaded.ZMax = 10000.0;
+    AxisScaling logZ;
+    logZ.logarithmic[2] = true;
+    PointTable table = applyScaling(std::move(loaded), logZ);
+    RasterSurface surface;
+    timeDrawing(state, table, surface, {Aspect::Equal, true});
+}
+
 // The point under the pointer after a drawing, at positions spread over the plot.
 void BM_Hover(benchmark::State& state) {
     const auto count = static_cast<std::size_t>(state.range(0));
@@ -105,6 +136,7 @@ void BM_Hover(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_Redraw)->Arg(10000)->Arg(1000000)->Arg(4000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawScaled)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawScale2)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawHugeName)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Hover)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -20,15 +21,26 @@ std::string_view PointTable::Label(std::int32_t index) const {
 }
 
 AxisScale PointTable::scale(Axis axis) const {
+    const bool log = logarithmic(axis);
     switch (axis) {
         case Axis::X:
-            return {XMin, XMax};
+            return {XMin, XMax, log};
         case Axis::Y:
-            return {YMin, YMax};
+            return {YMin, YMax, log};
         case Axis::Z:
             break;
     }
-    return {ZMin, ZMax};
+    return {ZMin, ZMax, log};
+}
+
+void PointTable::setLogarithmic(Axis axis) {
+    const auto at = static_cast<std::size_t>(axis);
+    Column<double>& logs = m_logValues[at];
+    logs.clear();
+    logs.reserve(m_values[at].size());
+    for (const double value : m_values[at]) {
+        logs.push_back(std::log10(value));
+    }
 }
 
 std::int64_t PointTable::Row(std::int32_t index) const {
@@ -162,7 +174,9 @@ void PointTable::takeData(PointTable&& loaded) {
     AxisName = std::move(loaded.AxisName);
     Count = loaded.Count;
     DroppedRows = loaded.DroppedRows;
+    OutOfRangeRows = loaded.OutOfRangeRows;
     m_values = std::move(loaded.m_values);
+    m_logValues = std::move(loaded.m_logValues);
     m_rows = std::move(loaded.m_rows);
     // The old positions belong to other points; the next drawing places the new ones.
     ScreenX.assign(1, 0.0);
@@ -183,7 +197,8 @@ bool operator==(const PointTable& left, const PointTable& right) {
     // The set of labelled rows follows from the label list, so it needs no comparing of its own.
     return left.Title == right.Title && left.AxisName == right.AxisName &&
            left.Count == right.Count && left.DroppedRows == right.DroppedRows &&
-           left.m_values == right.m_values && left.m_rows == right.m_rows &&
+           left.OutOfRangeRows == right.OutOfRangeRows && left.m_values == right.m_values &&
+           left.m_logValues == right.m_logValues && left.m_rows == right.m_rows &&
            left.ScreenX == right.ScreenX && left.ScreenY == right.ScreenY &&
            left.XMax == right.XMax && left.YMax == right.YMax && left.ZMax == right.ZMax &&
            left.XMin == right.XMin && left.YMin == right.YMin && left.ZMin == right.ZMin &&

@@ -21,13 +21,18 @@ enum class Axis { X = 0, Y = 1, Z = 2 };
 /// How the values of one coordinate map into 0..1 between the bounds of the kept values:
 /// (value - minimum) / (maximum - minimum). Equal bounds put every value at the middle, 0.5.
 /// When the difference of the bounds overflows, every term is halved first, which is exact and
-/// keeps it finite.
+/// keeps it finite. On a logarithmic axis the bounds stay in the file's units (both above 0) and
+/// the map is that of log10 of the value between log10 of the bounds.
 struct AxisScale {
     double minimum = 0.0;
     double maximum = 1.0;
+    bool logarithmic = false;
 
     /// Returns @p value normalised; values between the bounds give 0..1.
     [[nodiscard]] double normalised(double value) const noexcept {
+        if (logarithmic) {
+            return placed().normalised(std::log10(value));
+        }
         if (minimum == maximum) {
             return 0.5;
         }
@@ -36,6 +41,15 @@ struct AxisScale {
             return (value - minimum) / range;
         }
         return (value * 0.5 - minimum * 0.5) / (maximum * 0.5 - minimum * 0.5);
+    }
+
+    /// The linear scale of the values points are placed by: this scale, or on a logarithmic
+    /// axis the one between log10 of the bounds.
+    [[nodiscard]] AxisScale placed() const noexcept {
+        if (!logarithmic) {
+            return *this;
+        }
+        return {std::log10(minimum), std::log10(maximum), false};
     }
 };
 
@@ -58,6 +72,9 @@ public:
     std::array<std::string, 3> AxisName;  ///< x, y, z
     std::int32_t Count = 0;               ///< rows kept by the last load
     std::int64_t DroppedRows = 0;         ///< rows the exclusion dropped in the last load
+    /// Rows dropped after the load for lying outside a fixed range or at or below 0 on a
+    /// logarithmic axis (applyScales).
+    std::int64_t OutOfRangeRows = 0;
 
     /// Whole-pixel plot position each point received when it was last drawn; written by the
     /// drawing, which sizes them to Count + 1. Empty slots or none until a point is drawn.
@@ -105,6 +122,21 @@ public:
     }
     /// How the values of @p axis are normalised, from its bounds.
     [[nodiscard]] AxisScale scale(Axis axis) const;
+
+    /// Whether @p axis is drawn on a base-10 scale.
+    [[nodiscard]] bool logarithmic(Axis axis) const {
+        return !m_logValues[static_cast<std::size_t>(axis)].empty();
+    }
+    /// Draws @p axis on a base-10 scale: the bounds stay in the file's units, and the points are
+    /// placed by log10 of their values, which are worked out here once. Every value of the axis
+    /// and both bounds must be above 0.
+    void setLogarithmic(Axis axis);
+    /// The values points are placed by along @p axis, slots 0..Count: the file's values, or their
+    /// log10 on a logarithmic axis; scale(axis).placed() maps them into 0..1.
+    [[nodiscard]] std::span<const double> placedValues(Axis axis) const {
+        const auto at = static_cast<std::size_t>(axis);
+        return logarithmic(axis) ? std::span<const double>(m_logValues[at]) : fileValues(axis);
+    }
 
     /// Returns the data row of the file (1 for the first row after the header) that point
     /// @p index (1..Count) came from; 0 for any other index.
@@ -171,6 +203,8 @@ private:
     /// The file's values of x, y and z, slots 0..Count.
     std::array<Column<double>, 3> m_values{Column<double>{0.0}, Column<double>{0.0},
                                            Column<double>{0.0}};
+    /// log10 of the values of each logarithmic axis, slots 0..Count; empty for a linear axis.
+    std::array<Column<double>, 3> m_logValues;
     /// Data row of each point, slots 0..Count; strictly increasing from slot 1.
     Column<std::uint32_t> m_rows{0};
     Column<char> m_labelText;  ///< all labels, back to back

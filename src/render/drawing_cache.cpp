@@ -74,8 +74,9 @@ constexpr std::array<double, kBlock> kMiddles = [] {
 /// Everything the placing of a point needs besides its file values.
 struct Placing {
     std::array<AxisMap, 3> axes;
-    std::array<const double*, 3> values;  ///< the file's values of each axis, slots 0..Count
+    std::array<const double*, 3> values;  ///< the placed values of each axis, slots 0..Count
     ViewState view;
+    BoxExtent extent;
 
     /// The values to read for points first.. of @p axis.
     [[nodiscard]] const double* from(std::size_t axis, std::size_t first) const {
@@ -102,12 +103,14 @@ __attribute__((target_clones("avx2", "default"))) void placeBlock(
     const AxisMap ay = placing.axes[1];
     const AxisMap az = placing.axes[2];
     const ViewState view = placing.view;
+    const BoxExtent extent = placing.extent;
     constexpr double kTop = ColourScale::kUsed - 1;
     for (std::int32_t j = 0; j < n; ++j) {
         const double x = ((xs[j] * ax.factor) - ax.offset) / ax.divisor;
         const double y = ((ys[j] * ay.factor) - ay.offset) / ay.divisor;
         const double z = ((zs[j] * az.factor) - az.offset) / az.divisor;
-        const PlotPosition at = projectPoint(view, x, y, z);
+        // The box scales where a point goes, not its colour; a scale of 1 changes no bit.
+        const PlotPosition at = projectPoint(view, x * extent.x, y * extent.y, z * extent.z);
         screenX[j] = at.x;
         screenY[j] = at.y;
         const double k = std::floor(kTop * z);
@@ -131,12 +134,14 @@ void placeBlockAt(const Placing& placing, PointTable& table, std::size_t first, 
                block.colourIndex.data());
 }
 
-[[nodiscard]] Placing placingOf(const PointTable& table, const ViewState& view) {
-    return {{axisMap(table.scale(Axis::X)), axisMap(table.scale(Axis::Y)),
-             axisMap(table.scale(Axis::Z))},
-            {table.fileValues(Axis::X).data(), table.fileValues(Axis::Y).data(),
-             table.fileValues(Axis::Z).data()},
-            view};
+[[nodiscard]] Placing placingOf(const PointTable& table, const ViewState& view,
+                                const BoxExtent& extent) {
+    return {{axisMap(table.scale(Axis::X).placed()), axisMap(table.scale(Axis::Y).placed()),
+             axisMap(table.scale(Axis::Z).placed())},
+            {table.placedValues(Axis::X).data(), table.placedValues(Axis::Y).data(),
+             table.placedValues(Axis::Z).data()},
+            view,
+            extent};
 }
 
 /// Splits points 1..count into @p parts runs, part p from first(p) to first(p + 1) - 1.
@@ -153,21 +158,22 @@ void DrawingCache::setThreads(int threads) {
 }
 
 std::span<const RingedDot> DrawingCache::placePoints(PointTable& table, const ViewState& view,
-                                                     const ColourScale& scale, std::int32_t count) {
+                                                     const ColourScale& scale, std::int32_t count,
+                                                     const BoxExtent& extent) {
     count = std::max(count, 0);
     if (count >= m_skipFrom && count > 0) {
-        placeShownDots(table, view, scale, count);
+        placeShownDots(table, view, scale, count, extent);
     } else {
-        placeEveryDot(table, view, scale, count);
+        placeEveryDot(table, view, scale, count, extent);
     }
     return m_dots;
 }
 
 void DrawingCache::placeEveryDot(PointTable& table, const ViewState& view, const ColourScale& scale,
-                                 std::int32_t count) {
+                                 std::int32_t count, const BoxExtent& extent) {
     m_bookkeeping = Bookkeeping::EveryDot;
     m_dots.resize(static_cast<std::size_t>(count));
-    const Placing placing = placingOf(table, view);
+    const Placing placing = placingOf(table, view, extent);
     const int parts = count >= kThreadedFrom ? m_threads : 1;
     runParts(parts, [&](int part) {
         BlockResult block;
@@ -188,7 +194,8 @@ void DrawingCache::placeEveryDot(PointTable& table, const ViewState& view, const
 }
 
 void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
-                                  const ColourScale& scale, std::int32_t count) {
+                                  const ColourScale& scale, std::int32_t count,
+                                  const BoxExtent& extent) {
     m_bookkeeping = Bookkeeping::Centres;
     const int parts = count >= kThreadedFrom ? m_threads : 1;
     // Room for everything the parts keep is made here, so that they only fill it.
@@ -201,7 +208,7 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
         m_partShown[at].reserve(static_cast<std::size_t>(std::min(
             partStart(count, parts, part + 1) - partStart(count, parts, part), kMapCells)));
     }
-    const Placing placing = placingOf(table, view);
+    const Placing placing = placingOf(table, view, extent);
 
     // Each part places its run of points from the last block to the first and keeps, of every
     // centre, only the highest index it meets there.

@@ -7,6 +7,7 @@
 #include "data/point_table.h"
 #include "render/drawing_surface.h"
 #include "view/colour_scale.h"
+#include "view/projection.h"
 #include "view/view_state.h"
 
 namespace quelmora {
@@ -40,9 +41,12 @@ public:
     /// ScreenY (which must have room for count + 1), and returns the dots to draw, in index order,
     /// with the colour of their z. The dots are those of DrawTea on each point in turn, less any
     /// that a later dot at the same centre covers and any too far outside the plot to show, from
-    /// skipFrom points on. Valid until the next call.
+    /// skipFrom points on. Valid until the next call. The points are placed in the box of
+    /// @p extent (their normalised coordinates times its edges); their colour follows their
+    /// normalised z alone.
     std::span<const RingedDot> placePoints(PointTable& table, const ViewState& view,
-                                           const ColourScale& scale, std::int32_t count);
+                                           const ColourScale& scale, std::int32_t count,
+                                           const BoxExtent& extent = {});
 
     /// Returns the index (1..Count) of the point the last drawing shows topmost under the plot
     /// pixel holding plot position (x, y): of the points whose centre lies within kHoverRadius of
@@ -65,9 +69,9 @@ private:
     };
 
     void placeEveryDot(PointTable& table, const ViewState& view, const ColourScale& scale,
-                       std::int32_t count);
+                       std::int32_t count, const BoxExtent& extent);
     void placeShownDots(PointTable& table, const ViewState& view, const ColourScale& scale,
-                        std::int32_t count);
+                        std::int32_t count, const BoxExtent& extent);
 
     std::int32_t m_skipFrom = kSkipFrom;
     int m_threads = 1;

@@ -16,6 +16,12 @@ struct RingedDot {
     Colour colour = kBlack;
 };
 
+/// The size of a text in plot pixels.
+struct TextSize {
+    float width = 0.0F;
+    float height = 0.0F;
+};
+
 /// The plot operations the renderer draws with. Coordinates are plot pixels (origin top-left,
 /// y down) as single-precision values. Pen width starts at 1, line style solid, colour black.
 class DrawingSurface {
@@ -46,6 +52,13 @@ public:
     /// it with a faster way to the same pixels.
     virtual void ringedDots(std::span<const RingedDot> dots, int dotWidth, float ringRadius,
                             Colour ringColour);
+
+    /// Width and height in plot pixels that text() covers with @p text; this default assumes
+    /// 7 by 13 pixels a byte.
+    [[nodiscard]] virtual TextSize textSize(std::string_view text);
+    /// Fills the rectangle from (x, y), @p width by @p height plot pixels, with @p colour; this
+    /// default draws it as horizontal lines of pen width 1, solid.
+    virtual void fillRect(float x, float y, float width, float height, Colour colour);
 
 protected:
     DrawingSurface() = default;

@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include "data/number_text.h"
+#include "render/axis_ticks.h"
 #include "render/shown_text.h"
 #include "render/status_line.h"
 
@@ -109,6 +110,14 @@ std::vector<LegendTick> legendTicks(const Legend& legend, int scaleWidth) {
     }
     if (low == high) {
         return {tickAt(legend.z, low, scaleWidth)};
+    }
+    // A base-10 scale reads at its powers of ten, as the plot's axis does.
+    if (legend.z.logarithmic) {
+        std::vector<LegendTick> ticks;
+        for (const AxisTick& tick : axisTicks(legend.z)) {
+            ticks.push_back(tickAt(legend.z, tick.value, scaleWidth));
+        }
+        return ticks;
     }
     // Halved terms keep the width of the widest bounds finite.
     const double roughStep = (high * 0.5 - low * 0.5) / (kMaxTicks * 0.5);

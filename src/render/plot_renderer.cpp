@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
+#include "render/axis_ticks.h"
 #include "render/label_text.h"
 #include "render/shown_text.h"
 #include "render/status_line.h"
@@ -15,6 +17,8 @@ namespace quelmora {
 namespace {
 
 constexpr int kDotWidth = 9;
+constexpr double kPlotWidth = 640.0;
+constexpr double kPlotHeight = 400.0;
 constexpr float kRingRadius = 5.0F;
 
 struct Corner {
@@ -60,13 +64,105 @@ void sizeScreenColumns(PointTable& table) {
             colourAt(scale, colourIndex(z))};
 }
 
+constexpr double kTickMark = 4.0;    ///< length of a tick mark, plot pixels
+constexpr double kTickGap = 2.0;     ///< from the mark's end to the text's backing
+constexpr double kBackingPad = 1.0;  ///< backing beyond the text on every side
+constexpr Colour kBacking = 0xFFFFFFU;
+
+/// A rectangle of plot pixels.
+struct PlotRect {
+    double left = 0.0;
+    double top = 0.0;
+    double width = 0.0;
+    double height = 0.0;
+
+    [[nodiscard]] bool overlaps(const PlotRect& other) const {
+        return left < other.left + other.width && other.left < left + width &&
+               top < other.top + other.height && other.top < top + height;
+    }
+};
+
+/// A tick as drawn: where it meets its axis, the unit vector in plot pixels its mark points
+/// along, and its text.
+struct PlacedTick {
+    PlotPosition base;
+    PlotPosition direction;
+    std::string text;
+
+    [[nodiscard]] PlotPosition markEnd() const {
+        return {base.x + (kTickMark * direction.x), base.y + (kTickMark * direction.y)};
+    }
+};
+
+/// Draws the text of @p tick beyond its mark on a backing kept inside the plot. A text whose
+/// backing would cover one of @p taken is left out; a drawn one is added to them.
+void drawTickText(DrawingSurface& surface, const PlacedTick& tick, std::vector<PlotRect>& taken) {
+    const PlotPosition end = tick.markEnd();
+    const PlotPosition direction = tick.direction;
+    const TextSize size = surface.textSize(tick.text);
+    const double width = static_cast<double>(size.width) + (2.0 * kBackingPad);
+    const double height = static_cast<double>(size.height) + (2.0 * kBackingPad);
+    // The backing's centre: far enough along the direction for its near side to clear the mark.
+    const double reach =
+        kTickGap + (std::abs(direction.x) * width * 0.5) + (std::abs(direction.y) * height * 0.5);
+    const PlotRect backing{std::clamp(end.x + (reach * direction.x) - (width * 0.5), 0.0,
+                                      std::max(0.0, kPlotWidth - width)),
+                           std::clamp(end.y + (reach * direction.y) - (height * 0.5), 0.0,
+                                      std::max(0.0, kPlotHeight - height)),
+                           width, height};
+    if (std::any_of(taken.begin(), taken.end(),
+                    [&](const PlotRect& other) { return backing.overlaps(other); })) {
+        return;
+    }
+    taken.push_back(backing);
+    surface.fillRect(static_cast<float>(backing.left), static_cast<float>(backing.top),
+                     static_cast<float>(width), static_cast<float>(height), kBacking);
+    surface.text(static_cast<float>(backing.left + kBackingPad),
+                 static_cast<float>(backing.top + kBackingPad), tick.text);
+}
+
+/// The ticks of the three axes of the box of @p extent, in axis order.
+[[nodiscard]] std::vector<PlacedTick> placedTicks(const PointTable& table, const ViewState& view,
+                                                  const BoxExtent& extent) {
+    const std::array<double, 3> edges{extent.x, extent.y, extent.z};
+    std::vector<PlacedTick> placed;
+    for (const Axis axis : {Axis::X, Axis::Y, Axis::Z}) {
+        const auto along = static_cast<std::size_t>(axis);
+        // Marks point away from the box: off the x axis towards -y, off the others towards -x.
+        const std::size_t away = axis == Axis::X ? 1 : 0;
+        // Where the away direction collapses on the screen: down from x and y, left from z.
+        const PlotPosition fallback =
+            axis == Axis::Z ? PlotPosition{-1.0, 0.0} : PlotPosition{0.0, 1.0};
+        for (const AxisTick& tick : axisTicks(table.scale(axis))) {
+            std::array<double, 3> at{};
+            at.at(along) = tick.position * edges.at(along);
+            const PlotPosition base = projectAt(view, at[0], at[1], at[2]);
+            at.at(away) = -1.0;
+            const PlotPosition off = projectAt(view, at[0], at[1], at[2]);
+            const PlotPosition direction{off.x - base.x, off.y - base.y};
+            const double length = std::hypot(direction.x, direction.y);
+            if (!std::isfinite(base.x) || !std::isfinite(base.y)) {
+                continue;
+            }
+            placed.push_back({base,
+                              length > 1e-6
+                                  ? PlotPosition{direction.x / length, direction.y / length}
+                                  : fallback,
+                              tick.text});
+        }
+    }
+    return placed;
+}
+
 }  // namespace
 
-void Jiku(DrawingSurface& surface, const PointTable& table, const ViewState& view) {
+void Jiku(DrawingSurface& surface, const PointTable& table, const ViewState& view,
+          const BoxExtent& extent) {
     surface.clear();
-    const PlotPosition origin = projectCorner(view, 0, 0, 0);
-    const std::array<PlotPosition, 3> ends{
-        projectCorner(view, 1, 0, 0), projectCorner(view, 0, 1, 0), projectCorner(view, 0, 0, 1)};
+    const PlotPosition origin = projectBoxCorner(view, extent, 0, 0, 0);
+    const std::array<PlotPosition, 3> ends{projectBoxCorner(view, extent, 1, 0, 0),
+                                           projectBoxCorner(view, extent, 0, 1, 0),
+                                           projectBoxCorner(view, extent, 0, 0, 1)};
     for (std::size_t axis = 0; axis < ends.size(); ++axis) {
         lineBetween(surface, origin, ends[axis]);
         const QByteArray name = shownText(table.AxisName[axis]).toUtf8();
@@ -76,22 +172,23 @@ void Jiku(DrawingSurface& surface, const PointTable& table, const ViewState& vie
     if (view.ShowAux) {
         surface.setLineStyle(LineStyle::Dotted);
         for (const auto& [from, to] : kAuxEdges) {
-            lineBetween(surface, projectCorner(view, from.x, from.y, from.z),
-                        projectCorner(view, to.x, to.y, to.z));
+            lineBetween(surface, projectBoxCorner(view, extent, from.x, from.y, from.z),
+                        projectBoxCorner(view, extent, to.x, to.y, to.z));
         }
         surface.setLineStyle(LineStyle::Solid);
     }
 }
 
 std::string Byoga(DrawingSurface& surface, PointTable& table, const ViewState& view,
-                  const ColourScale& scale, const QLocale& locale, DrawingCache& cache) {
+                  const ColourScale& scale, const QLocale& locale, DrawingCache& cache,
+                  const BoxExtent& extent) {
     std::string status = statusLine(view);
 
     // One batch for all points: it gives the pixels of DrawTea on each in turn, and a surface
     // may draw a whole batch in any order that keeps them.
     sizeScreenColumns(table);
     const std::span<const RingedDot> dots =
-        cache.placePoints(table, view, scale, table.placedPoints());
+        cache.placePoints(table, view, scale, table.placedPoints(), extent);
     if (!dots.empty()) {
         surface.ringedDots(dots, kDotWidth, kRingRadius, kBlack);
     }
@@ -110,15 +207,48 @@ std::string Byoga(DrawingSurface& surface, PointTable& table, const ViewState& v
 }
 
 std::string drawPlot(DrawingSurface& surface, PointTable& table, const ViewState& view,
-                     const ColourScale& scale, const QLocale& locale, DrawingCache& cache) {
-    Jiku(surface, table, view);
-    return Byoga(surface, table, view, scale, locale, cache);
+                     const ColourScale& scale, const QLocale& locale, DrawingCache& cache,
+                     const RenderSettings& settings) {
+    const BoxExtent extent = boxExtent(table, settings.aspect);
+    Jiku(surface, table, view, extent);
+    std::string status = Byoga(surface, table, view, scale, locale, cache, extent);
+    if (settings.ticks) {
+        drawTicks(surface, table, view, extent);
+    }
+    return status;
 }
 
 std::string drawPlot(DrawingSurface& surface, PointTable& table, const ViewState& view,
-                     const ColourScale& scale, const QLocale& locale) {
+                     const ColourScale& scale, const QLocale& locale,
+                     const RenderSettings& settings) {
     DrawingCache cache;
-    return drawPlot(surface, table, view, scale, locale, cache);
+    return drawPlot(surface, table, view, scale, locale, cache, settings);
+}
+
+void drawTicks(DrawingSurface& surface, const PointTable& table, const ViewState& view,
+               const BoxExtent& extent) {
+    if (table.Count < 1) {
+        return;
+    }
+    const std::vector<PlacedTick> ticks = placedTicks(table, view, extent);
+    // Every mark first, so that no mark crosses a text drawn before it.
+    for (const PlacedTick& tick : ticks) {
+        lineBetween(surface, tick.base, tick.markEnd());
+    }
+    // The axis names keep their places; no tick text covers them or another tick text.
+    std::vector<PlotRect> taken;
+    for (std::size_t axis = 0; axis < table.AxisName.size(); ++axis) {
+        const PlotPosition end =
+            projectBoxCorner(view, extent, axis == 0 ? 1 : 0, axis == 1 ? 1 : 0, axis == 2 ? 1 : 0);
+        const QByteArray name = shownText(table.AxisName.at(axis)).toUtf8();
+        const TextSize size = surface.textSize(
+            std::string_view(name.constData(), static_cast<std::size_t>(name.size())));
+        taken.push_back(
+            {end.x, end.y, static_cast<double>(size.width), static_cast<double>(size.height)});
+    }
+    for (const PlacedTick& tick : ticks) {
+        drawTickText(surface, tick, taken);
+    }
 }
 
 void DrawTea(DrawingSurface& surface, PointTable& table, const ViewState& view,

@@ -123,6 +123,22 @@ void RasterSurface::text(float x, float y, std::string_view text) {
                      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
+TextSize RasterSurface::textSize(std::string_view text) {
+    const QFontMetricsF metrics(QGuiApplication::font(), &m_image);
+    const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return {static_cast<float>(metrics.horizontalAdvance(shown)),
+            static_cast<float>(metrics.height())};
+}
+
+void RasterSurface::fillRect(float x, float y, float width, float height, Colour colour) {
+    if (!finite(x, y) || !finite(width, height)) {
+        return;
+    }
+    QPainter painter(&m_image);
+    preparePainter(painter);
+    painter.fillRect(QRectF(x, y, width, height), toQColor(colour));
+}
+
 void RasterSurface::filledDot(float x, float y) {
     if (!finite(x, y)) {
         return;

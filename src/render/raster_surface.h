@@ -54,6 +54,8 @@ public:
     void text(float x, float y, std::string_view text) override;
     void filledDot(float x, float y) override;
     void circle(float x, float y, float radius, Colour colour) override;
+    [[nodiscard]] TextSize textSize(std::string_view text) override;
+    void fillRect(float x, float y, float width, float height, Colour colour) override;
 
     /// Writes each dot-and-ring at a whole plot pixel from a stamp taken once per dot colour and
     /// phase from the same painting filledDot and circle do, so the pixels equal painting them

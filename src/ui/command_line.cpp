@@ -52,7 +52,8 @@ struct Options {
     QCommandLineOption stats{
         QStringLiteral("stats"),
         QStringLiteral("With --render: print the kept and dropped row counts after the PNG "
-                       "(保持 N 行／除外 M 行).")};
+                       "(保持 N 行／除外 M 行, then ／範囲外 R 行 when --log or --range dropped "
+                       "R rows).")};
     QCommandLineOption scale{
         QStringLiteral("scale"),
         QStringLiteral("Draw the --render picture S times as sharp, 640S x 400S pixels; S from 1 "
@@ -75,6 +76,24 @@ struct Options {
         QStringLiteral("Show labels as dates when the first one reads as a date (auto, the "
                        "default), or every label as its text (text)."),
         QStringLiteral("MODE")};
+    QCommandLineOption aspect{
+        QStringLiteral("aspect"),
+        QStringLiteral("Scale the axes: auto (default, each axis spans the cube) or equal (one "
+                       "scale for all, the longest range spans the box). Key A switches."),
+        QStringLiteral("MODE")};
+    QCommandLineOption log{
+        QStringLiteral("log"),
+        QStringLiteral("Draw the named axes on a base-10 scale, e.g. z or x,y; rows not above 0 "
+                       "there are dropped and counted."),
+        QStringLiteral("AXES")};
+    QCommandLineOption range{
+        QStringLiteral("range"),
+        QStringLiteral("Fix the bounds of an axis, e.g. z=0:100 (repeatable); rows outside are "
+                       "dropped and counted."),
+        QStringLiteral("AXIS=MIN:MAX")};
+    QCommandLineOption ticks{
+        QStringLiteral("ticks"),
+        QStringLiteral("Draw tick marks and values in the file's units along the axes.")};
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
                             QStringLiteral("Show this help and exit.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
@@ -284,6 +303,71 @@ constexpr std::array kViewOptions{
     return {};
 }
 
+/// The axis named @p name (x, y or z), or nullopt.
+[[nodiscard]] std::optional<std::size_t> axisNamed(const QString& name) {
+    static constexpr std::array kNames{"x", "y", "z"};
+    for (std::size_t axis = 0; axis < kNames.size(); ++axis) {
+        if (name.trimmed() == QLatin1StringView(kNames.at(axis))) {
+            return axis;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Reads --aspect, --log, --range and --ticks into @p start; returns the problem with the first
+/// invalid value, or an empty text.
+[[nodiscard]] QString applyScaleOptions(const QCommandLineParser& parser, const Options& options,
+                                        StartOptions& start) {
+    if (parser.isSet(options.aspect)) {
+        const QString mode = parser.value(options.aspect);
+        if (mode == QLatin1StringView("equal")) {
+            start.render.aspect = Aspect::Equal;
+        } else if (mode != QLatin1StringView("auto")) {
+            return QStringLiteral("--aspect must be auto or equal, not '%1'.").arg(mode);
+        }
+    }
+    start.render.ticks = parser.isSet(options.ticks);
+    for (const QString& list : parser.values(options.log)) {
+        for (const QString& name : list.split(QLatin1Char(','))) {
+            const std::optional<std::size_t> axis = axisNamed(name);
+            if (!axis) {
+                return QStringLiteral("--log takes axes x, y and z separated by commas, not '%1'.")
+                    .arg(list);
+            }
+            start.scaling.logarithmic.at(*axis) = true;
+        }
+    }
+    for (const QString& text : parser.values(options.range)) {
+        const qsizetype equals = text.indexOf(QLatin1Char('='));
+        const std::optional<std::size_t> axis =
+            equals < 0 ? std::nullopt : axisNamed(text.left(equals));
+        const QStringList bounds = text.mid(equals + 1).split(QLatin1Char(':'));
+        AxisRange range;
+        bool numbers = bounds.size() == 2;
+        for (qsizetype i = 0; numbers && i < 2; ++i) {
+            const std::optional<double> bound = finiteNumber(bounds.at(i));
+            numbers = bound.has_value();
+            (i == 0 ? range.minimum : range.maximum) = bound.value_or(0.0);
+        }
+        if (!axis || !numbers) {
+            return QStringLiteral("--range needs AXIS=MIN:MAX with AXIS x, y or z, not '%1'.")
+                .arg(text);
+        }
+        if (!(range.minimum < range.maximum)) {
+            return QStringLiteral("--range needs MIN below MAX, not '%1'.").arg(text);
+        }
+        start.scaling.range.at(*axis) = range;
+    }
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+        const std::optional<AxisRange>& range = start.scaling.range.at(axis);
+        if (range && start.scaling.logarithmic.at(axis) && !(range->minimum > 0.0)) {
+            return QStringLiteral("--range of the base-10 axis %1 must lie above 0.")
+                .arg(QLatin1Char("xyz"[axis]));
+        }
+    }
+    return {};
+}
+
 /// Whether something other than a regular file (a pipe, a device, a folder) exists at @p path:
 /// its name then says nothing about a format.
 [[nodiscard]] bool existsAsNonRegular(const QString& path) {
@@ -358,7 +442,8 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
                        "  right-click  label the nearest point (middle-click: remove a label)\n"
                        "  arrows, +, -, Home  turn, move (Shift), scale, start view\n"
                        "  Ctrl+O       open and draw a file; F5: read the file again\n"
-                       "  Ctrl+S       save the plot as a PNG image"));
+                       "  Ctrl+S       save the plot as a PNG image\n"
+                       "  A            switch between the axes' own scales and one scale"));
     parser.addOptions({options.render, options.scale, options.legend, options.stats,
                        options.noExclude, options.exclude, options.view});
     for (const ViewOption& entry : kViewOptions) {
@@ -366,7 +451,8 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
                                             QString::fromLatin1(entry.description),
                                             QString::fromLatin1(entry.valueName)));
     }
-    parser.addOptions({options.noAux, options.labels, options.help, options.version});
+    parser.addOptions({options.noAux, options.aspect, options.log, options.range, options.ticks,
+                       options.labels, options.help, options.version});
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         QStringLiteral("Data file: a header of title and three axis names, then label,x,y,z "
@@ -442,7 +528,10 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
                                   .arg(start.excludeText));
         }
     }
-    const QString problem = applyViewOptions(parser, options, start.view);
+    QString problem = applyViewOptions(parser, options, start.view);
+    if (problem.isEmpty()) {
+        problem = applyScaleOptions(parser, options, start);
+    }
     if (!problem.isEmpty()) {
         return usageError(problem);
     }

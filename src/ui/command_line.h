@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "data/axis_scales.h"
+#include "render/render_settings.h"
 #include "ui/label_mode.h"
 #include "view/view_state.h"
 
@@ -29,6 +31,10 @@ struct StartOptions {
     bool stats = false;
     /// --labels auto|text
     LabelMode labels = LabelMode::Auto;
+    /// --log and --range: the scaling applied to every loaded table
+    AxisScaling scaling;
+    /// --aspect and --ticks
+    RenderSettings render;
     /// --scale S: the drawing scale of the --render picture (drawing_scale.h), 640S x 400S pixels
     double scale = 1.0;
 };

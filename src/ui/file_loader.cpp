@@ -1,10 +1,27 @@
 #include "ui/file_loader.h"
 
+#include <new>
+#include <utility>
+#include <variant>
+
 namespace quelmora {
 
 ReadResult RegularFileLoader::load(const std::filesystem::path& path, const Exclusion& exclusion,
                                    LoadObserver& observer, const std::string& shownName) {
     return readPointFile(path, exclusion, FileKinds::RegularOnly, &observer, shownName);
+}
+
+ReadResult scaledResult(ReadResult loaded, const AxisScaling& scaling,
+                        const std::string& shownName) {
+    if (auto* table = std::get_if<PointTable>(&loaded); table != nullptr) {
+        try {
+            return applyScaling(std::move(*table), scaling);
+        } catch (const std::bad_alloc&) {
+            return ReadError{"ファイル「" + shownName +
+                             "」の行を範囲で選ぶにはメモリーが足りません。"};
+        }
+    }
+    return loaded;
 }
 
 }  // namespace quelmora

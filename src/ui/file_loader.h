@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "data/axis_scales.h"
 #include "data/data_reader.h"
 
 namespace quelmora {
@@ -32,5 +33,11 @@ public:
     [[nodiscard]] ReadResult load(const std::filesystem::path& path, const Exclusion& exclusion,
                                   LoadObserver& observer, const std::string& shownName) override;
 };
+
+/// Scales what a loader read (applyScaling), on the loading thread, so that the rows a base-10
+/// axis or a fixed range drops are gone before the window takes the table. A table too large to
+/// scale in the memory left is refused with a reason naming the file @p shownName.
+[[nodiscard]] ReadResult scaledResult(ReadResult loaded, const AxisScaling& scaling,
+                                      const std::string& shownName);
 
 }  // namespace quelmora

@@ -207,6 +207,8 @@ void Form1::runLoadSequence(const StartOptions& options) {
     m_view = options.view;
     m_startView = options.view;
     m_labelMode = options.labels;
+    m_scaling = options.scaling;
+    m_renderSettings = options.render;
     fillPalette(m_scale);
     m_picture3->drawScale(m_scale);
     fillCommandList();
@@ -242,7 +244,8 @@ void Form1::startLoad(const QString& flname, LoadPurpose purpose) {
     // A file of millions of rows takes a moment to read: the window shows that it is busy, and
     // the progress once it takes long.
     setCursor(Qt::BusyCursor);
-    m_load.start(*m_loader, localFilePath(flname), exclusionSetting(), m_pending.shownName);
+    m_load.start(*m_loader, localFilePath(flname), exclusionSetting(), m_scaling,
+                 m_pending.shownName);
 }
 
 void Form1::onLoadFinished() {
@@ -379,16 +382,23 @@ QImage Form1::plotImageAt(double scale) {
     }
     // The same drawing at another scale: the screen positions it stores are those it finds.
     RasterSurface surface(RasterSurface::kPlotWidth, RasterSurface::kPlotHeight, scale);
-    (void)drawPlot(surface, m_table, m_view, m_scale, QLocale());
+    (void)drawPlot(surface, m_table, m_view, m_scale, QLocale(), m_renderSettings);
     return surface.image();
 }
 
 void Form1::redraw() {
     m_surface.setScale(drawingScaleFor(m_picture1->devicePixelRatioF()));
-    const std::string status = drawPlot(m_surface, m_table, m_view, m_scale, QLocale(), m_drawing);
+    const std::string status =
+        drawPlot(m_surface, m_table, m_view, m_scale, QLocale(), m_drawing, m_renderSettings);
     m_label1->setText(QString::fromStdString(status));
     m_label1->adjustSize();
     m_picture1->update();
+}
+
+void Form1::switchAspect() {
+    m_renderSettings.aspect =
+        m_renderSettings.aspect == Aspect::Equal ? Aspect::PerAxis : Aspect::Equal;
+    redraw();
 }
 
 void Form1::onCommandActivated(int index) {
@@ -445,6 +455,10 @@ void Form1::onPlotWheelTurned(int angleDelta, float x, float y) {
 }
 
 void Form1::onPlotKeyPressed(int key, Qt::KeyboardModifiers modifiers) {
+    if (key == kAspectKey) {
+        switchAspect();
+        return;
+    }
     if (applyPlotKey(m_view, m_startView, key, modifiers) == DragRedraw::Yes) {
         redraw();
     }

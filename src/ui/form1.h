@@ -7,10 +7,12 @@
 #include <QString>
 #include <QWidget>
 
+#include "data/axis_scales.h"
 #include "data/exclusion.h"
 #include "data/point_table.h"
 #include "render/drawing_cache.h"
 #include "render/raster_surface.h"
+#include "render/render_settings.h"
 #include "ui/command_line.h"
 #include "ui/command_selector.h"
 #include "ui/file_loader.h"
@@ -111,6 +113,11 @@ public:
     /// file and a cancelled load leave the current file as it was.
     void openAndDraw();
 
+    /// The A key: switches between each axis spanning the cube and one scale for all
+    /// (Aspect), and draws again.
+    void switchAspect();
+    /// How the plot is drawn besides the view: the aspect and the ticks.
+    [[nodiscard]] const RenderSettings& renderSettings() const { return m_renderSettings; }
     /// Closes the window and asks the program to end (programEnded); a running load is stopped.
     void endProgram();
     [[nodiscard]] bool hasEnded() const { return m_ended; }
@@ -189,6 +196,9 @@ private:
     ViewState m_startView;
     /// How labels are shown: with Text, never as dates, whatever each load decides.
     LabelMode m_labelMode = LabelMode::Auto;
+    /// The base-10 axes and fixed ranges every load is scaled by.
+    AxisScaling m_scaling;
+    RenderSettings m_renderSettings;
     ColourScale m_scale;
     RasterSurface m_surface;
     DrawingCache m_drawing;

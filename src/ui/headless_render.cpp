@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QPainter>
 
+#include "data/axis_scales.h"
 #include "data/exclusion.h"
 #include "render/legend.h"
 #include "render/plot_renderer.h"
@@ -57,9 +58,19 @@ void loadFonts(const StartOptions& options) {
 std::future<RenderTable> startRenderLoad(const StartOptions& options) {
     const Exclusion exclusion =
         exclusionFrom(options.excludeEnabled, options.excludeText.toStdString());
-    return std::async(std::launch::async, [path = localFilePath(options.file), exclusion] {
+    return std::async(std::launch::async, [path = localFilePath(options.file), exclusion,
+                                           scaling = options.scaling,
+                                           name = shownFileName(options.file).toStdString()] {
         RenderTable loaded;
         loaded.error = loadPointFile(loaded.table, path, exclusion);
+        if (!loaded.error) {
+            try {
+                loaded.table = applyScaling(std::move(loaded.table), scaling);
+            } catch (const std::bad_alloc&) {
+                loaded.error =
+                    ReadError{"ファイル「" + name + "」の行を範囲で選ぶにはメモリーが足りません。"};
+            }
+        }
         return loaded;
     });
 }
@@ -86,7 +97,7 @@ int runHeadlessRender(const StartOptions& options, std::future<RenderTable> load
     // user labels yet. A table that fits may still leave too little memory to draw it.
     QImage image;
     try {
-        (void)drawPlot(surface, table, options.view, scale, QLocale());
+        (void)drawPlot(surface, table, options.view, scale, QLocale(), options.render);
         image = options.legend
                     ? plotWithLegend(surface.image(), scale, legendFor(table, options.view))
                     : surface.image();

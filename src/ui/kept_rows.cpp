@@ -3,7 +3,11 @@
 namespace quelmora {
 
 QString keptRowsText(const PointTable& table) {
-    return QStringLiteral("保持 %1 行／除外 %2 行").arg(table.Count).arg(table.DroppedRows);
+    QString text = QStringLiteral("保持 %1 行／除外 %2 行").arg(table.Count).arg(table.DroppedRows);
+    if (table.OutOfRangeRows > 0) {
+        text += QStringLiteral("／範囲外 %1 行").arg(table.OutOfRangeRows);
+    }
+    return text;
 }
 
 }  // namespace quelmora

@@ -11,6 +11,7 @@ bool isPlotKey(int key) {
         case Qt::Key_Plus:
         case Qt::Key_Minus:
         case Qt::Key_Home:
+        case kAspectKey:
             return true;
         default:
             return false;

@@ -14,7 +14,11 @@ inline constexpr double kKeyPanPixels = 10.0;
 /// How far + and - scale the view, as a Ctrl drag of this many pixels does.
 inline constexpr double kKeyScalePixels = 10.0;
 
-/// Returns whether @p key is one of the plot's view keys: the arrows, + and -, and Home.
+/// The key that switches the aspect of the axes (the window's own, not a view key).
+inline constexpr int kAspectKey = Qt::Key_A;
+
+/// Returns whether @p key is one of the plot's keys: the view keys (the arrows, + and -, and
+/// Home) and kAspectKey.
 [[nodiscard]] bool isPlotKey(int key);
 
 /// Applies the view key @p key with @p modifiers to @p view through the drags' rules and clamps:

@@ -58,10 +58,15 @@ QString colourBarToolTip(const PointTable& table, double fraction, int barWidth)
         return {};
     }
     const AxisScale scale = table.scale(Axis::Z);
-    const double range = scale.maximum - scale.minimum;
-    const double value = scale.minimum + (std::clamp(fraction, 0.0, 1.0) * range);
+    const AxisScale placed = scale.placed();
+    const double range = placed.maximum - placed.minimum;
+    const double at = placed.minimum + (std::clamp(fraction, 0.0, 1.0) * range);
+    // On a base-10 axis a bar column spans a ratio of values, not a difference.
+    const double value = scale.logarithmic ? std::pow(10.0, at) : at;
+    const double step =
+        scale.logarithmic ? value * (std::pow(10.0, range / barWidth) - 1.0) : range / barWidth;
     return headerAxisName(table, Axis::Z) + QLatin1Char(' ') +
-           numberString(roundedToStep(value, range / barWidth));
+           numberString(roundedToStep(value, step));
 }
 
 }  // namespace quelmora

@@ -10,6 +10,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include "data/axis_scales.h"
 #include "data/data_reader.h"
 
 class QProgressDialog;
@@ -43,10 +44,11 @@ public:
     WindowLoad(const WindowLoad&) = delete;
     WindowLoad& operator=(const WindowLoad&) = delete;
 
-    /// Starts reading @p path with @p loader, which must outlive the load; @p shownName names the
-    /// file in the progress and in the reasons. A load still running is abandoned first.
+    /// Starts reading @p path with @p loader, which must outlive the load, and scaling what it
+    /// read by @p scaling; @p shownName names the file in the progress and in the reasons. A load
+    /// still running is abandoned first.
     void start(FileLoader& loader, const std::filesystem::path& path, const Exclusion& exclusion,
-               const QString& shownName);
+               const AxisScaling& scaling, const QString& shownName);
     /// Stops the running load and drops its result: finished() is not emitted for it. Does
     /// nothing when no load runs.
     void abandon();

@@ -32,7 +32,24 @@ struct PlotPosition {
     return {std::floor(s), 399.0 - std::floor(e)};
 }
 
+/// How far the drawn box reaches along each axis, in units of the unit cube's edge: the unit
+/// cube by default; with equal aspect the data's own proportions, the longest edge 1.
+struct BoxExtent {
+    double x = 1.0;
+    double y = 1.0;
+    double z = 1.0;
+    friend bool operator==(const BoxExtent&, const BoxExtent&) = default;
+};
+
 /// Projects the unit-cube corner (x, y, z), each 0 or 1, to its unrounded plot position.
 [[nodiscard]] PlotPosition projectCorner(const ViewState& view, int x, int y, int z);
+/// Projects the corner (x, y, z), each 0 or 1, of the box of @p extent; with the unit extent the
+/// positions of projectCorner to the last bit.
+[[nodiscard]] PlotPosition projectBoxCorner(const ViewState& view, const BoxExtent& extent, int x,
+                                            int y, int z);
+/// Projects (x, y, z), in units of the unit cube's edge, to its unrounded plot position:
+/// OriginX + Size*(x*cos1 + y*sin1) across, OriginY + Size2*(sin2*(x*sin1 - y*cos1) -
+/// ZRatio*z*cos2) down.
+[[nodiscard]] PlotPosition projectAt(const ViewState& view, double x, double y, double z);
 
 }  // namespace quelmora

@@ -148,6 +148,33 @@ const ValidCase kValidCases[] = {
      }},
     {"LabelsText", {"--labels", "text"}, [](StartOptions& o) { o.labels = LabelMode::Text; }},
     {"LabelsAuto", {"--labels=auto"}, [](StartOptions&) {}},
+    {"AspectEqual",
+     {"--aspect", "equal"},
+     [](StartOptions& o) { o.render.aspect = Aspect::Equal; }},
+    {"AspectAuto", {"--aspect=auto"}, [](StartOptions&) {}},
+    {"Ticks", {"--ticks"}, [](StartOptions& o) { o.render.ticks = true; }},
+    {"LogOneAxis",
+     {"--log", "z"},
+     [](StartOptions& o) {
+         o.scaling.logarithmic = {false, false, true};
+     }},
+    {"LogListAndRepeated",
+     {"--log", "x,y", "--log", "x"},
+     [](StartOptions& o) {
+         o.scaling.logarithmic = {true, true, false};
+     }},
+    {"RangesRepeatedTheLastOfAnAxisWins",
+     {"--range", "z=0:100", "--range", "x=-1.5:2e3", "--range", "z=10:20"},
+     [](StartOptions& o) {
+         o.scaling.range[0] = AxisRange{-1.5, 2000.0};
+         o.scaling.range[2] = AxisRange{10.0, 20.0};
+     }},
+    {"LogWithRangeAbove0",
+     {"--log", "y", "--range", "y=0.001:1"},
+     [](StartOptions& o) {
+         o.scaling.logarithmic[1] = true;
+         o.scaling.range[1] = AxisRange{0.001, 1.0};
+     }},
 };
 
 class ValidCommandLine : public testing::TestWithParam<ValidCase> {};
@@ -169,6 +196,8 @@ TEST_P(ValidCommandLine, GivesTheStartOptions) {
     EXPECT_EQ(got.legend, expected.legend);
     EXPECT_EQ(got.stats, expected.stats);
     EXPECT_EQ(got.labels, expected.labels);
+    EXPECT_EQ(got.scaling, expected.scaling);
+    EXPECT_EQ(got.render, expected.render);
     const ViewState& view = got.view;
     const ViewState& want = expected.view;
     EXPECT_EQ(view.Sh1, want.Sh1);
@@ -243,6 +272,17 @@ const InvalidCase kInvalidCases[] = {
     {"ScaleBetweenSteps", {"--render", "out.png", "--scale", "1.3", "data.csv"}, "0.25"},
     {"ScaleNotFinite", {"--render", "out.png", "--scale", "inf", "data.csv"}, "scale"},
     {"ScaleWithoutRender", {"--scale", "2", "data.csv"}, "--render"},
+    {"UnknownAspect", {"--aspect", "square"}, "square"},
+    {"LogUnknownAxis", {"--log", "x,w"}, "x,w"},
+    {"LogEmptyItem", {"--log", "x,"}, "--log"},
+    {"RangeWithoutAxis", {"--range", "0:10"}, "--range"},
+    {"RangeUnknownAxis", {"--range", "w=0:10"}, "w=0:10"},
+    {"RangeOneBound", {"--range", "z=10"}, "z=10"},
+    {"RangeNotANumber", {"--range", "z=0:ten"}, "z=0:ten"},
+    {"RangeNotFinite", {"--range", "z=0:inf"}, "z=0:inf"},
+    {"RangeReversed", {"--range", "z=10:0"}, "MIN below MAX"},
+    {"RangeEmpty", {"--range", "z=5:5"}, "MIN below MAX"},
+    {"LogRangeFrom0", {"--log", "z", "--range", "z=0:10"}, "above 0"},
 };
 
 class InvalidCommandLine : public testing::TestWithParam<InvalidCase> {};
@@ -317,9 +357,10 @@ TEST(CommandLine, HelpListsEveryOptionAndExits) {
         ASSERT_EQ(parsed.outcome, ParseOutcome::Exit) << help;
         EXPECT_TRUE(parsed.message.startsWith("Usage: quelmora [options] [FILE]\n"))
             << parsed.message.toStdString();
-        for (const char* option : {"--render", "--scale", "--legend", "--stats", "--no-exclude",
-                                   "--exclude", "--view", "--sh1", "--sh2", "--zratio", "--origin",
-                                   "--size", "--no-aux", "--labels", "--help", "--version"}) {
+        for (const char* option : {"--render",  "--scale", "--legend", "--stats",  "--no-exclude",
+                                   "--exclude", "--view",  "--sh1",    "--sh2",    "--zratio",
+                                   "--origin",  "--size",  "--no-aux", "--aspect", "--log",
+                                   "--range",   "--ticks", "--labels", "--help",   "--version"}) {
             EXPECT_TRUE(parsed.message.contains(option)) << option;
         }
     }

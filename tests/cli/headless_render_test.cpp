@@ -175,6 +175,13 @@ TEST(HeadlessRender, StatsFollowASuccessfulRenderOnly) {
         {{"--stats", kMixed}, 0, "保持 4 行／除外 1 行\n"},
         {{"--stats", "--no-exclude", kMixed}, 0, "保持 5 行／除外 0 行\n"},
         {{"--stats", "--exclude", "7", kMixed}, 0, "保持 3 行／除外 2 行\n"},
+        // z 1 and 7 lie outside 2..6.
+        {{"--stats", "--range", "z=2:6", kMixed}, 0, "保持 2 行／除外 1 行／範囲外 2 行\n"},
+        // b's y of 0 has no place on a base-10 axis.
+        {{"--stats", "--no-exclude", "--log", "y", kMixed},
+         0,
+         "保持 4 行／除外 0 行／範囲外 1 行\n"},
+        {{"--stats", "--range", "x=0.5:100", "--log", "x", kMixed}, 0, "保持 4 行／除外 1 行\n"},
         {{kMixed}, 0, ""},
         {{"--stats", kFixtures + "/bad-number.csv"}, 1, ""},
     };

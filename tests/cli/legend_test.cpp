@@ -75,6 +75,19 @@ TEST_P(LegendTicks, AreRoundValuesInFileUnits) {
     }
 }
 
+// A base-10 z reads at its powers of ten, each where its colour lies: 10 a third of the way from
+// 1 to 1000.
+TEST(LegendTicksTest, ABase10ScaleReadsAtThePowersOfTen) {
+    Legend legend = legendOver(1.0, 1000.0);
+    legend.z.logarithmic = true;
+    const std::vector<LegendTick> ticks = legendTicks(legend, kScaleWidth);
+    EXPECT_EQ(textsOf(ticks), (QStringList{"1", "10", "100", "1000"}));
+    const std::vector<int> columns{0, kScaleWidth / 3, 2 * kScaleWidth / 3, kScaleWidth - 1};
+    for (std::size_t i = 0; i < std::min(ticks.size(), columns.size()); ++i) {
+        EXPECT_NEAR(ticks[i].column, columns[i], 1) << ticks[i].text.toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Legend, LegendTicks, testing::ValuesIn(kTickCases),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the real program in a virtual X server, as a user would: it must show the window titled
 # after the data file, redraw the plot and the status line while the left button drags across the
-# plot, and end with exit code 0 when "終了" is picked from the command list.
+# plot, switch the aspect of the axes on the key A, and end with exit code 0 when "終了" is picked
+# from the command list.
 # Usage: e2e_test.sh PROGRAM DATA_FILE
 set -euo pipefail
 
@@ -65,6 +66,15 @@ xdotool mouseup 1
 status_changed() { shot after && [ "$(differing before after "$status_area")" -gt 0 ]; }
 wait_until status_changed || fail "the status line did not change during the drag"
 [ "$(differing before after "$plot_area")" -gt 0 ] || fail "the plot did not change during the drag"
+
+# A, with the plot holding the focus, gives the axes one scale: the plot changes, the view not.
+xdotool mousemove $((plot_x + 20)) $((plot_y + 390))
+xdotool click 1
+shot turned
+xdotool key a
+aspect_changed() { shot equal && [ "$(differing turned equal "$plot_area")" -gt 0 ]; }
+wait_until aspect_changed || fail "the plot did not change on the key A"
+[ "$(differing turned equal "$status_area")" -eq 0 ] || fail "the key A changed the status line"
 
 # "終了" is entry 2 of the list, which shows entry 7: open the list, go up five, pick.
 xdotool mousemove $((X + 488 + 75)) $((Y + 455 + 10))

@@ -194,6 +194,48 @@ TEST_P(DrawingCachePlacing, PlacesEveryPointAsTheProjectionDoes) {
 INSTANTIATE_TEST_SUITE_P(Tables, DrawingCachePlacing, testing::ValuesIn(kTables),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// On a base-10 axis and in a box other than the cube, a point goes where the projection puts its
+// normalised coordinates times the box's edges, to the last bit, and its colour follows its own
+// normalised z, whatever the box.
+TEST(DrawingCacheTest, PlacesLogAxesInABoxAsTheProjectionDoes) {
+    PointTable table;
+    for (const double value : {1.0, 3.0, 10.0, 42.0, 999.0, 1000.0}) {
+        table.appendPoint("", value, value / 1000.0, value);
+    }
+    table.XMin = table.ZMin = 1.0;
+    table.XMax = table.ZMax = 1000.0;
+    table.setLogarithmic(Axis::X);
+    table.setLogarithmic(Axis::Z);
+    ViewState view;
+    rotate(view, -25, 10);
+    const BoxExtent extent{1.0, 0.3, 0.05};
+    const ColourScale scale = palette();
+    for (const bool skip : {false, true}) {
+        SCOPED_TRACE(skip ? "covered dots left out" : "every dot");
+        DrawingCache cache;
+        cache.setSkipFrom(skip ? 0 : DrawingCache::kSkipFrom);
+        table.ScreenX.assign(static_cast<std::size_t>(table.Count) + 1, 0.0);
+        table.ScreenY.assign(static_cast<std::size_t>(table.Count) + 1, 0.0);
+        const std::span<const RingedDot> dots =
+            cache.placePoints(table, view, scale, table.Count, extent);
+        // Left out, the dot of 999 lies under that of 1000; kept, dot i - 1 is point i's.
+        ASSERT_EQ(dots.size(), skip ? 5U : 6U);
+        for (std::int32_t i = 1; i <= table.Count; ++i) {
+            SCOPED_TRACE(testing::Message() << "point " << i);
+            const auto slot = static_cast<std::size_t>(i);
+            const PlotPosition at = projectPoint(view, table.X(i) * extent.x, table.Y(i) * extent.y,
+                                                 table.Z(i) * extent.z);
+            EXPECT_TRUE(sameBits(table.ScreenX[slot], at.x));
+            EXPECT_TRUE(sameBits(table.ScreenY[slot], at.y));
+            if (!skip) {
+                EXPECT_EQ(dots[slot - 1].colour, colourAt(scale, colourIndex(table.Z(i))));
+            }
+        }
+    }
+    // log10 of 10 is a third of the way from log10(1) to log10(1000).
+    EXPECT_NEAR(table.Z(3), 1.0 / 3.0, 1e-15);
+}
+
 // Enough points for the placing to be split over threads, many of them on shared centres.
 TEST(DrawingCacheTest, ThreadedPlacingEqualsOneThread) {
     std::mt19937 random(3U);

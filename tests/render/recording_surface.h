@@ -30,6 +30,9 @@ public:
     void circle(float x, float y, float radius, Colour colour) override {
         record("circle", x, y, radius, colour);
     }
+    void fillRect(float x, float y, float width, float height, Colour colour) override {
+        record("rect", x, y, width, height, colour);
+    }
 
     template <typename... Values>
     static std::string entry(const char* name, const Values&... values) {

@@ -15,6 +15,9 @@
 #include <QTest>
 #include <QToolTip>
 
+#include "render/plot_renderer.h"
+#include "render/raster_surface.h"
+#include "view/projection.h"
 #include "window_test_support.h"
 
 using namespace quelmora;
@@ -66,6 +69,9 @@ private slots:
     void pointToolTip();
     void colourBarToolTip();
     void keptRowsToolTip();
+    void aspectKeySwitches();
+    void scalesApplyToEveryLoad();
+    void ticksInTheWindow();
     void labelsAsText();
     void hugeTextsAreCut();
 };
@@ -285,6 +291,34 @@ void PlotInteractionTest::colourBarToolTip() {
              QStringLiteral("height 2.5"));
     QCOMPARE(toolTipAt(bar, QPoint(inside.left() + inside.width(), inside.center().y())),
              QStringLiteral("height 4"));
+
+    // On a base-10 z axis of 1 to 1000 the middle of the bar is 10^1.5, 31.6.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("decades.csv"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("t,x,y,z\na,1,1,1\nb,2,2,1000\n");
+    }
+    Session logSession;
+    StartOptions options;
+    options.file = path;
+    options.scaling.logarithmic[2] = true;
+    QCOMPARE(logSession.runLoadSequence(options), Form1::StartOutcome::Ready);
+    logSession.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&logSession.form));
+    auto* logBar = logSession.child<QFrame>("Picture3");
+    const QRect logInside = logBar->contentsRect();
+    QCOMPARE(toolTipAt(logBar, QPoint(logInside.left(), logInside.center().y())),
+             QStringLiteral("z 1"));
+    const QString middle =
+        toolTipAt(logBar, QPoint(logInside.left() + logInside.width() / 2, logInside.center().y()));
+    QVERIFY2(middle.startsWith(QStringLiteral("z 31.")) || middle == QStringLiteral("z 32"),
+             qPrintable(middle));
+    QCOMPARE(
+        toolTipAt(logBar, QPoint(logInside.left() + logInside.width(), logInside.center().y())),
+        QStringLiteral("z 1000"));
 }
 
 void PlotInteractionTest::keptRowsToolTip() {
@@ -297,6 +331,66 @@ void PlotInteractionTest::keptRowsToolTip() {
     pick(*session, QStringLiteral("再描画"));
     QCOMPARE(session->child<QCheckBox>("Check1")->toolTip(),
              QStringLiteral("保持 10 行／除外 0 行"));
+}
+
+// A turns the cube into the data's own box and back; the view stays as it is.
+void PlotInteractionTest::aspectKeySwitches() {
+    auto session = shownSession(fixture(QStringLiteral("points.csv")));
+    QVERIFY(session);
+    const QImage cube = session->form.plotImage();
+    const QString status = session->status();
+    session->plot()->setFocus();
+    QTest::keyClick(session->plot(), Qt::Key_A);
+    QCOMPARE(session->form.renderSettings().aspect, Aspect::Equal);
+    QVERIFY(session->form.plotImage() != cube);
+    QCOMPARE(session->status(), status);
+    // p2 at (3, 1, 2) of x 1..3, y 1..3, z 1..4: in a box 2 by 2 by 3, the longest 1.
+    const PlotPosition expected = projectPoint(session->form.view(), 2.0 / 3.0, 0.0, 1.0 / 3.0);
+    QCOMPARE(screenPosition(session->form, 2), QPointF(expected.x, expected.y));
+    QTest::keyClick(session->plot(), Qt::Key_A);
+    QCOMPARE(session->form.renderSettings().aspect, Aspect::PerAxis);
+    QCOMPARE(session->form.plotImage(), cube);
+}
+
+// Fixed ranges hold for the start and every reload, and the rows they drop are counted.
+void PlotInteractionTest::scalesApplyToEveryLoad() {
+    Session session;
+    StartOptions options;
+    options.file = fixture(QStringLiteral("points.csv"));
+    options.scaling.range[2] = AxisRange{1.5, 3.5};
+    QCOMPARE(session.runLoadSequence(options), Form1::StartOutcome::Ready);
+    session.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&session.form));
+    for (int load = 0; load < 2; ++load) {
+        // p1 at z 1 and p3 at z 4 lie outside 1.5..3.5.
+        QCOMPARE(session.form.table().Count, 2);
+        QCOMPARE(session.child<QCheckBox>("Check1")->toolTip(),
+                 QStringLiteral("保持 2 行／除外 0 行／範囲外 2 行"));
+        QCOMPARE(session.form.table().AxisName[2], std::string("height(1.5-3.5)"));
+        pick(session, QStringLiteral("再描画"));
+    }
+}
+
+// --ticks draws the window's plot as a render with --ticks draws it.
+void PlotInteractionTest::ticksInTheWindow() {
+    Session session;
+    StartOptions options;
+    options.file = fixture(QStringLiteral("points.csv"));
+    options.render.ticks = true;
+    QCOMPARE(session.runLoadSequence(options), Form1::StartOutcome::Ready);
+    session.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&session.form));
+    PointTable table = session.form.table();
+    ColourScale scale;
+    fillPalette(scale);
+    RasterSurface withTicks(RasterSurface::kPlotWidth, RasterSurface::kPlotHeight,
+                            session.form.plotImage().devicePixelRatio());
+    (void)drawPlot(withTicks, table, session.form.view(), scale, QLocale(), options.render);
+    QCOMPARE(session.form.plotImage(), withTicks.image());
+    RasterSurface without(RasterSurface::kPlotWidth, RasterSurface::kPlotHeight,
+                          session.form.plotImage().devicePixelRatio());
+    (void)drawPlot(without, table, session.form.view(), scale, QLocale());
+    QVERIFY(session.form.plotImage() != without.image());
 }
 
 // Station numbers read as day numbers; --labels text keeps them numbers, in the read-out too.
