@@ -26,15 +26,19 @@ using namespace quelmora;
 /// The data file is given on the command line, so the open dialog is never asked.
 class NoChooser final : public FileChooser {
 public:
-    QString chooseFile(QWidget* /*owner*/, const QStringList& /*filters*/,
-                       const QString& /*startFolder*/) override {
-        return {};
+    void chooseFile(QWidget* /*owner*/, const QStringList& /*filters*/,
+                    const QString& /*startFolder*/, Chosen chosen) override {
+        chosen({});
     }
 };
 
 class QuietReporter final : public FailureReporter {
 public:
-    void reportFailure(QWidget* /*owner*/, const QString& /*reason*/) override {}
+    void reportFailure(QWidget* /*owner*/, const QString& /*reason*/, Seen seen) override {
+        if (seen) {
+            seen();
+        }
+    }
 };
 
 /// Writes @p rows points spread over the whole cube (no coordinate 0, so every row is kept).

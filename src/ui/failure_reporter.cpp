@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -37,10 +38,10 @@ void fitMessageText(QLabel& label, int widest) {
     label.setMinimumWidth(std::min(balanced, widest));
 }
 
-void MessageBoxReporter::reportFailure(QWidget* owner, const QString& reason) {
-    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kStartCaption), reason, QMessageBox::Ok,
-                    owner);
-    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+void MessageBoxReporter::reportFailure(QWidget* owner, const QString& reason, Seen seen) {
+    auto* box = new QMessageBox(QMessageBox::Warning, QString::fromUtf8(kStartCaption), reason,
+                                QMessageBox::Ok, owner);
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
         const QScreen* screen =
             owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
         const int widest =
@@ -48,7 +49,14 @@ void MessageBoxReporter::reportFailure(QWidget* owner, const QString& reason) {
                               : kWidestLine;
         fitMessageText(*label, std::max(widest, kWidestLine / 2));
     }
-    box.exec();
+    QObject::connect(box, &QDialog::finished, box, [box, seen = std::move(seen)] {
+        box->deleteLater();
+        if (seen) {
+            seen();
+        }
+    });
+    box->setWindowModality(Qt::ApplicationModal);
+    box->open();
 }
 
 }  // namespace quelmora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 
 class QLabel;
@@ -8,14 +10,18 @@ class QWidget;
 namespace quelmora {
 
 /// Tells the user why a data file could not be loaded or the plot could not be saved.
-/// Replaceable so that tests do not block on a message box.
+/// Replaceable so that tests can see the reasons in the user's place.
 class FailureReporter {
 public:
+    /// Called on the owner's thread once the user has seen the reason.
+    using Seen = std::function<void()>;
+
     virtual ~FailureReporter() = default;
 
-    /// Shows @p reason, one line naming the file, modal to @p owner; returns when the user has
-    /// seen it.
-    virtual void reportFailure(QWidget* owner, const QString& reason) = 0;
+    /// Shows @p reason, one line naming the file, modal to @p owner, and returns at once; @p seen
+    /// (when set) is called once the user has closed the message. A message that goes with its
+    /// owner unclosed calls nothing.
+    virtual void reportFailure(QWidget* owner, const QString& reason, Seen seen) = 0;
 
 protected:
     FailureReporter() = default;
@@ -31,7 +37,7 @@ void fitMessageText(QLabel& label, int widest);
 /// screen allows.
 class MessageBoxReporter final : public FailureReporter {
 public:
-    void reportFailure(QWidget* owner, const QString& reason) override;
+    void reportFailure(QWidget* owner, const QString& reason, Seen seen) override;
 };
 
 }  // namespace quelmora

@@ -41,27 +41,36 @@ private:
 
 }  // namespace
 
-FileDialogAnswer runFileDialog(QWidget* owner, const FileDialogRequest& request) {
-    FileDialog dialog(owner);
+void openFileDialog(QWidget* owner, const FileDialogRequest& request, FileDialogAnswered answered) {
+    auto* dialog = new FileDialog(owner);
     const bool open = request.kind == FileDialogKind::Open;
-    dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog->setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog->setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     // The save asks itself, naming the file a link would have replaced, and only for a target
     // it does not refuse.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !open);
-    dialog.setNameFilters(request.filters);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, !open);
+    dialog->setNameFilters(request.filters);
     if (!request.filters.isEmpty()) {
-        dialog.selectNameFilter(request.filters.first());
+        dialog->selectNameFilter(request.filters.first());
     }
-    dialog.setDefaultSuffix(request.defaultSuffix);
-    dialog.setDirectory(request.folder);
+    dialog->setDefaultSuffix(request.defaultSuffix);
+    dialog->setDirectory(request.folder);
     if (!request.fileName.isEmpty()) {
-        dialog.selectFile(request.fileName);
+        dialog->selectFile(request.fileName);
     }
-    if (dialog.exec() != QDialog::Accepted) {
-        return {{}, dialog.selectedNameFilter()};
-    }
-    return {dialog.chosenFile(), dialog.selectedNameFilter()};
+    QObject::connect(dialog, &QDialog::finished, dialog,
+                     [dialog, answered = std::move(answered)](int result) {
+                         const FileDialogAnswer answer{
+                             result == QDialog::Accepted ? dialog->chosenFile() : QString(),
+                             dialog->selectedNameFilter()};
+                         dialog->deleteLater();
+                         if (answered) {
+                             answered(answer);
+                         }
+                     });
+    // Modal to the whole program, as the start asks before the window shows.
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->open();
 }
 
 }  // namespace quelmora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 #include <QStringList>
 
@@ -28,7 +30,12 @@ struct FileDialogAnswer {
     QString filter;  ///< the name filter selected when the dialog closed
 };
 
-/// Shows the modal file dialog of @p request over @p owner and returns the answer.
-[[nodiscard]] FileDialogAnswer runFileDialog(QWidget* owner, const FileDialogRequest& request);
+/// Receives what the user answered a file dialog, on the thread of its owner.
+using FileDialogAnswered = std::function<void(const FileDialogAnswer& answer)>;
+
+/// Shows the application-modal file dialog of @p request over @p owner and returns at once; once
+/// the user has answered, the dialog closes and @p answered receives the answer. The dialog is a
+/// child of @p owner and goes with it; gone unanswered, it calls nothing.
+void openFileDialog(QWidget* owner, const FileDialogRequest& request, FileDialogAnswered answered);
 
 }  // namespace quelmora

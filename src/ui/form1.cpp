@@ -218,13 +218,20 @@ void Form1::runLoadSequence(const StartOptions& options) {
 }
 
 void Form1::startWithFile(const QString& file) {
-    m_currentFile = file.isEmpty() ? getReadFileName() : file;
-    if (m_currentFile.isEmpty()) {
-        endProgram();
-        emit loadSequenceEnded(StartOutcome::Ended);
+    if (!file.isEmpty()) {
+        m_currentFile = file;
+        startLoad(m_currentFile, LoadPurpose::Start);
         return;
     }
-    startLoad(m_currentFile, LoadPurpose::Start);
+    getReadFileName([this](const QString& chosen) {
+        m_currentFile = chosen;
+        if (m_currentFile.isEmpty()) {
+            endProgram();
+            emit loadSequenceEnded(StartOutcome::Ended);
+            return;
+        }
+        startLoad(m_currentFile, LoadPurpose::Start);
+    });
 }
 
 void Form1::fillCommandList() {
@@ -253,13 +260,23 @@ void Form1::onLoadFinished() {
     unsetCursor();
     ReadResult result = m_load.takeResult();
     if (const auto* failure = std::get_if<ReadError>(&result)) {
-        const bool cancelled = failure->kind == ReadErrorKind::Cancelled;
-        if (!cancelled) {
-            m_reporter.reportFailure(this, QString::fromStdString(failure->message));
+        // At the start the open dialog asks again, once the reason has been seen.
+        std::function<void()> next;
+        if (load.purpose == LoadPurpose::Start) {
+            next = [this] {
+                if (!m_ended) {
+                    startWithFile({});
+                }
+            };
         }
+        const bool cancelled = failure->kind == ReadErrorKind::Cancelled;
         emit loadEnded(cancelled ? LoadOutcome::Cancelled : LoadOutcome::Refused);
-        if (load.purpose == LoadPurpose::Start && !m_ended) {
-            startWithFile({});
+        if (cancelled) {
+            if (next) {
+                next();
+            }
+        } else {
+            reportFailure(QString::fromStdString(failure->message), std::move(next));
         }
         return;
     }
@@ -280,37 +297,77 @@ void Form1::onLoadFinished() {
     }
 }
 
-QString Form1::getReadFileName() {
+void Form1::getReadFileName(std::function<void(const QString& path)> chosen) {
     const QStringList filters{QString::fromUtf8(kCsvFilter), QString::fromUtf8(kAllFilesFilter)};
-    return m_chooser.chooseFile(this, filters, QDir::currentPath());
+    m_asking = Asking::DataFile;
+    m_chooser.chooseFile(this, filters, QDir::currentPath(),
+                         [this, chosen = std::move(chosen)](const QString& path) {
+                             m_asking = Asking::Nothing;
+                             chosen(path);
+                         });
+}
+
+void Form1::reportFailure(const QString& reason, std::function<void()> seen) {
+    // A load that fails while a question is open reports over it; that question stays the
+    // window's state.
+    const bool over = m_asking != Asking::Nothing;
+    if (!over) {
+        m_asking = Asking::Failure;
+    }
+    m_reporter.reportFailure(this, reason, [this, over, seen = std::move(seen)] {
+        if (!over && m_asking == Asking::Failure) {
+            m_asking = Asking::Nothing;
+        }
+        if (seen) {
+            seen();
+        }
+    });
 }
 
 void Form1::savePlot() {
-    if (m_shownFile.isEmpty()) {
+    if (m_shownFile.isEmpty() || m_asking != Asking::Nothing) {
         return;
     }
+    askSaveFile(suggestedImagePath(m_shownFile));
+}
+
+void Form1::askSaveFile(const QString& proposed) {
     QStringList filters;
     for (const PictureKind& kind : kPictureKinds) {
         filters.append(QString::fromUtf8(kind.filter));
     }
-    // A No to replacing a file brings the dialog back, at the name chosen.
-    QString proposed = suggestedImagePath(m_shownFile);
-    SaveChoice choice;
-    for (;;) {
-        choice = m_saveChooser->chooseSaveFile(this, filters, proposed);
-        if (choice.path.isEmpty()) {
-            return;
-        }
-        if (const std::optional<QString> refusal = saveRefusal(choice.path, m_shownFile)) {
-            m_reporter.reportFailure(this, *refusal);
-            return;
-        }
-        if (!QFileInfo(choice.path).isFile() ||
-            m_saveChooser->confirmReplace(this, replaceQuestion(choice.path))) {
-            break;
-        }
-        proposed = choice.path;
+    m_asking = Asking::SaveFile;
+    m_saveChooser->chooseSaveFile(this, filters, proposed, [this](const SaveChoice& choice) {
+        m_asking = Asking::Nothing;
+        onSaveChosen(choice);
+    });
+}
+
+void Form1::onSaveChosen(const SaveChoice& choice) {
+    if (choice.path.isEmpty()) {
+        return;
     }
+    if (const std::optional<QString> refusal = saveRefusal(choice.path, m_shownFile)) {
+        reportFailure(*refusal, {});
+        return;
+    }
+    if (!QFileInfo(choice.path).isFile()) {
+        writePlot(choice);
+        return;
+    }
+    m_asking = Asking::Replace;
+    m_saveChooser->confirmReplace(this, replaceQuestion(choice.path), [this, choice](bool replace) {
+        m_asking = Asking::Nothing;
+        if (replace) {
+            writePlot(choice);
+        } else {
+            // A No brings the dialog back, at the name chosen.
+            askSaveFile(choice.path);
+        }
+    });
+}
+
+void Form1::writePlot(const SaveChoice& choice) {
     const PictureKind& kind = kPictureKinds.at(
         static_cast<std::size_t>(std::clamp<int>(choice.filter, 0, kPictureKinds.size() - 1)));
     QImage picture = plotImageAt(kind.scale);
@@ -319,20 +376,26 @@ void Form1::savePlot() {
     }
     if (const WriteResult<QString> saved = savePlotImage(picture, choice.path); !saved) {
         // The reporter shows any one-line failure naming its file, not only failed loads.
-        m_reporter.reportFailure(this, saved.error());
+        reportFailure(saved.error(), {});
     }
 }
 
 void Form1::runCommand(const CommandEntry& entry) {
     switch (entry.kind) {
         case CommandKind::ChooseFile:
-            // The chosen file is read by the next "再描画".
-            m_currentFile = getReadFileName();
-            if (m_currentFile.isEmpty()) {
-                endProgram();
+            if (m_asking != Asking::Nothing) {
                 return;
             }
-            break;
+            // The chosen file is read by the next "再描画".
+            getReadFileName([this](const QString& chosen) {
+                m_currentFile = chosen;
+                if (m_currentFile.isEmpty()) {
+                    endProgram();
+                    return;
+                }
+                redraw();
+            });
+            return;
         case CommandKind::Quit:
             endProgram();
             return;
@@ -418,11 +481,14 @@ void Form1::onPlotMouseMoved(int buttons, int modifiers, float x, float y) {
 }
 
 void Form1::openAndDraw() {
-    const QString chosen = getReadFileName();
-    if (chosen.isEmpty()) {
+    if (m_asking != Asking::Nothing) {
         return;
     }
-    startLoad(chosen, LoadPurpose::Open);
+    getReadFileName([this](const QString& chosen) {
+        if (!chosen.isEmpty()) {
+            startLoad(chosen, LoadPurpose::Open);
+        }
+    });
 }
 
 void Form1::onPlotMousePressed(int button, int /*modifiers*/, float x, float y) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include <QImage>
 #include <QString>
@@ -55,6 +56,17 @@ public:
     };
     Q_ENUM(StartOutcome)
 
+    /// Which of the window's questions is open. While one is, the commands that would ask
+    /// another (ファイル, Ctrl+O, Ctrl+S) do nothing.
+    enum class Asking {
+        Nothing,   ///< no question of the window is open
+        DataFile,  ///< the open dialog
+        SaveFile,  ///< the save dialog
+        Replace,   ///< whether an existing file may be replaced by the save
+        Failure,   ///< a reason why a file could not be loaded or saved
+    };
+    Q_ENUM(Asking)
+
     /// How a load of the window ended.
     enum class LoadOutcome {
         Drawn,      ///< the file is shown
@@ -73,8 +85,8 @@ public:
     /// The load sequence: start view from @p options, palette, colour bar, command list, the
     /// exclusion controls from @p options; then CurrentFile = options.file or else the open
     /// dialog's choice, and File_Draw(CurrentFile). A file that fails to load is reported and
-    /// the open dialog asks again; a cancelled dialog ends the program. Returns once the first
-    /// load has started (or the program has ended); loadSequenceEnded() tells how it ended.
+    /// the open dialog asks again; a cancelled dialog ends the program. Returns once the dialog
+    /// is shown or the first load has started; loadSequenceEnded() tells how it ended.
     void runLoadSequence(const StartOptions& options);
 
     /// Starts loading @p flname with the exclusion setting of Check1 and Text1 and returns; once
@@ -87,8 +99,12 @@ public:
     /// Whether a load runs (Loading) or not (Idle).
     [[nodiscard]] WindowLoad::State loadState() const { return m_load.state(); }
 
-    /// Asks for a data file with the open dialog; empty when the user cancels.
-    [[nodiscard]] QString getReadFileName();
+    /// Which question of the window is open.
+    [[nodiscard]] Asking asking() const { return m_asking; }
+
+    /// Asks for a data file with the open dialog and returns; @p chosen then receives the path,
+    /// empty when the user cancels.
+    void getReadFileName(std::function<void(const QString& path)> chosen);
 
     /// Replaces the save dialog (a DialogSaveChooser until then) by @p chooser, which must outlive
     /// the window.
@@ -102,15 +118,19 @@ public:
     /// data file, under any name, and a link to a file not named .png are refused (saveRefusal)
     /// and reported; replacing an existing file is asked first, naming the file a link leads to,
     /// and a No brings the dialog back. A failed write is reported and leaves no file. Does
-    /// nothing before a file is drawn, or when the user cancels.
+    /// nothing before a file is drawn, while another question is open, or when the user cancels.
+    /// Returns while the dialog is open; the rest follows its answer.
     void savePlot();
 
     /// Runs the command of @p entry and, unless it ended the program, draws the plot again.
+    /// "ファイル" returns while its dialog is open and draws once it is answered; while another
+    /// question is open it does nothing.
     void runCommand(const CommandEntry& entry);
 
     /// The Ctrl+O action: asks for a data file as "ファイル" does and, unless the user cancels,
     /// loads it at once; once it is drawn it is the current file. A cancelled dialog, a refused
-    /// file and a cancelled load leave the current file as it was.
+    /// file and a cancelled load leave the current file as it was. Returns while the dialog is
+    /// open; does nothing while another question is open.
     void openAndDraw();
 
     /// The A key: switches between each axis spanning the cube and one scale for all
@@ -170,6 +190,12 @@ private:
     };
 
     void startLoad(const QString& flname, LoadPurpose purpose);
+    /// Shows @p reason; @p seen (when set) follows once the user has closed it.
+    void reportFailure(const QString& reason, std::function<void()> seen);
+    /// The save dialog, proposing @p proposed; what follows its answer.
+    void askSaveFile(const QString& proposed);
+    void onSaveChosen(const SaveChoice& choice);
+    void writePlot(const SaveChoice& choice);
     void onLoadFinished();
     /// Makes @p file (or the open dialog's choice when empty) CurrentFile and loads it, as the
     /// load sequence does; ends the program when the dialog is cancelled.
@@ -220,6 +246,7 @@ private:
     QLineEdit* m_text1 = nullptr;
     QComboBox* m_combo1 = nullptr;
     QLabel* m_label1 = nullptr;
+    Asking m_asking = Asking::Nothing;
     bool m_ended = false;
 };
 

@@ -1,5 +1,7 @@
 #include "ui/module1.h"
 
+#include <utility>
+
 #include <QApplication>
 #include <QGuiApplication>
 
@@ -37,13 +39,17 @@ int Module1::start(const StartOptions& options, FileChooser& chooser, FailureRep
     return code;
 }
 
-QString Module1::showOpenDialog(QWidget* owner, const QStringList& filters,
-                                const QString& startFolder) {
+void Module1::showOpenDialog(QWidget* owner, const QStringList& filters, const QString& startFolder,
+                             std::function<void(const QString& path)> chosen) {
     FileDialogRequest request;
     request.kind = FileDialogKind::Open;
     request.filters = filters;
     request.folder = startFolder;
-    return runFileDialog(owner, request).path;
+    openFileDialog(owner, request, [chosen = std::move(chosen)](const FileDialogAnswer& answer) {
+        if (chosen) {
+            chosen(answer.path);
+        }
+    });
 }
 
 }  // namespace quelmora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 #include <QStringList>
 
@@ -26,10 +28,12 @@ public:
     int start(const StartOptions& options, FileChooser& chooser, FailureReporter& reporter);
 
     /// Shows the modal open dialog over @p owner, offering @p filters (the first preselected),
-    /// starting in @p startFolder and accepting only an existing file. Returns the full path of
-    /// the chosen file, or an empty text when the user cancels. The open dialog of a normal run.
-    [[nodiscard]] static QString showOpenDialog(QWidget* owner, const QStringList& filters,
-                                                const QString& startFolder);
+    /// starting in @p startFolder and accepting only an existing file, and returns at once;
+    /// @p chosen then receives the full path of the chosen file, or an empty text when the user
+    /// cancels. The open dialog of a normal run.
+    static void showOpenDialog(QWidget* owner, const QStringList& filters,
+                               const QString& startFolder,
+                               std::function<void(const QString& path)> chosen);
 };
 
 }  // namespace quelmora

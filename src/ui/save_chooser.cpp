@@ -1,6 +1,7 @@
 #include "ui/save_chooser.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QFileInfo>
 #include <QMessageBox>
@@ -9,8 +10,8 @@
 
 namespace quelmora {
 
-SaveChoice DialogSaveChooser::chooseSaveFile(QWidget* owner, const QStringList& filters,
-                                             const QString& suggestedPath) {
+void DialogSaveChooser::chooseSaveFile(QWidget* owner, const QStringList& filters,
+                                       const QString& suggestedPath, Chosen chosen) {
     const QFileInfo suggested(suggestedPath);
     FileDialogRequest request;
     request.kind = FileDialogKind::Save;
@@ -18,14 +19,28 @@ SaveChoice DialogSaveChooser::chooseSaveFile(QWidget* owner, const QStringList& 
     request.folder = suggested.absolutePath();
     request.fileName = suggested.fileName();
     request.defaultSuffix = m_defaultSuffix;
-    const FileDialogAnswer answer = runFileDialog(owner, request);
-    return {answer.path, std::max(0, static_cast<int>(filters.indexOf(answer.filter)))};
+    openFileDialog(
+        owner, request, [filters, chosen = std::move(chosen)](const FileDialogAnswer& answer) {
+            if (chosen) {
+                chosen(
+                    {answer.path, std::max(0, static_cast<int>(filters.indexOf(answer.filter)))});
+            }
+        });
 }
 
-bool DialogSaveChooser::confirmReplace(QWidget* owner, const QString& question) {
-    return QMessageBox::question(owner, QStringLiteral("画像の保存"), question,
-                                 QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
+void DialogSaveChooser::confirmReplace(QWidget* owner, const QString& question, Replied replied) {
+    auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("画像の保存"), question,
+                                QMessageBox::Yes | QMessageBox::No, owner);
+    box->setDefaultButton(QMessageBox::No);
+    QObject::connect(box, &QDialog::finished, box, [box, replied = std::move(replied)] {
+        const bool replace = box->clickedButton() == box->button(QMessageBox::Yes);
+        box->deleteLater();
+        if (replied) {
+            replied(replace);
+        }
+    });
+    box->setWindowModality(Qt::ApplicationModal);
+    box->open();
 }
 
 }  // namespace quelmora

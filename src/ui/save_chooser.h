@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <utility>
 
 #include <QString>
@@ -16,21 +17,26 @@ struct SaveChoice {
 };
 
 /// Asks the user where to save the plot image. Replaceable so that tests can answer in its place.
+/// Each question returns at once; its answer arrives later, on the owner's thread, and a question
+/// that goes with its owner unanswered calls nothing.
 class SaveChooser {
 public:
+    using Chosen = std::function<void(const SaveChoice& choice)>;
+    using Replied = std::function<void(bool replace)>;
+
     virtual ~SaveChooser() = default;
 
-    /// Returns the full path to write (empty when the user cancels) and the filter chosen.
-    /// @p filters are dialog name filters, the first one preselected; the dialog proposes
-    /// @p suggestedPath (its folder and file name) and is modal to @p owner. It does not ask
-    /// before an existing file is replaced: confirmReplace does, once the target is known to be
-    /// one the save may replace.
-    [[nodiscard]] virtual SaveChoice chooseSaveFile(QWidget* owner, const QStringList& filters,
-                                                    const QString& suggestedPath) = 0;
+    /// Shows the save dialog, modal to @p owner; @p chosen receives the full path to write
+    /// (empty when the user cancels) and the filter chosen. @p filters are dialog name filters,
+    /// the first one preselected; the dialog proposes @p suggestedPath (its folder and file
+    /// name). It does not ask before an existing file is replaced: confirmReplace does, once the
+    /// target is known to be one the save may replace.
+    virtual void chooseSaveFile(QWidget* owner, const QStringList& filters,
+                                const QString& suggestedPath, Chosen chosen) = 0;
 
-    /// Asks @p question (replaceQuestion) modal to @p owner; true when the user agrees that the
-    /// file be replaced.
-    [[nodiscard]] virtual bool confirmReplace(QWidget* owner, const QString& question) = 0;
+    /// Asks @p question (replaceQuestion) modal to @p owner; @p replied receives true when the
+    /// user agrees that the file be replaced.
+    virtual void confirmReplace(QWidget* owner, const QString& question, Replied replied) = 0;
 
 protected:
     SaveChooser() = default;
@@ -44,10 +50,10 @@ class DialogSaveChooser final : public SaveChooser {
 public:
     explicit DialogSaveChooser(QString defaultSuffix) : m_defaultSuffix(std::move(defaultSuffix)) {}
 
-    [[nodiscard]] SaveChoice chooseSaveFile(QWidget* owner, const QStringList& filters,
-                                            const QString& suggestedPath) override;
-    /// A question box whose default answer is No.
-    [[nodiscard]] bool confirmReplace(QWidget* owner, const QString& question) override;
+    void chooseSaveFile(QWidget* owner, const QStringList& filters, const QString& suggestedPath,
+                        Chosen chosen) override;
+    /// A question box whose default answer is No; closing it answers No.
+    void confirmReplace(QWidget* owner, const QString& question, Replied replied) override;
 
 private:
     QString m_defaultSuffix;

@@ -6,6 +6,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <optional>
+
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -219,8 +221,12 @@ void DesktopSessionTest::openDialogTakesANameThatIsNotUtf8() {
     });
     answer.start(0);
     DialogFileChooser chooser;
-    const QString chosen = chooser.chooseFile(nullptr, {QStringLiteral("全て (*)")}, folder.path());
+    std::optional<QString> picked;
+    chooser.chooseFile(nullptr, {QStringLiteral("全て (*)")}, folder.path(),
+                       [&](const QString& path) { picked = path; });
+    QTRY_VERIFY(picked);
     QVERIFY(answered);
+    const QString chosen = *picked;
     QCOMPARE(fileNameBytes(chosen), fileNameBytes(name));
     // Qt's dialogs keep a history; none of it is written.
     QVERIFY2(QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).isEmpty(),

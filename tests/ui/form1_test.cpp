@@ -47,14 +47,19 @@ namespace {
 
 const QString kStartStatus = QStringLiteral("Sh1=30/Sh2=30/X=319.5/Y=199.5/Size=190");
 
-/// Presses Ctrl+S in the active window, as the user would.
-bool pressSave(Form1& form) {
+/// Presses Ctrl+@p key in the active window, as the user would.
+bool pressControl(Form1& form, Qt::Key key) {
     form.activateWindow();
     if (!QTest::qWaitForWindowActive(&form)) {
         return false;
     }
-    QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(&form, key, Qt::ControlModifier);
     return true;
+}
+
+/// Presses Ctrl+S in the active window, as the user would.
+bool pressSave(Form1& form) {
+    return pressControl(form, Qt::Key_S);
 }
 
 /// The names in @p folder, sorted.
@@ -81,6 +86,9 @@ private slots:
     void closedListRunsNothing_data();
     void closedListRunsNothing();
     void chooseFileWaitsForReload();
+    void dialogsAnswerLater_data();
+    void dialogsAnswerLater();
+    void startAsksAgainOnceTheReasonIsSeen();
     void programEnds_data();
     void programEnds();
     void drags_data();
@@ -481,6 +489,129 @@ void Form1Test::chooseFileWaitsForReload() {
     QCOMPARE(session->form.windowTitle(),
              loadedCaptionFor(QStringLiteral("twins.csv"), QStringLiteral("4")));
     QCOMPARE(session->form.table().Label(1), std::string_view("low"));
+}
+
+void Form1Test::dialogsAnswerLater_data() {
+    QTest::addColumn<QString>("command");  // what opens the dialog
+    QTest::addColumn<Form1::Asking>("asking");
+    QTest::addColumn<QString>("answer");   // a fixture, or for Ctrl+S a new file; empty: cancel
+    QTest::addColumn<bool>("ended");       // the program ends on the answer
+    QTest::addColumn<QString>("current");  // CurrentFile after the answer
+    QTest::addColumn<QString>("shown");    // the file the caption names after the answer
+
+    using enum Form1::Asking;
+    QTest::newRow("start, cancelled") << "start" << DataFile << "" << true << ""
+                                      << "";
+    QTest::newRow("start, answered") << "start" << DataFile << "twins.csv" << false << "twins.csv"
+                                     << "twins.csv";
+    QTest::newRow("ファイル, cancelled") << "ファイル" << DataFile << "" << true << ""
+                                         << "points.csv";
+    QTest::newRow("ファイル, answered: read by the next 再描画")
+        << "ファイル" << DataFile << "twins.csv" << false << "twins.csv"
+        << "points.csv";
+    QTest::newRow("Ctrl+O, cancelled") << "Ctrl+O" << DataFile << "" << false << "points.csv"
+                                       << "points.csv";
+    QTest::newRow("Ctrl+O, answered") << "Ctrl+O" << DataFile << "twins.csv" << false << "twins.csv"
+                                      << "twins.csv";
+    QTest::newRow("Ctrl+S, cancelled") << "Ctrl+S" << SaveFile << "" << false << "points.csv"
+                                       << "points.csv";
+    QTest::newRow("Ctrl+S, answered") << "Ctrl+S" << SaveFile << "plot.png" << false << "points.csv"
+                                      << "points.csv";
+}
+
+// Each command that asks returns with its dialog open; while it is open, the commands that would
+// open a second one do nothing; the answer, when it comes, does what the command does.
+void Form1Test::dialogsAnswerLater() {
+    QFETCH(QString, command);
+    QFETCH(Form1::Asking, asking);
+    QFETCH(QString, answer);
+    QFETCH(bool, ended);
+    QFETCH(QString, current);
+    QFETCH(QString, shown);
+
+    const bool atStart = command == QStringLiteral("start");
+    const bool saving = command == QStringLiteral("Ctrl+S");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    std::unique_ptr<Session> session;
+    if (atStart) {
+        session = std::make_unique<Session>();
+    } else {
+        session = shownSession(fixture(QStringLiteral("points.csv")));
+        QVERIFY(session);
+    }
+    session->chooser.hold = true;
+    session->saver.hold = true;
+    if (saving) {
+        session->saver.answer = answer.isEmpty() ? QString() : folder.filePath(answer);
+    } else if (!answer.isEmpty()) {
+        session->chooser.answers = QStringList{fixture(answer)};
+    }
+    QSignalSpy sequenceEnded(&session->form, &Form1::loadSequenceEnded);
+
+    if (atStart) {
+        session->form.runLoadSequence(StartOptions{});
+    } else if (command == QStringLiteral("ファイル")) {
+        pick(*session, command);
+    } else {
+        QVERIFY(pressControl(session->form, saving ? Qt::Key_S : Qt::Key_O));
+    }
+    // The handler has returned; its dialog waits for the answer.
+    QCOMPARE(session->form.asking(), asking);
+    QVERIFY(saving ? session->saver.holding() : session->chooser.holding());
+    QCOMPARE(sequenceEnded.count(), 0);
+    QVERIFY(!session->form.hasEnded());
+    const int chooserCalls = session->chooser.calls;
+    const int saverCalls = session->saver.calls;
+    if (!atStart) {
+        pick(*session, QStringLiteral("ファイル"));
+        QVERIFY(pressControl(session->form, Qt::Key_O));
+        QVERIFY(pressControl(session->form, Qt::Key_S));
+        QCOMPARE(session->chooser.calls, chooserCalls);
+        QCOMPARE(session->saver.calls, saverCalls);
+        QCOMPARE(session->form.asking(), asking);
+    }
+
+    if (saving) {
+        session->saver.answerHeld();
+    } else {
+        session->chooser.answerHeld();
+    }
+    QCOMPARE(session->form.asking(), Form1::Asking::Nothing);
+    QVERIFY(session->loadsEnded());
+    if (atStart) {
+        QTRY_COMPARE(sequenceEnded.count(), 1);
+    }
+    QCOMPARE(session->form.hasEnded(), ended);
+    QCOMPARE(session->module.CurrentFile, current.isEmpty() ? QString() : fixture(current));
+    QCOMPARE(session->form.windowTitle(), shown.isEmpty()
+                                              ? QStringLiteral("Quelmora")
+                                              : loadedCaptionFor(shown, QStringLiteral("4")));
+    QCOMPARE(entries(folder), saving && !answer.isEmpty() ? QStringList{answer} : QStringList{});
+    QVERIFY(session->reporter.reasons.isEmpty());
+}
+
+// A file that fails at the start is reported; the open dialog asks again only once the user has
+// seen the reason.
+void Form1Test::startAsksAgainOnceTheReasonIsSeen() {
+    Session session;
+    session.reporter.hold = true;
+    session.chooser.answers =
+        QStringList{fixture(QStringLiteral("broken.csv")), fixture(QStringLiteral("points.csv"))};
+    session.form.runLoadSequence(StartOptions{});
+    QTRY_COMPARE(session.reporter.reasons.size(), 1);
+    QVERIFY(session.loadsEnded());
+    QCOMPARE(session.form.asking(), Form1::Asking::Failure);
+    QCOMPARE(session.chooser.calls, 1);
+
+    QSignalSpy sequenceEnded(&session.form, &Form1::loadSequenceEnded);
+    session.reporter.seeHeld();
+    QCOMPARE(session.chooser.calls, 2);
+    QVERIFY(sequenceEnded.wait(Session::kLoadWait));
+    QCOMPARE(sequenceEnded.first().first().value<Form1::StartOutcome>(),
+             Form1::StartOutcome::Ready);
+    QCOMPARE(session.form.asking(), Form1::Asking::Nothing);
+    QCOMPARE(session.module.CurrentFile, fixture(QStringLiteral("points.csv")));
 }
 
 void Form1Test::programEnds_data() {

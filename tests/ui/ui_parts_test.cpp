@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -54,6 +56,7 @@ private slots:
     void replaceQuestion_data();
     void replaceQuestion();
     void messagesWrapEvenly();
+    void refusalBox();
 };
 
 void UiPartsTest::baseName_data() {
@@ -276,8 +279,13 @@ void UiPartsTest::saveDialog() {
     answer.start(0);
 
     DialogSaveChooser chooser(QString::fromLatin1(kPngSuffix));
-    const QString result =
-        chooser.chooseSaveFile(nullptr, {filter}, folder.filePath(QStringLiteral("run.png"))).path;
+    std::optional<QString> answered;
+    chooser.chooseSaveFile(nullptr, {filter}, folder.filePath(QStringLiteral("run.png")),
+                           [&](const SaveChoice& choice) { answered = choice.path; });
+    // The call returns with the dialog open; the answer follows.
+    QVERIFY(!answered);
+    QTRY_VERIFY(answered);
+    const QString result = *answered;
     QCOMPARE(shownFolder, QDir(folder.path()).absolutePath());
     QCOMPARE(shownFile, folder.filePath(QStringLiteral("run.png")));
     QCOMPARE(shownFilter, filter);
@@ -340,7 +348,11 @@ void UiPartsTest::replaceQuestion() {
     });
     answer.start(10);
     DialogSaveChooser chooser(QString::fromLatin1(kPngSuffix));
-    QCOMPARE(chooser.confirmReplace(nullptr, question), yes);
+    std::optional<bool> replied;
+    chooser.confirmReplace(nullptr, question, [&](bool replace) { replied = replace; });
+    QVERIFY(!replied);
+    QTRY_VERIFY(replied);
+    QCOMPARE(*replied, yes);
     QCOMPARE(boxText, question);
     QVERIFY(noIsDefault);
 }
@@ -363,6 +375,26 @@ void UiPartsTest::messagesWrapEvenly() {
     // Four lines of nearly the same width, not three full ones and a stub.
     QVERIFY2(label.minimumWidth() >= longWidth / 4,
              qPrintable(QString::number(label.minimumWidth())));
+}
+
+// The refusal box shows the reason as given, under the program's name, and tells that it was
+// seen once OK closes it, not before.
+void UiPartsTest::refusalBox() {
+    const QString reason =
+        QStringLiteral("ファイル「run.csv」の 3 行目：「2023/01/02」は数値ではありません。");
+    MessageBoxReporter reporter;
+    int seen = 0;
+    reporter.reportFailure(nullptr, reason, [&] { ++seen; });
+    QCOMPARE(seen, 0);
+    QMessageBox* box = nullptr;
+    QTRY_VERIFY((box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) != nullptr);
+    QCOMPARE(box->text(), reason);
+    QCOMPARE(box->windowTitle(), QStringLiteral("Quelmora"));
+    QCOMPARE(box->icon(), QMessageBox::Warning);
+    QCOMPARE(seen, 0);
+    box->button(QMessageBox::Ok)->click();
+    QTRY_COMPARE(seen, 1);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
 }
 
 QTEST_MAIN(UiPartsTest)

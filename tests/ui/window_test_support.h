@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include <QApplication>
 #include <QComboBox>
@@ -44,43 +45,78 @@ inline QString loadedCaptionFor(const QString& baseName, const QString& count) {
         .arg(QLatin1StringView(kVersionText), baseName, count);
 }
 
-/// Answers the open dialog from a list, front first; with no answer left it cancels.
+/// Answers the open dialog from a list, front first; with no answer left it cancels. It answers
+/// at once, or, with hold set, keeps the question open until answerHeld().
 class ScriptedChooser final : public FileChooser {
 public:
     QStringList answers;
+    bool hold = false;
     int calls = 0;
     QStringList filters;
     QString startFolder;
     QWidget* owner = nullptr;
     bool ownerVisible = false;
 
-    QString chooseFile(QWidget* dialogOwner, const QStringList& dialogFilters,
-                       const QString& folder) override {
+    void chooseFile(QWidget* dialogOwner, const QStringList& dialogFilters, const QString& folder,
+                    Chosen chosen) override {
         ++calls;
         owner = dialogOwner;
         ownerVisible = dialogOwner != nullptr && dialogOwner->isVisible();
         filters = dialogFilters;
         startFolder = folder;
-        return answers.isEmpty() ? QString() : answers.takeFirst();
+        m_held = std::move(chosen);
+        if (!hold) {
+            answerHeld();
+        }
     }
+
+    /// Whether a question waits for its answer.
+    [[nodiscard]] bool holding() const { return static_cast<bool>(m_held); }
+    /// Answers the question that waits with the front answer (a cancel when none is left).
+    void answerHeld() {
+        const Chosen chosen = std::exchange(m_held, {});
+        chosen(answers.isEmpty() ? QString() : answers.takeFirst());
+    }
+
+private:
+    Chosen m_held;
 };
 
-/// Keeps every failure message instead of showing it.
+/// Keeps every failure message instead of showing it, and answers that it was seen at once, or,
+/// with hold set, once the test calls seeHeld().
 class RecordingReporter final : public FailureReporter {
 public:
     QStringList reasons;
-    void reportFailure(QWidget* /*owner*/, const QString& reason) override {
+    bool hold = false;
+
+    void reportFailure(QWidget* /*owner*/, const QString& reason, Seen seen) override {
         reasons.append(reason);
+        m_held = std::move(seen);
+        if (!hold) {
+            seeHeld();
+        }
     }
+
+    /// Tells the window that the last reason has been seen.
+    void seeHeld() {
+        if (const Seen seen = std::exchange(m_held, {})) {
+            seen();
+        }
+    }
+
+private:
+    Seen m_held;
 };
 
 /// Answers the save dialog with @p answer (empty: cancel) and the filter @p filter, a question
 /// whether to replace a file with the front of @p replaceAnswers (yes when none is left), and
-/// records what it was asked.
+/// records what it was asked. It answers at once, or, with hold set, keeps the save dialog
+/// open until answerHeld().
 class ScriptedSaver final : public SaveChooser {
 public:
     QString answer;
     int filter = 0;
+    bool hold = false;
     int calls = 0;
     QStringList filters;
     QString suggestedPath;
@@ -88,19 +124,30 @@ public:
     QList<bool> replaceAnswers;
     QStringList questions;
 
-    SaveChoice chooseSaveFile(QWidget* dialogOwner, const QStringList& dialogFilters,
-                              const QString& suggested) override {
+    void chooseSaveFile(QWidget* dialogOwner, const QStringList& dialogFilters,
+                        const QString& suggested, Chosen chosen) override {
         ++calls;
         owner = dialogOwner;
         filters = dialogFilters;
         suggestedPath = suggested;
-        return {answer, filter};
+        m_held = std::move(chosen);
+        if (!hold) {
+            answerHeld();
+        }
     }
 
-    bool confirmReplace(QWidget* /*owner*/, const QString& question) override {
+    void confirmReplace(QWidget* /*owner*/, const QString& question, Replied replied) override {
         questions.append(question);
-        return replaceAnswers.isEmpty() || replaceAnswers.takeFirst();
+        replied(replaceAnswers.isEmpty() || replaceAnswers.takeFirst());
     }
+
+    /// Whether the save dialog waits for its answer.
+    [[nodiscard]] bool holding() const { return static_cast<bool>(m_held); }
+    /// Answers the save dialog that waits.
+    void answerHeld() { std::exchange(m_held, {})({answer, filter}); }
+
+private:
+    Chosen m_held;
 };
 
 /// Reads the real file, but first reports half of it read and then holds the load until the
