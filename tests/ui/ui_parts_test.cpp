@@ -1,3 +1,4 @@
+#include <memory>
 #include <optional>
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include "render/legend.h"
 #include "ui/colour_bar.h"
 #include "ui/failure_reporter.h"
+#include "ui/file_chooser.h"
 #include "ui/plot_export.h"
 #include "ui/point_pick.h"
 #include "ui/save_chooser.h"
@@ -57,6 +59,8 @@ private slots:
     void replaceQuestion();
     void messagesWrapEvenly();
     void refusalBox();
+    void dialogGoneWithItsOwner_data();
+    void dialogGoneWithItsOwner();
 };
 
 void UiPartsTest::baseName_data() {
@@ -395,6 +399,46 @@ void UiPartsTest::refusalBox() {
     box->button(QMessageBox::Ok)->click();
     QTRY_COMPARE(seen, 1);
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void UiPartsTest::dialogGoneWithItsOwner_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("open") << "open";
+    QTest::newRow("save") << "save";
+    QTest::newRow("replace") << "replace";
+    QTest::newRow("refusal") << "refusal";
+}
+
+// A dialog still open when its owner goes goes with it and answers nothing: no answer reaches
+// an owner that is no more.
+void UiPartsTest::dialogGoneWithItsOwner() {
+    QFETCH(QString, dialog);
+    auto owner = std::make_unique<QWidget>();
+    owner->show();
+    QVERIFY(QTest::qWaitForWindowExposed(owner.get()));
+    int answers = 0;
+    DialogFileChooser open;
+    DialogSaveChooser save(QString::fromLatin1(kPngSuffix));
+    MessageBoxReporter reporter;
+    const QString folder = QDir::tempPath();
+    if (dialog == QStringLiteral("open")) {
+        open.chooseFile(owner.get(), {QStringLiteral("全て (*)")}, folder,
+                        [&](const QString& /*path*/) { ++answers; });
+    } else if (dialog == QStringLiteral("save")) {
+        save.chooseSaveFile(owner.get(), {QString::fromUtf8(kPngFilter)},
+                            QDir(folder).filePath(QStringLiteral("run.png")),
+                            [&](const SaveChoice& /*choice*/) { ++answers; });
+    } else if (dialog == QStringLiteral("replace")) {
+        save.confirmReplace(owner.get(), QStringLiteral("置き換えますか？"),
+                            [&](bool /*replace*/) { ++answers; });
+    } else {
+        reporter.reportFailure(owner.get(), QStringLiteral("読めません。"), [&] { ++answers; });
+    }
+    QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+    QCOMPARE(QApplication::activeModalWidget()->parentWidget(), owner.get());
+    owner.reset();
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(answers, 0);
 }
 
 QTEST_MAIN(UiPartsTest)
