@@ -9,6 +9,7 @@
 #include <optional>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -24,6 +25,8 @@
 #include "ui/desktop_session.h"
 #include "ui/file_chooser.h"
 #include "ui/file_path.h"
+#include "ui/form1.h"
+#include "ui/module1.h"
 #include "window_test_support.h"
 
 using namespace quelmora;
@@ -103,6 +106,8 @@ private slots:
     void dropOpensANameThatIsNotUtf8();
     void openDialogTakesANameThatIsNotUtf8();
     void qtDialogsSpeakJapanese();
+    void startRoutineAsksWithTheOpenDialog_data();
+    void startRoutineAsksWithTheOpenDialog();
 };
 
 void DesktopSessionTest::fileNamesRoundTrip_data() {
@@ -238,6 +243,90 @@ void DesktopSessionTest::qtDialogsSpeakJapanese() {
     const QString open = QCoreApplication::translate("QFileDialog", "&Open");
     QVERIFY2(open != QStringLiteral("&Open"), qPrintable(open));
     QVERIFY2(open.contains(QStringLiteral("開")), qPrintable(open));
+}
+
+void DesktopSessionTest::startRoutineAsksWithTheOpenDialog_data() {
+    QTest::addColumn<bool>("answered");  // at start; then Ctrl+O and ファイル are cancelled
+    QTest::newRow("cancelled at start") << false;
+    QTest::newRow("answered at start") << true;
+}
+
+// The start routine with Qt's open dialog: it asks before the window shows, and a cancel ends
+// the program; once a file is chosen the window shows; a cancelled Ctrl+O keeps the program
+// running, a cancelled ファイル ends it.
+void DesktopSessionTest::startRoutineAsksWithTheOpenDialog() {
+    QFETCH(bool, answered);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString data = writeRawNamed(folder, "run.csv", kPoints);
+    QVERIFY(!data.isEmpty());
+
+    Module1 module;
+    DialogFileChooser chooser;
+    quelmora::test::RecordingReporter reporter;
+    QStringList steps;
+    // The open dialog that the window @p form shows now, once it shows; null when none does.
+    const auto openDialog = [](const Form1* form) -> QFileDialog* {
+        QFileDialog* dialog = nullptr;
+        const bool shown = QTest::qWaitFor([&] {
+            dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            return dialog != nullptr && dialog->isVisible();
+        });
+        return shown && dialog->parentWidget() == form ? dialog : nullptr;
+    };
+    QTimer::singleShot(0, qApp, [&] {
+        Form1* form = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* candidate = qobject_cast<Form1*>(widget)) {
+                form = candidate;
+            }
+        }
+        QFileDialog* dialog = openDialog(form);
+        if (form == nullptr || dialog == nullptr) {
+            QFAIL("no open dialog over the window at start");
+        }
+        QVERIFY(!form->isVisible());
+        steps.append(QStringLiteral("asked"));
+        if (!answered) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(data);
+        QDialog* asDialog = dialog;
+        asDialog->accept();
+        QTRY_VERIFY(form->isVisible());
+        steps.append(QStringLiteral("shown"));
+
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QTest::keyClick(form, Qt::Key_O, Qt::ControlModifier);
+        dialog = openDialog(form);
+        QVERIFY(dialog != nullptr);
+        dialog->reject();
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY(form->isVisible());
+        QVERIFY(!form->hasEnded());
+        steps.append(QStringLiteral("Ctrl+O cancelled"));
+
+        auto* combo = form->findChild<QComboBox*>(QStringLiteral("Combo1"));
+        QVERIFY(combo != nullptr);
+        const int entry = combo->findText(QStringLiteral("ファイル"));
+        combo->setCurrentIndex(entry);
+        emit combo->activated(entry);
+        dialog = openDialog(form);
+        QVERIFY(dialog != nullptr);
+        dialog->reject();
+        steps.append(QStringLiteral("ファイル cancelled"));
+    });
+    const quelmora::test::StartRun run = quelmora::test::runStartRoutine(module, chooser, reporter);
+    QCOMPARE(run.code, 0);
+    QVERIFY(!run.timedOut);
+    const QStringList expected =
+        answered ? QStringList{"asked", "shown", "Ctrl+O cancelled", "ファイル cancelled"}
+                 : QStringList{"asked"};
+    QCOMPARE(steps, expected);
+    QCOMPARE(module.CurrentFile, QString());
+    QVERIFY(reporter.reasons.isEmpty());
 }
 
 // The settings of Qt's dialogs go to a folder of the test's own, which must stay empty.
