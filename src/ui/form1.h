@@ -45,7 +45,8 @@ class PlotWidget;
 /// Picture1's device pixel ratio (drawing_scale.h) and again when that changes. Ctrl+S saves the
 /// plot as a 640 x 400 PNG; the wheel over Picture1 scales the view. Files load on the loader
 /// thread (window_load.h) while the window goes on; what a load brings changes the window's state
-/// on the window's own thread, in the slot its end calls.
+/// on the window's own thread, in the slot its end calls. Its dialogs work the same way: a
+/// handler shows one and returns, and what follows the answer runs when the answer comes.
 class Form1 final : public QWidget {
     Q_OBJECT
 
