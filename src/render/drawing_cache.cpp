@@ -5,7 +5,8 @@
 #include <cmath>
 #include <cstddef>
 
-#include "render/parallel_parts.h"
+#include "data/parallel_parts.h"
+#include "render/drawing_threads.h"
 #include "view/projection.h"
 
 namespace quelmora {
