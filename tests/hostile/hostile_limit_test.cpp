@@ -1,0 +1,125 @@
+// The real program's --render under a process limit that leaves it fewer threads than it would
+// use, down to none besides its own: it draws with the threads it gets, the same pixels, and
+// neither hangs nor aborts.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include "image_check.h"
+
+namespace quelmora {
+namespace {
+
+constexpr int kPoints = 150000;
+// A hang fails the case, and its child is killed, well before CTest's own timeout.
+constexpr int kProgramTimeoutMs = 40000;
+// The user a root test run drops to: the process limit binds every user but root.
+constexpr int kNobody = 65534;
+
+/// The folder of the data file, the pictures and the child's home, open to the user it runs as.
+class LimitFolder {
+public:
+    LimitFolder() {
+        m_root = std::filesystem::path(m_folder.path().toStdString());
+        std::filesystem::permissions(m_root, std::filesystem::perms::all);
+        std::ofstream data(m_root / "points.csv");
+        data << "title,x,y,z\n";
+        for (int i = 0; i < kPoints; ++i) {
+            data << 'p' << i << ',' << (i % 1000) << ',' << ((i * 7) % 977) << ','
+                 << ((i * 13) % 1013) + 1 << '\n';
+        }
+    }
+
+    [[nodiscard]] QString file(const char* name) const {
+        return QString::fromStdString((m_root / name).string());
+    }
+    [[nodiscard]] QString path() const { return m_folder.path(); }
+
+private:
+    QTemporaryDir m_folder;
+    std::filesystem::path m_root;
+};
+
+struct Outcome {
+    bool finished = false;
+    int exitCode = -1;
+    std::string errors;
+};
+
+/// Runs --render of the points into @p png, with at most @p processes processes and threads of
+/// its user (0: no limit); kills it when it has not ended in time.
+Outcome render(const LimitFolder& folder, const QString& png, int processes) {
+    QStringList command;
+    if (processes > 0) {
+        if (::geteuid() == 0) {
+            command << QStringLiteral("setpriv") << QStringLiteral("--reuid=%1").arg(kNobody)
+                    << QStringLiteral("--regid=%1").arg(kNobody)
+                    << QStringLiteral("--clear-groups");
+        }
+        command << QStringLiteral("prlimit") << QStringLiteral("--nproc=%1").arg(processes)
+                << QStringLiteral("--");
+    }
+    command << QStringLiteral(QUELMORA_PROGRAM) << QStringLiteral("--render") << png
+            << folder.file("points.csv");
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), folder.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.start(command.takeFirst(), command);
+    Outcome outcome;
+    outcome.finished = program.waitForFinished(kProgramTimeoutMs);
+    if (!outcome.finished) {
+        program.kill();
+        program.waitForFinished();
+        return outcome;
+    }
+    outcome.exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    outcome.errors = program.readAllStandardError().toStdString();
+    return outcome;
+}
+
+TEST(HostileLimit, RenderUnderAProcessLimitDrawsTheSamePixels) {
+    struct Case {
+        const char* name;
+        int processes;  ///< RLIMIT_NPROC of the child's user
+    };
+    const Case cases[] = {
+        {"NoThreadBesidesTheMainOne", 1},
+        {"OneMoreThread", 2},
+        {"TwoMoreThreads", 3},
+        {"FewerThreadsThanAsked", 5},
+    };
+    const LimitFolder folder;
+    const Outcome free = render(folder, folder.file("free.png"), 0);
+    ASSERT_TRUE(free.finished);
+    ASSERT_EQ(free.exitCode, 0) << free.errors;
+    const QImage expected(folder.file("free.png"));
+    ASSERT_EQ(expected.size(), QSize(640, 400));
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString png = folder.file(c.name) + QStringLiteral(".png");
+        const Outcome limited = render(folder, png, c.processes);
+        ASSERT_TRUE(limited.finished) << "still running after " << kProgramTimeoutMs << " ms";
+        ASSERT_EQ(limited.exitCode, 0) << limited.errors;
+        EXPECT_EQ(test::firstDifference(QImage(png), expected), std::nullopt);
+    }
+}
+
+}  // namespace
+}  // namespace quelmora
