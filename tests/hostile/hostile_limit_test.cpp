@@ -58,9 +58,10 @@ struct Outcome {
     std::string errors;
 };
 
-/// Runs --render of the points into @p png, with at most @p processes processes and threads of
-/// its user (0: no limit); kills it when it has not ended in time.
-Outcome render(const LimitFolder& folder, const QString& png, int processes) {
+/// Runs --render of the points with @p options into @p png, with at most @p processes processes
+/// and threads of its user (0: no limit); kills it when it has not ended in time.
+Outcome render(const LimitFolder& folder, const QStringList& options, const QString& png,
+               int processes) {
     QStringList command;
     if (processes > 0) {
         if (::geteuid() == 0) {
@@ -71,7 +72,7 @@ Outcome render(const LimitFolder& folder, const QString& png, int processes) {
         command << QStringLiteral("prlimit") << QStringLiteral("--nproc=%1").arg(processes)
                 << QStringLiteral("--");
     }
-    command << QStringLiteral(QUELMORA_PROGRAM) << QStringLiteral("--render") << png
+    command << QStringLiteral(QUELMORA_PROGRAM) << QStringLiteral("--render") << png << options
             << folder.file("points.csv");
 
     QProcess program;
@@ -97,24 +98,28 @@ TEST(HostileLimit, RenderUnderAProcessLimitDrawsTheSamePixels) {
     struct Case {
         const char* name;
         int processes;  ///< RLIMIT_NPROC of the child's user
+        QStringList options;
     };
     const Case cases[] = {
-        {"NoThreadBesidesTheMainOne", 1},
-        {"OneMoreThread", 2},
-        {"TwoMoreThreads", 3},
-        {"FewerThreadsThanAsked", 5},
+        {"NoThreadBesidesTheMainOne", 1, {}},
+        {"OneMoreThread", 2, {}},
+        {"TwoMoreThreads", 3, {}},
+        {"FewerThreadsThanAsked", 5, {}},
+        // A picture of more pixels, with the legend: more than 256 colours to write.
+        {"SharpPictureWithoutAThread", 1, {"--scale", "2", "--legend"}},
+        {"SharpPictureWithOneMoreThread", 2, {"--scale", "2", "--legend"}},
     };
     const LimitFolder folder;
-    const Outcome free = render(folder, folder.file("free.png"), 0);
-    ASSERT_TRUE(free.finished);
-    ASSERT_EQ(free.exitCode, 0) << free.errors;
-    const QImage expected(folder.file("free.png"));
-    ASSERT_EQ(expected.size(), QSize(640, 400));
-
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const Outcome free = render(folder, c.options, folder.file("free.png"), 0);
+        ASSERT_TRUE(free.finished);
+        ASSERT_EQ(free.exitCode, 0) << free.errors;
+        const QImage expected(folder.file("free.png"));
+        ASSERT_FALSE(expected.isNull());
+
         const QString png = folder.file(c.name) + QStringLiteral(".png");
-        const Outcome limited = render(folder, png, c.processes);
+        const Outcome limited = render(folder, c.options, png, c.processes);
         ASSERT_TRUE(limited.finished) << "still running after " << kProgramTimeoutMs << " ms";
         ASSERT_EQ(limited.exitCode, 0) << limited.errors;
         EXPECT_EQ(test::firstDifference(QImage(png), expected), std::nullopt);
