@@ -9,6 +9,14 @@
 #include "render/drawing_threads.h"
 #include "view/projection.h"
 
+// A function marked so is compiled for AVX2 processors too, the version chosen as the program
+// loads; a build with QUELMORA_NO_CLONES has the default version only.
+#if defined(QUELMORA_NO_CLONES)
+#define QUELMORA_AVX2_CLONE
+#else
+#define QUELMORA_AVX2_CLONE __attribute__((target_clones("avx2", "default")))
+#endif
+
 namespace quelmora {
 
 namespace {
@@ -95,7 +103,7 @@ struct BlockResult {
 // operations and order of AxisScale::normalised, projectPoint and colourIndex (floor(67 z), with
 // anything outside 0..67, NaN too, giving 67); written without branches so that it vectorises
 // where the processor allows, which the tests compare to the plain functions to the last bit.
-__attribute__((target_clones("avx2", "default"))) void placeBlock(
+QUELMORA_AVX2_CLONE void placeBlock(
     const Placing& placing, const double* __restrict xs, const double* __restrict ys,
     const double* __restrict zs, std::int32_t n, double* __restrict screenX,
     double* __restrict screenY, std::int32_t* __restrict cells,
