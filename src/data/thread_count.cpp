@@ -171,8 +171,11 @@ unsigned usableThreads() {
     if (::sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
         processors = std::min(processors, static_cast<unsigned>(CPU_COUNT(&allowed)));
     }
-    if (const std::optional<unsigned> quota =
-            cgroupProcessors(fileText("/proc/self/mounts"), fileText("/proc/self/cgroup"))) {
+    // Read once: a quota seldom changes while the program runs, and reading it takes a tenth of
+    // a millisecond, more than a small drawing.
+    static const std::optional<unsigned> quota =
+        cgroupProcessors(fileText("/proc/self/mounts"), fileText("/proc/self/cgroup"));
+    if (quota) {
         processors = std::min(processors, *quota);
     }
     return std::max(processors, 1U);

@@ -10,8 +10,9 @@ namespace quelmora {
 inline constexpr unsigned kMostWorkThreads = 8;
 
 /// Returns how many threads split work should use: one per processor this process may run on
-/// (its affinity mask), fewer when a CPU quota of its control group allows less, at least 1 and
-/// at most kMostWorkThreads. The reader and the renderer both ask it.
+/// (its affinity mask, as it is now), fewer when a CPU quota of its control group allows less
+/// (the quota as it was at the first call), at least 1 and at most kMostWorkThreads. The reader
+/// and the renderer both ask it.
 [[nodiscard]] unsigned usableThreads();
 
 /// Returns the processors the CPU quotas of the process's control groups allow, rounded up: of
