@@ -17,14 +17,13 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "child_program.h"
 #include "image_check.h"
 
 namespace quelmora {
 namespace {
 
 constexpr int kPoints = 150000;
-// A hang fails the case, and its child is killed, well before CTest's own timeout.
-constexpr int kProgramTimeoutMs = 40000;
 // The user a root test run drops to: the process limit binds every user but root.
 constexpr int kNobody = 65534;
 
@@ -53,13 +52,13 @@ private:
 };
 
 struct Outcome {
-    bool finished = false;
+    bool ended = false;  ///< by itself, not by a signal
     int exitCode = -1;
     std::string errors;
 };
 
 /// Runs --render of the points with @p options into @p png, with at most @p processes processes
-/// and threads of its user (0: no limit); kills it when it has not ended in time.
+/// and threads of its user (0: no limit); a hang fails the case and its child is killed.
 Outcome render(const LimitFolder& folder, const QStringList& options, const QString& png,
                int processes) {
     QStringList command;
@@ -81,15 +80,14 @@ Outcome render(const LimitFolder& folder, const QStringList& options, const QStr
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     program.setProcessEnvironment(environment);
+    test::dieWithTheTest(program);
     program.start(command.takeFirst(), command);
     Outcome outcome;
-    outcome.finished = program.waitForFinished(kProgramTimeoutMs);
-    if (!outcome.finished) {
-        program.kill();
-        program.waitForFinished();
+    outcome.ended = test::waitForChild(program);
+    if (!outcome.ended) {
         return outcome;
     }
-    outcome.exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    outcome.exitCode = program.exitCode();
     outcome.errors = program.readAllStandardError().toStdString();
     return outcome;
 }
@@ -113,14 +111,14 @@ TEST(HostileLimit, RenderUnderAProcessLimitDrawsTheSamePixels) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Outcome free = render(folder, c.options, folder.file("free.png"), 0);
-        ASSERT_TRUE(free.finished);
+        ASSERT_TRUE(free.ended);
         ASSERT_EQ(free.exitCode, 0) << free.errors;
         const QImage expected(folder.file("free.png"));
         ASSERT_FALSE(expected.isNull());
 
         const QString png = folder.file(c.name) + QStringLiteral(".png");
         const Outcome limited = render(folder, c.options, png, c.processes);
-        ASSERT_TRUE(limited.finished) << "still running after " << kProgramTimeoutMs << " ms";
+        ASSERT_TRUE(limited.ended);
         ASSERT_EQ(limited.exitCode, 0) << limited.errors;
         EXPECT_EQ(test::firstDifference(QImage(png), expected), std::nullopt);
     }
