@@ -79,6 +79,13 @@ Outcome render(const LimitFolder& folder, const QStringList& options, const QStr
     environment.insert(QStringLiteral("HOME"), folder.path());
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (processes > 0) {
+        // In a sanitizer build the leak check at exit runs in a task of its own, which the limit
+        // refuses; the unlimited render is checked for leaks.
+        const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           sanitizer + (sanitizer.isEmpty() ? "" : ":") + "detect_leaks=0");
+    }
     program.setProcessEnvironment(environment);
     test::dieWithTheTest(program);
     program.start(command.takeFirst(), command);
