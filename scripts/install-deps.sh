@@ -12,8 +12,8 @@ packages=(
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils imagemagick
-    # fuzzing and sanitizers
-    clang libclang-rt-14-dev
+    # fuzzing and sanitizers (libtsan2: g++'s ThreadSanitizer)
+    clang libclang-rt-14-dev libtsan2
     # desktop integration checks and packaging
     desktop-file-utils appstream dpkg-dev file groff-base
     # the Japanese user interface, and Qt's own dialogs in the user's language

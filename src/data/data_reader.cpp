@@ -1,7 +1,5 @@
 #include "data/data_reader.h"
 
-#include <sched.h>
-
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -24,6 +22,7 @@
 #include "data/segment_reader.h"
 #include "data/text_buffer.h"
 #include "data/text_encoding.h"
+#include "data/thread_count.h"
 #include "data/worker_pool.h"
 
 namespace quelmora {
@@ -36,8 +35,6 @@ constexpr std::size_t kLayoutBytes = std::size_t{64} << 10U;
 // After a fault, a source of unknown size (a pipe, a device) is looked through this far for a
 // weightier fault; a regular file is looked through to its end.
 constexpr std::uint64_t kLookAfterFaultBytes = std::uint64_t{64} << 20U;
-
-constexpr unsigned kMostThreads = 8;
 
 // Address space a thread takes: its stack and the arena the allocator gives it.
 constexpr std::uint64_t kThreadAddressSpace = std::uint64_t{72} << 20U;
@@ -158,7 +155,7 @@ public:
           m_exclusion(exclusion),
           m_observer(observer),
           m_options(options),
-          m_threads(options.threads == 0 ? defaultReaderThreads() : options.threads),
+          m_threads(options.threads == 0 ? usableThreads() : options.threads),
           m_size(source.size()) {}
 
     [[nodiscard]] ReadResult run() {
@@ -647,7 +644,7 @@ std::optional<std::uint64_t> PointLoad::available(std::uint64_t need) {
 // Under an address-space limit a thread costs the room of its stack and of the allocator's arena
 // it gets, used or not: threads may take a sixteenth of the room.
 unsigned PointLoad::affordableThreads() const {
-    unsigned threads = std::min(m_threads, kMostThreads);
+    unsigned threads = std::min(m_threads, kMostWorkThreads);
     if (!m_options.availableMemory) {
         if (const std::optional<std::uint64_t> room = addressSpaceRoom()) {
             const auto affordable = 1 + *room / (16 * kThreadAddressSpace);
@@ -689,16 +686,6 @@ ReadResult readSource(ByteSource& source, std::string_view fileName, const Exclu
 }
 
 }  // namespace
-
-unsigned defaultReaderThreads() {
-    cpu_set_t processors;
-    CPU_ZERO(&processors);
-    if (::sched_getaffinity(0, sizeof processors, &processors) != 0) {
-        return 1;
-    }
-    const int count = CPU_COUNT(&processors);
-    return std::clamp(static_cast<unsigned>(std::max(count, 1)), 1U, kMostThreads);
-}
 
 ReadResult readPointText(std::string_view bytes, std::string_view fileName,
                          const Exclusion& exclusion, const ReaderOptions& options) {

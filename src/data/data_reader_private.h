@@ -14,14 +14,11 @@ namespace quelmora {
 
 /// How a load divides its work. The result never depends on these, only the time and the memory.
 struct ReaderOptions {
-    unsigned threads = 0;  ///< threads that parse; 0: one per processor the process may run on
+    unsigned threads = 0;                               ///< threads that parse; 0: usableThreads()
     std::size_t pieceBytes = std::size_t{512} << 10U;   ///< bytes read at a time
     std::size_t segmentBytes = std::size_t{64} << 10U;  ///< least text a thread parses
     std::optional<std::uint64_t> availableMemory;       ///< instead of the system's figure
 };
-
-/// Returns the threads a load uses by default: one per processor it may run on, at most eight.
-[[nodiscard]] unsigned defaultReaderThreads();
 
 /// readPointText with @p options.
 [[nodiscard]] ReadResult readPointText(std::string_view bytes, std::string_view fileName,

@@ -18,6 +18,18 @@ namespace quelmora {
 /// The three coordinates of a point.
 enum class Axis { X = 0, Y = 1, Z = 2 };
 
+/// The factor form of an axis scale: a value normalised is ((value * factor) - offset) / divisor,
+/// the very operations of AxisScale::normalised, for loops over many values.
+struct AxisFactors {
+    double factor = 1.0;
+    double offset = 0.0;
+    double divisor = 1.0;
+
+    [[nodiscard]] double normalised(double value) const noexcept {
+        return ((value * factor) - offset) / divisor;
+    }
+};
+
 /// How the values of one coordinate map into 0..1 between the bounds of the kept values:
 /// (value - minimum) / (maximum - minimum). Equal bounds put every value at the middle, 0.5.
 /// When the difference of the bounds overflows, every term is halved first, which is exact and
@@ -28,19 +40,27 @@ struct AxisScale {
     double maximum = 1.0;
     bool logarithmic = false;
 
-    /// Returns @p value normalised; values between the bounds give 0..1.
-    [[nodiscard]] double normalised(double value) const noexcept {
+    /// Returns the factor form of the linear scale points are placed by (placed()), which a
+    /// logarithmic axis applies to log10 of a value: factor 1 (value * 1 is value); 0.5 with
+    /// halved terms when the difference of the bounds overflows; 0 with offset -0.5 for equal
+    /// bounds, which puts every finite value at 0.5.
+    [[nodiscard]] AxisFactors factors() const noexcept {
         if (logarithmic) {
-            return placed().normalised(std::log10(value));
+            return placed().factors();
         }
         if (minimum == maximum) {
-            return 0.5;
+            return {0.0, -0.5, 1.0};
         }
         const double range = maximum - minimum;
         if (std::isfinite(range)) {
-            return (value - minimum) / range;
+            return {1.0, minimum, range};
         }
-        return (value * 0.5 - minimum * 0.5) / (maximum * 0.5 - minimum * 0.5);
+        return {0.5, minimum * 0.5, (maximum * 0.5) - (minimum * 0.5)};
+    }
+
+    /// Returns the finite @p value normalised; values between the bounds give 0..1.
+    [[nodiscard]] double normalised(double value) const noexcept {
+        return factors().normalised(logarithmic ? std::log10(value) : value);
     }
 
     /// The linear scale of the values points are placed by: this scale, or on a logarithmic

@@ -1,7 +1,8 @@
 #include "data/worker_pool.h"
 
+#include <algorithm>
 #include <chrono>
-#include <system_error>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -42,19 +43,23 @@ bool watch(const Done& done) {
 
 }  // namespace
 
-WorkerPool::WorkerPool(unsigned threads) {
+WorkerPool::WorkerPool(unsigned threads, const ThreadStarter& start) {
     if (threads < 2) {
         return;
     }
     m_workers.reserve(threads - 1);
     for (unsigned index = 1; index < threads; ++index) {
         try {
-            m_workers.emplace_back([this, index] { work(index); });
-        } catch (const std::system_error&) {
-            // Fewer threads read the same result, only more slowly.
+            m_workers.push_back(start([this, index] { work(index); }));
+        } catch (...) {
+            // Fewer threads run the same jobs, only more slowly.
             break;
         }
     }
+}
+
+std::thread WorkerPool::startThread(std::function<void()> body) {
+    return std::thread(std::move(body));
 }
 
 WorkerPool::~WorkerPool() {
@@ -73,22 +78,34 @@ void WorkerPool::run(unsigned jobs, const std::function<void(unsigned)>& job) {
     if (jobs == 0) {
         return;
     }
+    // Jobs 1 .. shared - 1 go to the pool's threads, the rest stay here.
+    const unsigned shared = std::min(jobs, threads());
     {
         const std::lock_guard lock(m_mutex);
         m_job = &job;
-        m_jobs = jobs;
-        m_running.store(jobs - 1, std::memory_order_relaxed);
+        m_jobs = shared;
+        m_running.store(shared - 1, std::memory_order_relaxed);
         m_failure = nullptr;
         m_round.fetch_add(1, std::memory_order_release);
     }
-    if (jobs > 1) {
+    if (shared > 1) {
         m_started.notify_all();
     }
     std::exception_ptr failure;
-    try {
-        job(0);
-    } catch (...) {
-        failure = std::current_exception();
+    unsigned failedJob = 0;
+    const auto runHere = [&](unsigned index) {
+        try {
+            job(index);
+        } catch (...) {
+            if (!failure) {
+                failure = std::current_exception();
+                failedJob = index;
+            }
+        }
+    };
+    runHere(0);
+    for (unsigned index = shared; index < jobs; ++index) {
+        runHere(index);
     }
     const auto finished = [this] { return m_running.load(std::memory_order_acquire) == 0; };
     if (!watch(finished)) {
@@ -97,9 +114,10 @@ void WorkerPool::run(unsigned jobs, const std::function<void(unsigned)>& job) {
     }
     std::unique_lock lock(m_mutex);
     m_job = nullptr;
-    if (!failure) {
+    if (m_failure && (!failure || m_failedJob < failedJob)) {
         failure = m_failure;
     }
+    m_failure = nullptr;
     lock.unlock();
     if (failure) {
         std::rethrow_exception(failure);
@@ -133,8 +151,9 @@ void WorkerPool::work(unsigned index) {
             failure = std::current_exception();
         }
         lock.lock();
-        if (failure && !m_failure) {
+        if (failure && (!m_failure || index < m_failedJob)) {
             m_failure = failure;
+            m_failedJob = index;
         }
         if (m_running.fetch_sub(1, std::memory_order_acq_rel) == 1) {
             lock.unlock();

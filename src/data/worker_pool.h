@@ -1,6 +1,6 @@
 #pragma once
 
-// Private to the data set: a few threads that share out the stretches of a load.
+// Private to the data set: a few threads that share out the numbered jobs of split work.
 
 #include <atomic>
 #include <condition_variable>
@@ -13,12 +13,27 @@
 
 namespace quelmora {
 
+/// Starts a thread that runs @p body; throws std::system_error when the system gives no thread.
+using ThreadStarter = std::function<std::thread(std::function<void()> body)>;
+
 /// Runs numbered jobs on threads of its own and on the thread that asks, for as long as it lives.
 /// Between rounds its threads watch for the next one for a moment before they sleep.
+///
+/// What waits for what: run() returns only when every job of its round has ended, whether it
+/// returned or threw; the destructor waits for the pool's threads to end, which they do between
+/// rounds. One thread at a time may call run(), never from inside a job of the same pool.
+///
+/// A job may throw anything. The pool catches it, lets the round's other jobs run to their end
+/// (none is cancelled), and run() then rethrows on the calling thread the exception of the
+/// lowest-numbered job that threw.
+///
+/// Job 0 always runs on the calling thread. A pool that got fewer threads than it asked for (the
+/// system refused more, under a process or thread limit) runs the jobs it has no thread for on
+/// the calling thread too, after job 0, in order: the same jobs run, only more slowly.
 class WorkerPool {
 public:
-    /// Starts @p threads - 1 threads (fewer if the system gives no more).
-    explicit WorkerPool(unsigned threads);
+    /// Starts @p threads - 1 threads through @p start (fewer if it throws std::system_error).
+    explicit WorkerPool(unsigned threads, const ThreadStarter& start = startThread);
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
@@ -26,9 +41,12 @@ public:
     /// Returns how many threads run jobs, the asking one included.
     [[nodiscard]] unsigned threads() const { return static_cast<unsigned>(m_workers.size()) + 1; }
 
-    /// Runs @p job(i) for every i below @p jobs (at most threads()), job 0 on the calling thread,
-    /// and returns when all are done; rethrows the first exception a job threw.
+    /// Runs @p job(i) for every i below @p jobs, job 0 and those beyond threads() on the calling
+    /// thread, and returns when all are done; rethrows as the class comment says.
     void run(unsigned jobs, const std::function<void(unsigned)>& job);
+
+    /// Starts a plain std::thread.
+    static std::thread startThread(std::function<void()> body);
 
 private:
     void work(unsigned index);
@@ -44,7 +62,9 @@ private:
     /// Counts the rounds (and the closing); written under m_mutex, watched without it.
     std::atomic<std::uint64_t> m_round = 0;
     bool m_closing = false;
+    /// The exception of the lowest-numbered pool thread's job that threw in this round.
     std::exception_ptr m_failure;
+    unsigned m_failedJob = 0;
     std::vector<std::thread> m_workers;
 };
 

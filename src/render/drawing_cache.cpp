@@ -5,8 +5,17 @@
 #include <cmath>
 #include <cstddef>
 
-#include "render/parallel_parts.h"
+#include "data/parallel_parts.h"
+#include "render/drawing_threads.h"
 #include "view/projection.h"
+
+// A function marked so is compiled for AVX2 processors too, the version chosen as the program
+// loads; a build with QUELMORA_NO_CLONES has the default version only.
+#if defined(QUELMORA_NO_CLONES)
+#define QUELMORA_AVX2_CLONE
+#else
+#define QUELMORA_AVX2_CLONE __attribute__((target_clones("avx2", "default")))
+#endif
 
 namespace quelmora {
 
@@ -38,50 +47,16 @@ void take(std::vector<std::uint64_t>& bits, std::int32_t cell) {
     bits[at / 64U] |= std::uint64_t{1} << (at % 64U);
 }
 
-/// One coordinate's normalisation as ((value * factor) - offset) / divisor: the operations of
-/// AxisScale::normalised with its constants worked out once (value * 1 is value), so the results
-/// are the same to the last bit. Equal bounds put every value at the middle: then the values
-/// read are a block of 0.5 instead of the file's, which the identity map keeps.
-struct AxisMap {
-    double factor = 1.0;
-    double offset = 0.0;
-    double divisor = 1.0;
-    bool middle = false;
-};
-
-[[nodiscard]] AxisMap axisMap(const AxisScale& scale) {
-    if (scale.minimum == scale.maximum) {
-        return {1.0, 0.0, 1.0, true};
-    }
-    const double range = scale.maximum - scale.minimum;
-    if (std::isfinite(range)) {
-        return {1.0, scale.minimum, range, false};
-    }
-    return {0.5, scale.minimum * 0.5, (scale.maximum * 0.5) - (scale.minimum * 0.5), false};
-}
-
 /// Points placed in one go, small enough for the per-block results to stay in the first-level
 /// cache.
 constexpr std::int32_t kBlock = 256;
 
-/// The values read for a coordinate whose bounds are equal.
-constexpr std::array<double, kBlock> kMiddles = [] {
-    std::array<double, kBlock> middles{};
-    middles.fill(0.5);
-    return middles;
-}();
-
 /// Everything the placing of a point needs besides its file values.
 struct Placing {
-    std::array<AxisMap, 3> axes;
+    std::array<AxisFactors, 3> axes;
     std::array<const double*, 3> values;  ///< the placed values of each axis, slots 0..Count
     ViewState view;
     BoxExtent extent;
-
-    /// The values to read for points first.. of @p axis.
-    [[nodiscard]] const double* from(std::size_t axis, std::size_t first) const {
-        return axes.at(axis).middle ? kMiddles.data() : values.at(axis) + first;
-    }
 };
 
 /// Where a block of points lands, besides the screen positions.
@@ -90,32 +65,28 @@ struct BlockResult {
     std::array<std::int32_t, kBlock> colourIndex{};
 };
 
-// Normalisation, point projection, colour index and centre cell of @p n points, in the
-// operations and order of AxisScale::normalised, projectPoint and colourIndex (floor(67 z), with
-// anything outside 0..67, NaN too, giving 67); written without branches so that it vectorises
-// where the processor allows, which the tests compare to the plain functions to the last bit.
-__attribute__((target_clones("avx2", "default"))) void placeBlock(
-    const Placing& placing, const double* __restrict xs, const double* __restrict ys,
-    const double* __restrict zs, std::int32_t n, double* __restrict screenX,
-    double* __restrict screenY, std::int32_t* __restrict cells,
-    std::int32_t* __restrict colourIndexes) {
-    const AxisMap ax = placing.axes[0];
-    const AxisMap ay = placing.axes[1];
-    const AxisMap az = placing.axes[2];
+// Normalisation (in the factor form of AxisScale), point projection, colour index and centre cell
+// of @p n points; all of them free of branches, so that the loop vectorises where the processor
+// allows.
+QUELMORA_AVX2_CLONE void placeBlock(const Placing& placing, const double* __restrict xs,
+                                    const double* __restrict ys, const double* __restrict zs,
+                                    std::int32_t n, double* __restrict screenX,
+                                    double* __restrict screenY, std::int32_t* __restrict cells,
+                                    std::int32_t* __restrict colourIndexes) {
+    const AxisFactors ax = placing.axes[0];
+    const AxisFactors ay = placing.axes[1];
+    const AxisFactors az = placing.axes[2];
     const ViewState view = placing.view;
     const BoxExtent extent = placing.extent;
-    constexpr double kTop = ColourScale::kUsed - 1;
     for (std::int32_t j = 0; j < n; ++j) {
-        const double x = ((xs[j] * ax.factor) - ax.offset) / ax.divisor;
-        const double y = ((ys[j] * ay.factor) - ay.offset) / ay.divisor;
-        const double z = ((zs[j] * az.factor) - az.offset) / az.divisor;
+        const double x = ax.normalised(xs[j]);
+        const double y = ay.normalised(ys[j]);
+        const double z = az.normalised(zs[j]);
         // The box scales where a point goes, not its colour; a scale of 1 changes no bit.
         const PlotPosition at = projectPoint(view, x * extent.x, y * extent.y, z * extent.z);
         screenX[j] = at.x;
         screenY[j] = at.y;
-        const double k = std::floor(kTop * z);
-        const bool inPalette = k >= 0.0 && k <= kTop;
-        colourIndexes[j] = static_cast<std::int32_t>(inPalette ? k : kTop);
+        colourIndexes[j] = colourIndex(z);
         const bool inside = at.x >= -kMargin && at.x < kPlotWidth + kMargin && at.y >= -kMargin &&
                             at.y < kPlotHeight + kMargin;
         const double column = inside ? at.x + kMargin : 0.0;
@@ -129,15 +100,15 @@ __attribute__((target_clones("avx2", "default"))) void placeBlock(
 /// Places points first..first + n - 1 of @p placing.
 void placeBlockAt(const Placing& placing, PointTable& table, std::size_t first, std::int32_t n,
                   BlockResult& block) {
-    placeBlock(placing, placing.from(0, first), placing.from(1, first), placing.from(2, first), n,
-               table.ScreenX.data() + first, table.ScreenY.data() + first, block.cell.data(),
-               block.colourIndex.data());
+    placeBlock(placing, placing.values[0] + first, placing.values[1] + first,
+               placing.values[2] + first, n, table.ScreenX.data() + first,
+               table.ScreenY.data() + first, block.cell.data(), block.colourIndex.data());
 }
 
 [[nodiscard]] Placing placingOf(const PointTable& table, const ViewState& view,
                                 const BoxExtent& extent) {
-    return {{axisMap(table.scale(Axis::X).placed()), axisMap(table.scale(Axis::Y).placed()),
-             axisMap(table.scale(Axis::Z).placed())},
+    return {{table.scale(Axis::X).placed().factors(), table.scale(Axis::Y).placed().factors(),
+             table.scale(Axis::Z).placed().factors()},
             {table.placedValues(Axis::X).data(), table.placedValues(Axis::Y).data(),
              table.placedValues(Axis::Z).data()},
             view,

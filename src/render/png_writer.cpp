@@ -1,8 +1,10 @@
 #include "render/png_writer.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <optional>
 #include <vector>
@@ -69,6 +71,37 @@ struct PaletteImage {
                 lastIndex = buckets[slot].index;
             }
             *index = lastIndex;
+        }
+    }
+    return result;
+}
+
+/// Returns @p image in @p format, converted on the calling thread. Qt shares a conversion of more
+/// than 2 x 65536 pixels out over its global thread pool and waits for it; under a process limit
+/// the system may refuse the pool its thread, whose tasks then never run. A strip of at most
+/// 65536 pixels (or of one row) Qt converts on the calling thread; pixels convert one by one, so
+/// the result is the same.
+[[nodiscard]] QImage convertedHere(const QImage& image, QImage::Format format) {
+    if (image.format() == format) {
+        return image;
+    }
+    constexpr int kStripPixels = 1 << 16;
+    QImage result(image.size(), format);
+    if (result.isNull()) {
+        return result;
+    }
+    const int width = image.width();
+    const int rows = std::max(1, kStripPixels / width);
+    const auto lineBytes = static_cast<std::size_t>(result.bytesPerLine());
+    for (int top = 0; top < image.height(); top += rows) {
+        const int count = std::min(rows, image.height() - top);
+        const QImage strip = image.copy(0, top, width, count).convertToFormat(format);
+        if (strip.isNull()) {
+            return {};
+        }
+        for (int line = 0; line < count; ++line) {
+            std::memcpy(result.scanLine(top + line), strip.constScanLine(line),
+                        std::min(lineBytes, static_cast<std::size_t>(strip.bytesPerLine())));
         }
     }
     return result;
@@ -169,7 +202,10 @@ PngEncoding encodePng(const QImage& image) {
     layout.height = static_cast<png_uint_32>(image.height());
 
     if (!image.hasAlphaChannel()) {
-        const QImage opaque = image.convertToFormat(QImage::Format_RGB32);
+        const QImage opaque = convertedHere(image, QImage::Format_RGB32);
+        if (opaque.isNull()) {
+            return PngEncodeError{"out of memory"};
+        }
         if (const std::optional<PaletteImage> indexed = paletteImage(opaque)) {
             layout.colourType = PNG_COLOR_TYPE_PALETTE;
             layout.palette = &indexed->palette;
@@ -181,7 +217,10 @@ PngEncoding encodePng(const QImage& image) {
     // Byte-ordered formats hold the channels in the order PNG writes them on every machine.
     const bool alpha = image.hasAlphaChannel();
     const QImage rows =
-        image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+        convertedHere(image, alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    if (rows.isNull()) {
+        return PngEncodeError{"out of memory"};
+    }
     layout.colourType = alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB;
     layout.firstRow = rows.constBits();
     layout.rowBytes = static_cast<std::size_t>(rows.bytesPerLine());

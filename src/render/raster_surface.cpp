@@ -9,8 +9,9 @@
 #include <QPen>
 #include <QString>
 
+#include "data/parallel_parts.h"
 #include "render/drawing_scale.h"
-#include "render/parallel_parts.h"
+#include "render/drawing_threads.h"
 
 namespace quelmora {
 

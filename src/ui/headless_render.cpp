@@ -1,6 +1,7 @@
 #include "ui/headless_render.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <new>
 #include <string>
 #include <utility>
@@ -10,7 +11,10 @@
 #include <QPainter>
 
 #include "data/axis_scales.h"
+#include "data/data_reader.h"
 #include "data/exclusion.h"
+#include "data/parallel_parts.h"
+#include "data/point_table.h"
 #include "render/legend.h"
 #include "render/plot_renderer.h"
 #include "render/raster_surface.h"
@@ -40,8 +44,8 @@ void printReason(const QByteArray& utf8Line) {
 }
 
 /// Draws a text in each font the render will use into a scratch image, so that the font
-/// database and the font files are loaded (the first text drawing's fixed cost) while the
-/// worker thread still reads the data file.
+/// database and the font files are loaded (the first text drawing's fixed cost) while another
+/// thread still reads the data file.
 void loadFonts(const StartOptions& options) {
     RasterSurface scratch(8, 8);
     scratch.text(0.0F, 0.0F, "x(0-1)");
@@ -55,42 +59,37 @@ void loadFonts(const StartOptions& options) {
 
 }  // namespace
 
-std::future<RenderTable> startRenderLoad(const StartOptions& options) {
+int runHeadlessRender(const StartOptions& options) {
     const Exclusion exclusion =
         exclusionFrom(options.excludeEnabled, options.excludeText.toStdString());
-    return std::async(std::launch::async, [path = localFilePath(options.file), exclusion,
-                                           scaling = options.scaling,
-                                           name = shownFileName(options.file).toStdString()] {
-        RenderTable loaded;
-        loaded.error = loadPointFile(loaded.table, path, exclusion);
-        if (!loaded.error) {
-            try {
-                loaded.table = applyScaling(std::move(loaded.table), scaling);
-            } catch (const std::bad_alloc&) {
-                loaded.error =
-                    ReadError{"ファイル「" + name + "」の行を範囲で選ぶにはメモリーが足りません。"};
-            }
-        }
-        return loaded;
-    });
-}
-
-int runHeadlessRender(const StartOptions& options) {
-    return runHeadlessRender(options, startRenderLoad(options));
-}
-
-int runHeadlessRender(const StartOptions& options, std::future<RenderTable> loading) {
-    // What needs no data is made while the worker reads the file.
-    loadFonts(options);
+    const std::filesystem::path path = localFilePath(options.file);
+    const std::string name = shownFileName(options.file).toStdString();
     ColourScale scale;
-    fillPalette(scale);
     RasterSurface surface(RasterSurface::kPlotWidth, RasterSurface::kPlotHeight, options.scale);
-    RenderTable loaded = loading.get();
-    if (loaded.error) {
-        printReason(QByteArray::fromStdString(loaded.error->message));
+    PointTable table;
+    std::optional<ReadError> error;
+    // The file is read on another thread while what needs no data is made here; on this thread
+    // after it when the system gives no other.
+    runParts(2, [&](int part) {
+        if (part == 1) {
+            error = loadPointFile(table, path, exclusion);
+            if (!error) {
+                try {
+                    table = applyScaling(std::move(table), options.scaling);
+                } catch (const std::bad_alloc&) {
+                    error = ReadError{"ファイル「" + name +
+                                      "」の行を範囲で選ぶにはメモリーが足りません。"};
+                }
+            }
+            return;
+        }
+        loadFonts(options);
+        fillPalette(scale);
+    });
+    if (error) {
+        printReason(QByteArray::fromStdString(error->message));
         return 1;
     }
-    PointTable& table = loaded.table;
     applyLabelMode(table, options.labels);
 
     // The window's first drawing: a fresh view of the loaded file, frame then points, with no

@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <utility>
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -74,12 +73,10 @@ int main(int argc, char** argv) {
     }
 
     if (!parsed.options.renderTo.isEmpty()) {
-        // The data file is read while the application object and the fonts load.
-        auto loading = quelmora::startRenderLoad(parsed.options);
         drawWithoutDisplay();
         qtHandler = qInstallMessageHandler(dropQtNotices);
         const QGuiApplication application(argc, argv);
-        return quelmora::runHeadlessRender(parsed.options, std::move(loading));
+        return quelmora::runHeadlessRender(parsed.options);
     }
 
     QApplication application(argc, argv);

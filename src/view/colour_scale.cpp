@@ -1,6 +1,5 @@
 #include "view/colour_scale.h"
 
-#include <cmath>
 #include <cstdlib>
 
 namespace quelmora {
@@ -26,16 +25,6 @@ void fillPalette(ColourScale& scale) {
         at((2 * kRunLength) + i) = makeColour(rising, 255, 0);
         at((3 * kRunLength) + i) = makeColour(255, falling, 0);
     }
-}
-
-int colourIndex(double z) noexcept {
-    constexpr double kTop = ColourScale::kUsed - 1;
-    const double k = std::floor(kTop * z);
-    // Also catches NaN, which compares false to both limits.
-    if (!(k >= 0.0) || k > kTop) {
-        return ColourScale::kUsed - 1;
-    }
-    return static_cast<int>(k);
 }
 
 }  // namespace quelmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 namespace quelmora {
@@ -36,8 +37,15 @@ struct ColourScale {
 void fillPalette(ColourScale& scale);
 
 /// Returns the palette index of normalised z: floor(67 * z), with anything below 0 or above 67
-/// (a negative z, or z of 68/67 or more) giving 67.
-[[nodiscard]] int colourIndex(double z) noexcept;
+/// (a negative z, z of 68/67 or more, or not a number) giving 67. Written without branches, so
+/// that a loop over many points vectorises.
+[[nodiscard]] inline int colourIndex(double z) noexcept {
+    constexpr double kTop = ColourScale::kUsed - 1;
+    const double k = std::floor(kTop * z);
+    // Both comparisons are false for NaN.
+    const bool inPalette = k >= 0.0 && k <= kTop;
+    return static_cast<int>(inPalette ? k : kTop);
+}
 
 /// Returns palette entry @p index (0..200).
 [[nodiscard]] inline Colour colourAt(const ColourScale& scale, int index) {

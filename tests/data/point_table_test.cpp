@@ -73,6 +73,7 @@ TEST(PointTableTest, NormalisesBetweenTheBounds) {
         {"maximum", {-48.69, -5.96}, -5.96, 1.0},
         {"between", {100000.0, 854686.0}, 477343.0, 0.5},
         {"equal bounds", {5.0, 5.0}, 5.0, 0.5},
+        {"equal negative bounds", {-3.0, -3.0}, -3.0, 0.5},
         {"difference beyond the double range", {-kMost, kMost}, 0.0, 0.5},
         {"top of the widest range", {-kMost, kMost}, kMost, 1.0},
     };

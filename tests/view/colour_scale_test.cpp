@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace quelmora {
 namespace {
 
@@ -40,7 +42,7 @@ TEST(ColourScaleTest, ColourIndex) {
     };
     const Case cases[] = {
         {0.0, 0},          {1.5 / 67.0, 1}, {0.5, 33},    {0.999, 66}, {1.0, 67},
-        {68.0 / 67.0, 67}, {2.0, 67},       {-0.001, 67}, {-1.0, 67},
+        {68.0 / 67.0, 67}, {2.0, 67},       {-0.001, 67}, {-1.0, 67},  {std::nan(""), 67},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(colourIndex(c.z), c.index) << "z " << c.z;
