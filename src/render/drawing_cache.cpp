@@ -21,16 +21,10 @@ namespace quelmora {
 
 namespace {
 
-// The centre map: a cell per whole plot pixel of the 640 x 400 plot and of a margin around it
-// wide enough that a dot centred beyond it shows no pixel of the plot (a dot and its ring reach
-// 6 pixels from their centre).
-constexpr int kPlotWidth = 640;
-constexpr int kPlotHeight = 400;
+// The centre map: a cell per whole plot pixel of the view's plot and of a margin around it
+// wide enough that a dot centred beyond it shows no pixel of the plot (the widest dot and its
+// ring reach 8 pixels from their centre, plot_style.h).
 constexpr int kMargin = 8;
-constexpr int kMapWidth = kPlotWidth + (2 * kMargin);
-constexpr int kMapHeight = kPlotHeight + (2 * kMargin);
-constexpr int kMapCells = kMapWidth * kMapHeight;
-constexpr std::size_t kMapWords = (static_cast<std::size_t>(kMapCells) + 63U) / 64U;
 /// The cell of a point with no cell: not a number, or beyond the margin.
 constexpr std::int32_t kNoCell = -1;
 
@@ -47,6 +41,22 @@ void take(std::vector<std::uint64_t>& bits, std::int32_t cell) {
     bits[at / 64U] |= std::uint64_t{1} << (at % 64U);
 }
 
+/// The size of the centre map of a plot.
+struct CentreMap {
+    int plotWidth = 0;
+    int plotHeight = 0;
+    int width = 0;  ///< cells per row
+    int cells = 0;
+    std::size_t words = 0;  ///< 64-bit words of a bit per cell
+};
+
+[[nodiscard]] CentreMap centreMapOf(int plotWidth, int plotHeight) {
+    CentreMap map{plotWidth, plotHeight, plotWidth + (2 * kMargin), 0, 0};
+    map.cells = map.width * (plotHeight + (2 * kMargin));
+    map.words = (static_cast<std::size_t>(map.cells) + 63U) / 64U;
+    return map;
+}
+
 /// Points placed in one go, small enough for the per-block results to stay in the first-level
 /// cache.
 constexpr std::int32_t kBlock = 256;
@@ -57,6 +67,7 @@ struct Placing {
     std::array<const double*, 3> values;  ///< the placed values of each axis, slots 0..Count
     ViewState view;
     BoxExtent extent;
+    CentreMap map;
 };
 
 /// Where a block of points lands, besides the screen positions.
@@ -78,6 +89,9 @@ QUELMORA_AVX2_CLONE void placeBlock(const Placing& placing, const double* __rest
     const AxisFactors az = placing.axes[2];
     const ViewState view = placing.view;
     const BoxExtent extent = placing.extent;
+    const int plotWidth = placing.map.plotWidth;
+    const int plotHeight = placing.map.plotHeight;
+    const int mapWidth = placing.map.width;
     for (std::int32_t j = 0; j < n; ++j) {
         const double x = ax.normalised(xs[j]);
         const double y = ay.normalised(ys[j]);
@@ -87,12 +101,12 @@ QUELMORA_AVX2_CLONE void placeBlock(const Placing& placing, const double* __rest
         screenX[j] = at.x;
         screenY[j] = at.y;
         colourIndexes[j] = colourIndex(z);
-        const bool inside = at.x >= -kMargin && at.x < kPlotWidth + kMargin && at.y >= -kMargin &&
-                            at.y < kPlotHeight + kMargin;
+        const bool inside = at.x >= -kMargin && at.x < plotWidth + kMargin && at.y >= -kMargin &&
+                            at.y < plotHeight + kMargin;
         const double column = inside ? at.x + kMargin : 0.0;
         const double row = inside ? at.y + kMargin : 0.0;
         const std::int32_t cell =
-            static_cast<std::int32_t>(column) + (static_cast<std::int32_t>(row) * kMapWidth);
+            static_cast<std::int32_t>(column) + (static_cast<std::int32_t>(row) * mapWidth);
         cells[j] = inside ? cell : kNoCell;
     }
 }
@@ -112,7 +126,8 @@ void placeBlockAt(const Placing& placing, PointTable& table, std::size_t first, 
             {table.placedValues(Axis::X).data(), table.placedValues(Axis::Y).data(),
              table.placedValues(Axis::Z).data()},
             view,
-            extent};
+            extent,
+            centreMapOf(view.plotWidth, view.plotHeight)};
 }
 
 /// Splits points 1..count into @p parts runs, part p from first(p) to first(p + 1) - 1.
@@ -132,6 +147,10 @@ std::span<const RingedDot> DrawingCache::placePoints(PointTable& table, const Vi
                                                      const ColourScale& scale, std::int32_t count,
                                                      const BoxExtent& extent) {
     count = std::max(count, 0);
+    m_plotWidth = view.plotWidth;
+    m_plotHeight = view.plotHeight;
+    m_drawOrder.clear();
+    m_ranked = false;
     if (count >= m_skipFrom && count > 0) {
         placeShownDots(table, view, scale, count, extent);
     } else {
@@ -168,18 +187,20 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
                                   const ColourScale& scale, std::int32_t count,
                                   const BoxExtent& extent) {
     m_bookkeeping = Bookkeeping::Centres;
+    const Placing placing = placingOf(table, view, extent);
+    const CentreMap& map = placing.map;
+    m_mapWidth = map.width;
     const int parts = count >= kThreadedFrom ? m_threads : 1;
     // Room for everything the parts keep is made here, so that they only fill it.
     m_partCentres.resize(static_cast<std::size_t>(parts));
     m_partShown.resize(static_cast<std::size_t>(parts));
     for (int part = 0; part < parts; ++part) {
         const auto at = static_cast<std::size_t>(part);
-        m_partCentres[at].assign(kMapWords, 0U);
+        m_partCentres[at].assign(map.words, 0U);
         m_partShown[at].clear();
         m_partShown[at].reserve(static_cast<std::size_t>(std::min(
-            partStart(count, parts, part + 1) - partStart(count, parts, part), kMapCells)));
+            partStart(count, parts, part + 1) - partStart(count, parts, part), map.cells)));
     }
-    const Placing placing = placingOf(table, view, extent);
 
     // Each part places its run of points from the last block to the first and keeps, of every
     // centre, only the highest index it meets there.
@@ -207,8 +228,8 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
     });
 
     // The parts from the last to the first: a centre belongs to the highest index of all.
-    m_shownCentres.assign(kMapWords, 0U);
-    m_topmost.resize(static_cast<std::size_t>(kMapCells));
+    m_shownCentres.assign(map.words, 0U);
+    m_topmost.resize(static_cast<std::size_t>(map.cells));
     m_dots.clear();
     for (int part = parts; part-- > 0;) {
         for (const Shown& point : m_partShown[static_cast<std::size_t>(part)]) {
@@ -217,8 +238,8 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
             }
             take(m_shownCentres, point.centre);
             m_topmost[static_cast<std::size_t>(point.centre)] = point.index;
-            const int column = (point.centre % kMapWidth) - kMargin;
-            const int row = (point.centre / kMapWidth) - kMargin;
+            const int column = (point.centre % map.width) - kMargin;
+            const int row = (point.centre / map.width) - kMargin;
             m_dots.push_back({static_cast<float>(column), static_cast<float>(row),
                               colourAt(scale, point.colourIndex)});
         }
@@ -227,7 +248,8 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
 }
 
 std::int32_t DrawingCache::pointAt(float x, float y) const {
-    if (!(x >= 0.0F && x < kPlotWidth && y >= 0.0F && y < kPlotHeight)) {
+    if (!(x >= 0.0F && x < static_cast<float>(m_plotWidth) && y >= 0.0F &&
+          y < static_cast<float>(m_plotHeight))) {
         return 0;
     }
     const auto column = static_cast<int>(std::floor(x));
@@ -238,24 +260,156 @@ std::int32_t DrawingCache::pointAt(float x, float y) const {
             const double across = static_cast<double>(m_dots[i].x) - column;
             const double down = static_cast<double>(m_dots[i].y) - row;
             if ((across * across) + (down * down) <= kReach) {
-                return static_cast<std::int32_t>(i + 1);
+                return pointDrawnAt(static_cast<std::int32_t>(i + 1));
             }
         }
         return 0;
     }
     std::int32_t topmost = 0;
+    int topCell = 0;
     for (int down = -kHoverRadius; down <= kHoverRadius; ++down) {
         for (int across = -kHoverRadius; across <= kHoverRadius; ++across) {
             if ((across * across) + (down * down) > kReach) {
                 continue;
             }
-            const int cell = (column + across + kMargin) + ((row + down + kMargin) * kMapWidth);
-            if (taken(m_shownCentres, cell)) {
-                topmost = std::max(topmost, m_topmost[static_cast<std::size_t>(cell)]);
+            const int cell = (column + across + kMargin) + ((row + down + kMargin) * m_mapWidth);
+            if (taken(m_shownCentres, cell) &&
+                m_topmost[static_cast<std::size_t>(cell)] > topmost) {
+                topmost = m_topmost[static_cast<std::size_t>(cell)];
+                topCell = cell;
             }
         }
     }
-    return topmost;
+    if (topmost == 0 || !m_ranked) {
+        return topmost;
+    }
+    return m_topIndex[static_cast<std::size_t>(topCell)];
+}
+
+std::span<const RingedDot> DrawingCache::placePointsFarToNear(PointTable& table,
+                                                              const ViewState& view,
+                                                              const ColourScale& scale,
+                                                              std::int32_t count,
+                                                              const BoxExtent& extent) {
+    count = std::max(count, 0);
+    m_plotWidth = view.plotWidth;
+    m_plotHeight = view.plotHeight;
+    m_orderedDots.clear();
+    if (count < m_skipFrom) {
+        // Every point is placed in index order; the dots are then taken in the depth order.
+        placeEveryDot(table, view, scale, count, extent);
+        const std::span<const std::int32_t> order = m_depthOrder.orderOf(table, view);
+        m_drawOrder.assign(order.begin(), order.begin() + count);
+        m_ranked = false;
+        m_orderedDots.reserve(static_cast<std::size_t>(count));
+        for (const std::int32_t index : m_drawOrder) {
+            m_orderedDots.push_back(m_dots[static_cast<std::size_t>(index - 1)]);
+        }
+        m_dots.swap(m_orderedDots);
+        return m_dots;
+    }
+    // Each centre keeps the point of the highest rank there, met in index order so that the
+    // points and their ranks are read one after the other.
+    m_drawOrder.clear();
+    m_bookkeeping = Bookkeeping::Centres;
+    m_ranked = true;
+    const std::span<const std::int32_t> ranks = m_depthOrder.ranksOf(table, view);
+    const CentreMap map = centreMapOf(view.plotWidth, view.plotHeight);
+    m_mapWidth = map.width;
+    const auto cells = static_cast<std::size_t>(map.cells);
+    const int parts = count >= kThreadedFrom ? m_threads : 1;
+    m_partCentres.resize(static_cast<std::size_t>(parts));
+    m_partTops.resize(static_cast<std::size_t>(parts));
+    for (int part = 0; part < parts; ++part) {
+        const auto at = static_cast<std::size_t>(part);
+        m_partCentres[at].assign(map.words, 0U);
+        m_partTops[at].resize(cells);  // read only where the part's centre bit is set
+    }
+    const Placing placing = placingOf(table, view, extent);
+    runParts(parts, [&](int part) {
+        std::vector<std::uint64_t>& seen = m_partCentres[static_cast<std::size_t>(part)];
+        std::vector<CentreTop>& tops = m_partTops[static_cast<std::size_t>(part)];
+        BlockResult block;
+        const std::int32_t end = partStart(count, parts, part + 1);
+        for (std::int32_t first = partStart(count, parts, part); first < end; first += kBlock) {
+            const std::int32_t n = std::min(kBlock, end - first);
+            placeBlockAt(placing, table, static_cast<std::size_t>(first), n, block);
+            for (std::int32_t j = 0; j < n; ++j) {
+                const std::int32_t cell = block.cell[static_cast<std::size_t>(j)];
+                if (cell == kNoCell) {
+                    continue;
+                }
+                CentreTop& top = tops[static_cast<std::size_t>(cell)];
+                const std::int32_t index = first + j;
+                const std::int32_t drawn = ranks[static_cast<std::size_t>(index - 1)] + 1;
+                if (taken(seen, cell)) {
+                    if (drawn < top.drawn) {
+                        continue;
+                    }
+                } else {
+                    take(seen, cell);
+                }
+                top = {drawn, index, block.colourIndex[static_cast<std::size_t>(j)]};
+            }
+        }
+    });
+
+    // Each centre shows the highest rank any part met there; the shown centres are then sorted
+    // by rank, in two passes of a counting sort by 16 bits of it.
+    m_shownCentres.assign(map.words, 0U);
+    m_topmost.resize(cells);
+    m_topIndex.resize(cells);
+    m_topColour.resize(cells);
+    m_rankedCentres.clear();
+    for (std::size_t word = 0; word < map.words; ++word) {
+        std::uint64_t any = 0;
+        for (int part = 0; part < parts; ++part) {
+            any |= m_partCentres[static_cast<std::size_t>(part)][word];
+        }
+        m_shownCentres[word] = any;
+        for (std::uint64_t bits = any; bits != 0; bits &= bits - 1) {
+            const std::size_t bit = static_cast<std::size_t>(std::countr_zero(bits));
+            const std::size_t at = (word * 64U) + bit;
+            CentreTop best;
+            for (int part = 0; part < parts; ++part) {
+                const auto from = static_cast<std::size_t>(part);
+                if (((m_partCentres[from][word] >> bit) & 1U) != 0 &&
+                    m_partTops[from][at].drawn > best.drawn) {
+                    best = m_partTops[from][at];
+                }
+            }
+            m_topmost[at] = best.drawn;
+            m_topIndex[at] = best.index;
+            m_topColour[at] = static_cast<Colour>(best.colourIndex);
+            m_rankedCentres.push_back(
+                {static_cast<std::uint32_t>(best.drawn), static_cast<std::int32_t>(at)});
+        }
+    }
+    m_rankedSorted.resize(m_rankedCentres.size());
+    for (const unsigned shift : {0U, 16U}) {
+        std::array<std::size_t, 65537> starts{};
+        for (const RankedCentre& centre : m_rankedCentres) {
+            ++starts[((centre.rank >> shift) & 0xFFFFU) + 1];
+        }
+        for (std::size_t level = 1; level < starts.size(); ++level) {
+            starts[level] += starts[level - 1];
+        }
+        for (const RankedCentre& centre : m_rankedCentres) {
+            m_rankedSorted[starts[(centre.rank >> shift) & 0xFFFFU]++] = centre;
+        }
+        m_rankedCentres.swap(m_rankedSorted);
+    }
+    m_orderedDots.clear();
+    for (const RankedCentre& centre : m_rankedCentres) {
+        const int column = (centre.centre % map.width) - kMargin;
+        const int row = (centre.centre / map.width) - kMargin;
+        m_orderedDots.push_back(
+            {static_cast<float>(column), static_cast<float>(row),
+             colourAt(scale,
+                      static_cast<int>(m_topColour[static_cast<std::size_t>(centre.centre)]))});
+    }
+    m_dots.swap(m_orderedDots);
+    return m_dots;
 }
 
 }  // namespace quelmora

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/point_table.h"
+#include "render/depth_order.h"
 #include "render/drawing_surface.h"
 #include "view/colour_scale.h"
 #include "view/projection.h"
@@ -48,10 +49,21 @@ public:
                                            const ColourScale& scale, std::int32_t count,
                                            const BoxExtent& extent = {});
 
+    /// Places points 1..@p count as placePoints does (ScreenX and ScreenY must have room for
+    /// count + 1), and returns their dots far to near in the
+    /// view (DepthOrder) instead of in index order, less those that a later dot of that order at
+    /// the same centre covers, from skipFrom points on. The order is worked out again only when
+    /// the table or the view's angles have changed. Valid until the next call.
+    std::span<const RingedDot> placePointsFarToNear(PointTable& table, const ViewState& view,
+                                                    const ColourScale& scale, std::int32_t count,
+                                                    const BoxExtent& extent = {});
+    /// The depth order the last far-to-near placing used.
+    [[nodiscard]] const DepthOrder& depthOrder() const { return m_depthOrder; }
+
     /// Returns the index (1..Count) of the point the last drawing shows topmost under the plot
     /// pixel holding plot position (x, y): of the points whose centre lies within kHoverRadius of
     /// that pixel (squared whole-pixel distance at most kHoverRadius squared), the one drawn last.
-    /// Returns 0 when there is none, or when (x, y) lies outside the 640 x 400 plot.
+    /// Returns 0 when there is none, or when (x, y) lies outside the last drawing's plot.
     [[nodiscard]] std::int32_t pointAt(float x, float y) const;
 
 private:
@@ -68,15 +80,47 @@ private:
         Centres,   ///< m_shownCentres and m_topmost hold the topmost point of each centre
     };
 
+    /// The point drawn at position @p drawn (1 for the first) of the last drawing.
+    [[nodiscard]] std::int32_t pointDrawnAt(std::int32_t drawn) const {
+        return m_drawOrder.empty() ? drawn : m_drawOrder[static_cast<std::size_t>(drawn - 1)];
+    }
+
     void placeEveryDot(PointTable& table, const ViewState& view, const ColourScale& scale,
                        std::int32_t count, const BoxExtent& extent);
     void placeShownDots(PointTable& table, const ViewState& view, const ColourScale& scale,
                         std::int32_t count, const BoxExtent& extent);
 
     std::int32_t m_skipFrom = kSkipFrom;
+    /// The last drawing's plot, and the cells per row of its centre map.
+    int m_plotWidth = ViewState::kBaseWidth;
+    int m_plotHeight = ViewState::kBaseHeight;
+    int m_mapWidth = 0;
     int m_threads = 1;
     Bookkeeping m_bookkeeping = Bookkeeping::EveryDot;
     std::vector<RingedDot> m_dots;
+    /// The order the last drawing drew every point in, by index; empty for index order.
+    std::vector<std::int32_t> m_drawOrder;
+    DepthOrder m_depthOrder;
+    /// Whether the centre map holds the last drawing's depth ranks (plus 1) in m_topmost, with
+    /// each centre's point in m_topIndex and its colour index in m_topColour.
+    bool m_ranked = false;
+    std::vector<std::int32_t> m_topIndex;
+    std::vector<Colour> m_topColour;
+    /// A shown dot of a far-to-near drawing: its depth rank and its centre.
+    struct RankedCentre {
+        std::uint32_t rank;
+        std::int32_t centre;
+    };
+    std::vector<RankedCentre> m_rankedCentres;
+    /// The point of the highest depth rank a part of the placing met at a centre.
+    struct CentreTop {
+        std::int32_t drawn = 0;  ///< rank plus 1; 0 for none
+        std::int32_t index = 0;
+        std::int32_t colourIndex = 0;
+    };
+    std::vector<std::vector<CentreTop>> m_partTops;
+    std::vector<RankedCentre> m_rankedSorted;
+    std::vector<RingedDot> m_orderedDots;
     /// One bit per cell of the centre map: whether the last drawing has a point centred there.
     std::vector<std::uint64_t> m_shownCentres;
     /// Per cell of the centre map, the highest point index centred there; read only where

@@ -11,7 +11,9 @@ void DrawingSurface::ringedDots(std::span<const RingedDot> dots, int dotWidth, f
         setPenWidth(dotWidth);
         filledDot(dot.x, dot.y);
         setPenWidth(1);
-        circle(dot.x, dot.y, ringRadius, ringColour);
+        if (ringRadius >= 0.0F) {
+            circle(dot.x, dot.y, ringRadius, ringColour);
+        }
     }
     setPenWidth(1);
     setColour(kBlack);

@@ -46,7 +46,8 @@ public:
     virtual void circle(float x, float y, float radius, Colour colour) = 0;
 
     /// Draws each of @p dots in order as a filled dot @p dotWidth pixels wide in its colour and
-    /// then a circle of @p ringRadius in @p ringColour around it; afterwards the pen width is 1
+    /// then a circle of @p ringRadius in @p ringColour around it (none when @p ringRadius is
+    /// below 0); afterwards the pen width is 1
     /// and the colour black. The pixels are those of setColour, setPenWidth, filledDot,
     /// setPenWidth(1) and circle per dot, which is what this default does; a surface may override
     /// it with a faster way to the same pixels.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "render/axis_ticks.h"
+#include "render/clear_look.h"
 #include "render/label_text.h"
 #include "render/shown_text.h"
 #include "render/status_line.h"
@@ -17,8 +18,6 @@ namespace quelmora {
 namespace {
 
 constexpr int kDotWidth = 9;
-constexpr double kPlotWidth = 640.0;
-constexpr double kPlotHeight = 400.0;
 constexpr float kRingRadius = 5.0F;
 
 struct Corner {
@@ -94,9 +93,10 @@ struct PlacedTick {
     }
 };
 
-/// Draws the text of @p tick beyond its mark on a backing kept inside the plot. A text whose
-/// backing would cover one of @p taken is left out; a drawn one is added to them.
-void drawTickText(DrawingSurface& surface, const PlacedTick& tick, std::vector<PlotRect>& taken) {
+/// Draws the text of @p tick beyond its mark on a backing kept inside @p view's plot. A text
+/// whose backing would cover one of @p taken is left out; a drawn one is added to them.
+void drawTickText(DrawingSurface& surface, const ViewState& view, const PlacedTick& tick,
+                  std::vector<PlotRect>& taken) {
     const PlotPosition end = tick.markEnd();
     const PlotPosition direction = tick.direction;
     const TextSize size = surface.textSize(tick.text);
@@ -106,9 +106,9 @@ void drawTickText(DrawingSurface& surface, const PlacedTick& tick, std::vector<P
     const double reach =
         kTickGap + (std::abs(direction.x) * width * 0.5) + (std::abs(direction.y) * height * 0.5);
     const PlotRect backing{std::clamp(end.x + (reach * direction.x) - (width * 0.5), 0.0,
-                                      std::max(0.0, kPlotWidth - width)),
+                                      std::max(0.0, view.plotWidth - width)),
                            std::clamp(end.y + (reach * direction.y) - (height * 0.5), 0.0,
-                                      std::max(0.0, kPlotHeight - height)),
+                                      std::max(0.0, view.plotHeight - height)),
                            width, height};
     if (std::any_of(taken.begin(), taken.end(),
                     [&](const PlotRect& other) { return backing.overlaps(other); })) {
@@ -179,9 +179,25 @@ void Jiku(DrawingSurface& surface, const PointTable& table, const ViewState& vie
     }
 }
 
+void drawFrameLines(DrawingSurface& surface, const ViewState& view) {
+    const PlotPosition origin = projectCorner(view, 0, 0, 0);
+    for (const auto& end : {projectCorner(view, 1, 0, 0), projectCorner(view, 0, 1, 0),
+                            projectCorner(view, 0, 0, 1)}) {
+        lineBetween(surface, origin, end);
+    }
+    if (view.ShowAux) {
+        surface.setLineStyle(LineStyle::Dotted);
+        for (const auto& [from, to] : kAuxEdges) {
+            lineBetween(surface, projectCorner(view, from.x, from.y, from.z),
+                        projectCorner(view, to.x, to.y, to.z));
+        }
+        surface.setLineStyle(LineStyle::Solid);
+    }
+}
+
 std::string Byoga(DrawingSurface& surface, PointTable& table, const ViewState& view,
                   const ColourScale& scale, const QLocale& locale, DrawingCache& cache,
-                  const BoxExtent& extent) {
+                  const BoxExtent& extent, const PlotStyle& style) {
     std::string status = statusLine(view);
 
     // One batch for all points: it gives the pixels of DrawTea on each in turn, and a surface
@@ -190,7 +206,7 @@ std::string Byoga(DrawingSurface& surface, PointTable& table, const ViewState& v
     const std::span<const RingedDot> dots =
         cache.placePoints(table, view, scale, table.placedPoints(), extent);
     if (!dots.empty()) {
-        surface.ringedDots(dots, kDotWidth, kRingRadius, kBlack);
+        surface.ringedDots(dots, style.dotSize, ringRadiusFor(style.dotSize), kBlack);
     }
 
     // A labelled row that this table does not hold has index 0 and is not drawn.
@@ -209,9 +225,12 @@ std::string Byoga(DrawingSurface& surface, PointTable& table, const ViewState& v
 std::string drawPlot(DrawingSurface& surface, PointTable& table, const ViewState& view,
                      const ColourScale& scale, const QLocale& locale, DrawingCache& cache,
                      const RenderSettings& settings) {
+    if (settings.style.look == Look::Clear) {
+        return drawClearPlot(surface, table, view, scale, locale, cache, settings.style);
+    }
     const BoxExtent extent = boxExtent(table, settings.aspect);
     Jiku(surface, table, view, extent);
-    std::string status = Byoga(surface, table, view, scale, locale, cache, extent);
+    std::string status = Byoga(surface, table, view, scale, locale, cache, extent, settings.style);
     if (settings.ticks) {
         drawTicks(surface, table, view, extent);
     }
@@ -247,7 +266,7 @@ void drawTicks(DrawingSurface& surface, const PointTable& table, const ViewState
             {end.x, end.y, static_cast<double>(size.width), static_cast<double>(size.height)});
     }
     for (const PlacedTick& tick : ticks) {
-        drawTickText(surface, tick, taken);
+        drawTickText(surface, view, tick, taken);
     }
 }
 

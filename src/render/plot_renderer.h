@@ -20,6 +20,10 @@ namespace quelmora {
 void Jiku(DrawingSurface& surface, const PointTable& table, const ViewState& view,
           const BoxExtent& extent = {});
 
+/// Draws the lines of the frame without the names and without clearing: the three axes solid,
+/// then the nine dotted lines of the box when ShowAux is on.
+void drawFrameLines(DrawingSurface& surface, const ViewState& view);
+
 /// Draws every point 1..Count as DrawTea would, then the user's labels in the order they were
 /// made at the stored screen positions (labels above Count are skipped). Returns the status line.
 /// The points go to the surface as one batch (DrawingSurface::ringedDots), whose pixels equal
@@ -27,17 +31,19 @@ void Jiku(DrawingSurface& surface, const PointTable& table, const ViewState& vie
 /// batch leaves out the dots that a later dot at the same centre covers (see DrawingCache).
 /// Every point's ScreenX and ScreenY are stored all the same. @p cache keeps the buffers and
 /// the centres of this drawing for the next drawing and for DrawingCache::pointAt. The points
-/// are placed in the box of @p extent.
+/// are placed in the box of @p extent; the dots are @p style's size, ringed from
+/// kRingedFromDotSize on.
 std::string Byoga(DrawingSurface& surface, PointTable& table, const ViewState& view,
                   const ColourScale& scale, const QLocale& locale, DrawingCache& cache,
-                  const BoxExtent& extent = {});
+                  const BoxExtent& extent = {}, const PlotStyle& style = {});
 /// Byoga with a fresh cache.
 std::string Byoga(DrawingSurface& surface, PointTable& table, const ViewState& view,
                   const ColourScale& scale, const QLocale& locale);
 
 /// Draws the whole plot, Jiku then Byoga, and returns the status line: the one drawing of the
-/// window and of a headless render alike. @p settings choose the box (boxExtent) and whether the
-/// ticks are drawn over the points (drawTicks); the defaults draw the plot as Jiku and Byoga do.
+/// window and of a headless render alike. @p settings choose the box (boxExtent), whether the
+/// ticks are drawn over the points (drawTicks), and the look and dot size (the clear look:
+/// drawClearPlot); the defaults draw the plot as Jiku and Byoga do.
 std::string drawPlot(DrawingSurface& surface, PointTable& table, const ViewState& view,
                      const ColourScale& scale, const QLocale& locale, DrawingCache& cache,
                      const RenderSettings& settings = {});

@@ -52,7 +52,11 @@ void paintDot(QPainter& painter, QPointF centre, Colour colour, int width) {
     painter.drawPoint(width > 1 ? centre + QPointF(0.5, 0.5) : centre);
 }
 
+// A radius below 0 draws no ring (ringedDots of small dots).
 void paintCircle(QPainter& painter, QPointF centre, float radius, Colour colour) {
+    if (radius < 0.0F) {
+        return;
+    }
     painter.setPen(QPen(toQColor(colour), 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(centre, radius, radius);
@@ -78,6 +82,17 @@ void RasterSurface::setScale(double scale) {
     m_image.fill(kBackground);
     m_stamps = StampSet{};
     m_bands.clear();
+}
+
+void RasterSurface::setPlotSize(int width, int height) {
+    if (width == m_plotWidth && height == m_plotHeight) {
+        return;
+    }
+    m_plotWidth = width;
+    m_plotHeight = height;
+    const double scale = m_scale;
+    m_scale = 0.0;  // so that setScale makes the image
+    setScale(scale);
 }
 
 void RasterSurface::setThreads(int threads) {
@@ -349,7 +364,7 @@ void RasterSurface::ringedDots(std::span<const RingedDot> dots, int dotWidth, fl
     const int period = stampPeriod(m_scale);
     const bool stampable = period > 0 && dotWidth >= 0 &&
                            dotWidth <= 2 * static_cast<int>(kMaxStampedRadius) &&
-                           ringRadius >= 0.0F && ringRadius <= kMaxStampedRadius;
+                           ringRadius <= kMaxStampedRadius;
 
     const Target target{reinterpret_cast<QRgb*>(m_image.bits()),
                         m_image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)),

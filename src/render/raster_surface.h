@@ -35,6 +35,12 @@ public:
     /// Makes the image white at @p scale (at least 1), the same plot size; nothing when the scale
     /// is already @p scale.
     void setScale(double scale);
+    /// The plot's size in plot pixels.
+    [[nodiscard]] int plotWidth() const { return m_plotWidth; }
+    [[nodiscard]] int plotHeight() const { return m_plotHeight; }
+    /// Makes the image white at @p width x @p height plot pixels, the same scale; nothing when
+    /// it is that size already.
+    void setPlotSize(int width, int height);
 
     /// Batches of fewer dots than this are drawn on one thread: below it, waking another thread
     /// costs more than it saves.

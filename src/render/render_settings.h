@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/point_table.h"
+#include "render/plot_style.h"
 #include "view/projection.h"
 
 namespace quelmora {
@@ -16,6 +17,8 @@ struct RenderSettings {
     Aspect aspect = Aspect::PerAxis;
     /// Tick marks and values in the file's units along the three axes.
     bool ticks = false;
+    /// The look and the dot size.
+    PlotStyle style;
     friend bool operator==(const RenderSettings&, const RenderSettings&) = default;
 };
 

@@ -42,8 +42,9 @@ constexpr std::array kViewNames{
 struct Options {
     QCommandLineOption render{
         QStringLiteral("render"),
-        QStringLiteral("Draw the plot of FILE into a 640x400 PNG and exit (- for the standard "
-                       "output; never FILE, a terminal, or a link to a file not named .png)."),
+        QStringLiteral("Draw the plot of FILE into a PNG of 640x400 (or --plot-size) and exit "
+                       "(- for the standard output; never FILE, a terminal, or a link to a file "
+                       "not named .png)."),
         QStringLiteral("OUT.png")};
     QCommandLineOption legend{
         QStringLiteral("legend"),
@@ -94,6 +95,22 @@ struct Options {
     QCommandLineOption ticks{
         QStringLiteral("ticks"),
         QStringLiteral("Draw tick marks and values in the file's units along the axes.")};
+    QCommandLineOption plotSize{
+        QStringLiteral("plot-size"),
+        QStringLiteral("Plot size in window units, from 320x200 to 7680x4320 (default 640x400): "
+                       "of the --render picture and of the window at start. The start view "
+                       "grows with it."),
+        QStringLiteral("WxH")};
+    QCommandLineOption look{
+        QStringLiteral("look"),
+        QStringLiteral("How the plot is drawn: plain (default), or clear: framed to fill the "
+                       "plot, dots far to near, names and labels on a light backing (key L)."),
+        QStringLiteral("NAME")};
+    QCommandLineOption dotSize{
+        QStringLiteral("dot-size"),
+        QStringLiteral("Dot diameter in pixels, 1..15 (default 9); below 5 without a ring "
+                       "(keys [ and ])."),
+        QStringLiteral("N")};
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
                             QStringLiteral("Show this help and exit.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
@@ -192,10 +209,12 @@ struct Options {
     return std::nullopt;
 }
 
-/// One number of a view option: its name in messages and the range it must lie in.
+/// One number of a view option: its name in messages, the range it must lie in on a 640 x 400
+/// plot, and which growth of a larger plot widens that range (none: it stays).
 struct OptionValue {
     const char* name;
     ViewRange range;
+    double PlotGrowth::*growth = nullptr;
 };
 
 /// A view option taking one number (set by setOne), or two separated by a comma (X,Y, set by
@@ -233,15 +252,17 @@ constexpr std::array kViewOptions{
                setZRatio,
                nullptr},
     ViewOption{"origin",
-               "Plot position of the origin, X 0..630, Y 0..400 (default 319.5,199.5).",
+               "Plot position of the origin, X 0..630, Y 0..400 (default 319.5,199.5; grown "
+               "with --plot-size).",
                "X,Y",
-               {{{"origin X", kOriginXRange}, {"origin Y", kOriginYRange}}},
+               {{{"origin X", kOriginXRange, &PlotGrowth::across},
+                 {"origin Y", kOriginYRange, &PlotGrowth::down}}},
                nullptr,
                setOrigin},
     ViewOption{"size",
-               "Scale in pixels per unit, 0..350 (default 190).",
+               "Scale in pixels per unit, 0..350 (default 190; grown with --plot-size).",
                "S",
-               {{{"size", kSizeRange}}},
+               {{{"size", kSizeRange, &PlotGrowth::scale}}},
                setSize,
                nullptr},
 };
@@ -249,7 +270,7 @@ constexpr std::array kViewOptions{
 /// Reads the value of @p entry from @p text into @p numbers; returns the problem with it, or an
 /// empty text.
 [[nodiscard]] QString readViewOption(const ViewOption& entry, const QString& text,
-                                     std::array<double, 2>& numbers) {
+                                     const PlotGrowth& growth, std::array<double, 2>& numbers) {
     const QStringList parts = entry.count() == 1 ? QStringList{text} : text.split(QLatin1Char(','));
     if (std::cmp_not_equal(parts.size(), entry.count())) {
         return QStringLiteral("--%1 needs %2, not '%3'.")
@@ -258,8 +279,10 @@ constexpr std::array kViewOptions{
     QString problem;
     for (std::size_t i = 0; i < entry.count(); ++i) {
         const OptionValue& value = entry.values.at(i);
+        const double factor = value.growth != nullptr ? growth.*value.growth : 1.0;
+        const ViewRange range{value.range.low * factor, value.range.high * factor};
         const auto number = numberInRange(parts.at(static_cast<qsizetype>(i)),
-                                          QString::fromLatin1(value.name), value.range, problem);
+                                          QString::fromLatin1(value.name), range, problem);
         if (!number) {
             return problem;
         }
@@ -287,7 +310,8 @@ constexpr std::array kViewOptions{
             continue;
         }
         std::array<double, 2> numbers{};
-        if (QString problem = readViewOption(entry, parser.value(name), numbers);
+        if (QString problem = readViewOption(entry, parser.value(name),
+                                             plotGrowth(view.plotWidth, view.plotHeight), numbers);
             !problem.isEmpty()) {
             return problem;
         }
@@ -368,6 +392,59 @@ constexpr std::array kViewOptions{
     return {};
 }
 
+/// Reads --plot-size's WxH from @p text into @p view as the start view of that plot; returns
+/// the problem with it, or an empty text.
+[[nodiscard]] QString readPlotSize(const QString& text, ViewState& view) {
+    const QStringList parts = text.split(QLatin1Char('x'));
+    bool widthRead = false;
+    bool heightRead = false;
+    const int width = parts.size() == 2 ? parts.at(0).toInt(&widthRead) : 0;
+    const int height = parts.size() == 2 ? parts.at(1).toInt(&heightRead) : 0;
+    if (!widthRead || !heightRead) {
+        return QStringLiteral("--plot-size needs WxH in whole window units, not '%1'.").arg(text);
+    }
+    if (width < kMinPlotWidth || width > kMaxPlotWidth || height < kMinPlotHeight ||
+        height > kMaxPlotHeight) {
+        return QStringLiteral("--plot-size must lie in %1x%2..%3x%4, not '%5'.")
+            .arg(kMinPlotWidth)
+            .arg(kMinPlotHeight)
+            .arg(kMaxPlotWidth)
+            .arg(kMaxPlotHeight)
+            .arg(text);
+    }
+    view = startView(width, height);
+    return {};
+}
+
+/// Reads --look and --dot-size of @p parser into @p style; returns the problem with the first
+/// invalid value, or an empty text.
+[[nodiscard]] QString readStyle(const QCommandLineParser& parser, const Options& options,
+                                PlotStyle& style) {
+    if (parser.isSet(options.look)) {
+        const QString name = parser.value(options.look);
+        if (name == QLatin1StringView("clear")) {
+            style.look = Look::Clear;
+        } else if (name != QLatin1StringView("plain")) {
+            return QStringLiteral("--look must be plain or clear, not '%1'.").arg(name);
+        }
+    }
+    if (parser.isSet(options.dotSize)) {
+        const QString text = parser.value(options.dotSize);
+        bool read = false;
+        const int size = text.toInt(&read);
+        if (!read || size < kMinDotSize || size > kMaxDotSize) {
+            return QStringLiteral(
+                       "--dot-size must be a whole number of pixels in %1..%2, not "
+                       "'%3'.")
+                .arg(kMinDotSize)
+                .arg(kMaxDotSize)
+                .arg(text);
+        }
+        style.dotSize = size;
+    }
+    return {};
+}
+
 /// Whether something other than a regular file (a pipe, a device, a folder) exists at @p path:
 /// its name then says nothing about a format.
 [[nodiscard]] bool existsAsNonRegular(const QString& path) {
@@ -441,11 +518,14 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
                        "  rest on a point  show its label, row and values\n"
                        "  right-click  label the nearest point (middle-click: remove a label)\n"
                        "  arrows, +, -, Home  turn, move (Shift), scale, start view\n"
+                       "  [ ]          smaller or larger dots; L: switch the look\n"
+                       "  F11          full screen (the window can be resized)\n"
                        "  Ctrl+O       open and draw a file; F5: read the file again\n"
                        "  Ctrl+S       save the plot as a PNG image\n"
                        "  A            switch between the axes' own scales and one scale"));
     parser.addOptions({options.render, options.scale, options.legend, options.stats,
-                       options.noExclude, options.exclude, options.view});
+                       options.plotSize, options.look, options.dotSize, options.noExclude,
+                       options.exclude, options.view});
     for (const ViewOption& entry : kViewOptions) {
         parser.addOption(QCommandLineOption(QString::fromLatin1(entry.name),
                                             QString::fromLatin1(entry.description),
@@ -527,6 +607,15 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
             return usageError(QStringLiteral("--exclude needs a decimal number, not '%1'.")
                                   .arg(start.excludeText));
         }
+    }
+    if (parser.isSet(options.plotSize)) {
+        if (QString problem = readPlotSize(parser.value(options.plotSize), start.view);
+            !problem.isEmpty()) {
+            return usageError(problem);
+        }
+    }
+    if (QString problem = readStyle(parser, options, start.render.style); !problem.isEmpty()) {
+        return usageError(problem);
     }
     QString problem = applyViewOptions(parser, options, start.view);
     if (problem.isEmpty()) {

@@ -19,7 +19,8 @@ struct StartOptions {
     bool excludeEnabled = true;
     /// --exclude VALUE, a whole decimal number (read by the leading-number rule as the box is)
     QString excludeText = QStringLiteral("0");
-    /// the start view after --view, --sh1, --sh2, --zratio, --origin, --size and --no-aux
+    /// the start view after --plot-size, --view, --sh1, --sh2, --zratio, --origin, --size and
+    /// --no-aux; its plot size is --plot-size's (640 x 400 by default)
     ViewState view;
     /// the data file; empty: ask with the open dialog
     QString file;
@@ -51,10 +52,11 @@ struct ParsedCommandLine {
     QString message;  ///< text for stdout (Exit) or stderr (UsageError)
 };
 
-/// Parses @p arguments (with the program name first) with QCommandLineParser. --sh1 and --sh2
-/// apply after --view; the caches of the view follow the angles. The --render target is looked
-/// at in the file system: it must end in .png unless it is "-" or an existing pipe or device,
-/// and it must not be the data file itself (under any name).
+/// Parses @p arguments (with the program name first) with QCommandLineParser. --plot-size sets
+/// the start view of its plot first (the limits of --origin and --size grow with it); --sh1 and
+/// --sh2 apply after --view; the caches of the view follow the angles. The --render target is
+/// looked at in the file system: it must end in .png unless it is "-" or an existing pipe or
+/// device, and it must not be the data file itself (under any name).
 [[nodiscard]] ParsedCommandLine parseCommandLine(const QStringList& arguments);
 
 }  // namespace quelmora

@@ -17,11 +17,13 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QProxyStyle>
+#include <QResizeEvent>
 #include <QShortcut>
 #include <QToolTip>
 
 #include "data/data_reader.h"
 #include "data/exclusion.h"
+#include "render/clear_look.h"
 #include "render/drawing_scale.h"
 #include "render/legend.h"
 #include "render/plot_renderer.h"
@@ -40,6 +42,7 @@
 #include "ui/point_pick.h"
 #include "ui/point_tooltip.h"
 #include "ui/window_caption.h"
+#include "view/framing.h"
 
 namespace quelmora {
 
@@ -117,7 +120,7 @@ private:
 
 Form1::Form1(QString& currentFile, FileChooser& chooser, FailureReporter& reporter, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+                          Qt::WindowMinMaxButtonsHint),
       m_currentFile(currentFile),
       m_chooser(chooser),
       m_reporter(reporter) {
@@ -134,7 +137,16 @@ Form1::Form1(QString& currentFile, FileChooser& chooser, FailureReporter& report
     createControls();
     // The twip size, widened where a caption that sizes itself would stick out.
     const QRect frame = toPixels(kForm1);
-    setFixedSize(QRect(QPoint(0, 0), frame.size()).united(childrenRect()).size());
+    m_baseSize = QRect(QPoint(0, 0), frame.size()).united(childrenRect()).size();
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child != m_picture1 && !child->isWindow()) {
+            m_underPlot.emplace_back(child, child->pos());
+        }
+    }
+    // As narrow as the controls' row under the plot allows, as low as the smallest plot.
+    setMinimumSize(m_baseSize.width(),
+                   m_baseSize.height() - (ViewState::kBaseHeight - kMinPlotHeight));
+    resize(m_baseSize);
     move(frame.topLeft());
     connect(&m_load, &WindowLoad::finished, this, &Form1::onLoadFinished);
 }
@@ -197,6 +209,25 @@ void Form1::createControls() {
     auto* open = new QShortcut(QKeySequence::Open, this);
     open->setObjectName(QStringLiteral("openShortcut"));
     connect(open, &QShortcut::activated, this, &Form1::openAndDraw);
+    auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    fullScreen->setObjectName(QStringLiteral("fullScreenShortcut"));
+    connect(fullScreen, &QShortcut::activated, this, &Form1::toggleFullScreen);
+    // Keys of the plot: they work while it has the focus, so Text1 still takes any text.
+    const std::array<std::pair<Qt::Key, void (Form1::*)()>, 3> plotKeys{{
+        {Qt::Key_L, &Form1::switchLook},
+        {Qt::Key_BracketLeft, nullptr},
+        {Qt::Key_BracketRight, nullptr},
+    }};
+    for (const auto& [key, action] : plotKeys) {
+        auto* shortcut = new QShortcut(QKeySequence(key), m_picture1);
+        shortcut->setContext(Qt::WidgetShortcut);
+        if (action != nullptr) {
+            connect(shortcut, &QShortcut::activated, this, action);
+        } else {
+            const int step = key == Qt::Key_BracketLeft ? -1 : 1;
+            connect(shortcut, &QShortcut::activated, this, [this, step] { changeDotSize(step); });
+        }
+    }
     auto* reload = new QShortcut(QKeySequence(Qt::Key_F5), this);
     reload->setObjectName(QStringLiteral("reloadShortcut"));
     connect(reload, &QShortcut::activated, this,
@@ -209,6 +240,11 @@ void Form1::runLoadSequence(const StartOptions& options) {
     m_labelMode = options.labels;
     m_scaling = options.scaling;
     m_renderSettings = options.render;
+    m_framePending = m_renderSettings.style.look == Look::Clear;
+    // The window grows with the plot the options ask for.
+    resize(m_baseSize + QSize(m_view.plotWidth - ViewState::kBaseWidth,
+                              m_view.plotHeight - ViewState::kBaseHeight));
+    layOutPlot();
     fillPalette(m_scale);
     m_picture3->drawScale(m_scale);
     fillCommandList();
@@ -409,6 +445,7 @@ void Form1::runCommand(const CommandEntry& entry) {
             break;
         case CommandKind::ApplyPreset:
             applyPreset(m_view, entry.preset);
+            frameIfClear();
             break;
     }
     redraw();
@@ -444,12 +481,19 @@ QImage Form1::plotImageAt(double scale) {
         return m_surface.image();
     }
     // The same drawing at another scale: the screen positions it stores are those it finds.
-    RasterSurface surface(RasterSurface::kPlotWidth, RasterSurface::kPlotHeight, scale);
-    (void)drawPlot(surface, m_table, m_view, m_scale, QLocale(), m_renderSettings);
+    RasterSurface surface(m_view.plotWidth, m_view.plotHeight, scale);
+    DrawingCache cache;
+    (void)drawPlot(surface, m_table, m_view, m_scale, QLocale(), cache, m_renderSettings);
     return surface.image();
 }
 
 void Form1::redraw() {
+    if (m_framePending && !m_shownFile.isEmpty()) {
+        m_framePending = false;
+        frameIfClear();
+    }
+    placeCaptions();
+    m_surface.setPlotSize(m_view.plotWidth, m_view.plotHeight);
     m_surface.setScale(drawingScaleFor(m_picture1->devicePixelRatioF()));
     const std::string status =
         drawPlot(m_surface, m_table, m_view, m_scale, QLocale(), m_drawing, m_renderSettings);
@@ -475,7 +519,9 @@ void Form1::onPlotMouseMoved(int buttons, int modifiers, float x, float y) {
     if (buttons != 0) {
         QToolTip::hideText();
     }
+    const ViewState before = m_view;
     if (applyMouseMove(m_view, buttons, modifiers, x, y) == DragRedraw::Yes) {
+        keepTurnCentre(before);
         redraw();
     }
 }
@@ -506,6 +552,11 @@ void Form1::onPlotMousePressed(int button, int /*modifiers*/, float x, float y) 
     if (found == 0 || !m_table.addLabel(found)) {
         return;
     }
+    if (m_renderSettings.style.look == Look::Clear) {
+        // Its place depends on the texts before it.
+        redraw();
+        return;
+    }
     drawLabel(m_surface, m_table, found, QLocale());
     m_picture1->update();
 }
@@ -525,8 +576,102 @@ void Form1::onPlotKeyPressed(int key, Qt::KeyboardModifiers modifiers) {
         switchAspect();
         return;
     }
+    const ViewState before = m_view;
     if (applyPlotKey(m_view, m_startView, key, modifiers) == DragRedraw::Yes) {
+        if (key == Qt::Key_Home) {
+            frameIfClear();
+        } else {
+            keepTurnCentre(before);
+        }
         redraw();
+    }
+}
+
+void Form1::switchLook() {
+    m_renderSettings.style.look =
+        m_renderSettings.style.look == Look::Clear ? Look::Plain : Look::Clear;
+    frameIfClear();
+    redraw();
+}
+
+void Form1::changeDotSize(int step) {
+    const int size = std::clamp(m_renderSettings.style.dotSize + step, kMinDotSize, kMaxDotSize);
+    if (size == m_renderSettings.style.dotSize) {
+        return;
+    }
+    m_renderSettings.style.dotSize = size;
+    frameIfClear();
+    redraw();
+}
+
+void Form1::toggleFullScreen() {
+    if (isFullScreen()) {
+        showNormal();
+    } else {
+        showFullScreen();
+    }
+}
+
+void Form1::frameIfClear() {
+    if (m_renderSettings.style.look == Look::Clear) {
+        frameView(m_view, m_table, m_renderSettings.style);
+    }
+}
+
+void Form1::keepTurnCentre(const ViewState& before) {
+    if (m_renderSettings.style.look == Look::Clear &&
+        (m_view.Sh1 != before.Sh1 || m_view.Sh2 != before.Sh2)) {
+        keepCentreAt(m_view, cubeCentre(before));
+    }
+}
+
+void Form1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layOutPlot();
+}
+
+void Form1::layOutPlot() {
+    const QSize grown = size() - m_baseSize;
+    const QRect base = toPixels(kPicture1);
+    m_picture1->setGeometry(QRect(base.topLeft(), base.size() + grown));
+    for (const auto& [child, place] : m_underPlot) {
+        child->move(place + QPoint(0, grown.height()));
+    }
+    const QSize plot = m_picture1->contentsRect().size();
+    const int width = std::clamp(plot.width(), kMinPlotWidth, kMaxPlotWidth);
+    const int height = std::clamp(plot.height(), kMinPlotHeight, kMaxPlotHeight);
+    if (width == m_view.plotWidth && height == m_view.plotHeight) {
+        placeCaptions();
+        return;
+    }
+    resizePlot(m_view, width, height);
+    resizePlot(m_startView, width, height);
+    frameIfClear();
+    redraw();
+}
+
+void Form1::placeCaptions() {
+    const int down = height() - m_baseSize.height();
+    const QRect bar = m_picture3->geometry();
+    for (std::size_t i = 0; i < kLabel3.size(); ++i) {
+        QLabel* caption = m_label3.at(i);
+        const QString value = m_renderSettings.style.look == Look::Clear
+                                  ? colourBarCaption(m_table, static_cast<int>(i))
+                                  : QString();
+        if (value.isEmpty()) {
+            caption->setText(QString::fromUtf8(kLabel3.at(i).text));
+            caption->adjustSize();
+            caption->move(kLabel3.at(i).left / kTwipsPerPixel,
+                          (kLabel3.at(i).top / kTwipsPerPixel) + down);
+            continue;
+        }
+        caption->setText(value);
+        caption->adjustSize();
+        const int centre = bar.left() + ColourBar::kBorder +
+                           ((bar.width() - (2 * ColourBar::kBorder)) * static_cast<int>(i) / 10);
+        const int left =
+            std::clamp(centre - (caption->width() / 2), 0, std::max(width() - caption->width(), 0));
+        caption->move(left, (kLabel3.at(i).top / kTwipsPerPixel) + down);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include <QImage>
 #include <QString>
@@ -12,6 +14,7 @@
 #include "data/exclusion.h"
 #include "data/point_table.h"
 #include "render/drawing_cache.h"
+#include "render/plot_style.h"
 #include "render/raster_surface.h"
 #include "render/render_settings.h"
 #include "ui/command_line.h"
@@ -38,14 +41,17 @@ class FailureReporter;
 class FileChooser;
 class PlotWidget;
 
-/// The program's only window: a fixed-size shell that wires its controls to the one point
-/// table, view, palette and plot image it owns. The controls carry their numbered names as
+/// The program's only window: a shell that wires its controls to the one point table, view,
+/// palette and plot image it owns. It opens at the size of its twip layout (with a larger plot
+/// when the start options ask for one) and can be resized, maximised and shown full screen
+/// (F11): the plot takes the room, the controls under it keep their place below it, and the
+/// view follows the plot's size (resizePlot). The controls carry their numbered names as
 /// object names (Picture1, Picture3, Label3_0..Label3_10, Check1, Text1, Combo1, Label1).
 /// Every drawing of the plot goes into the image, which Picture1 shows as it stands, drawn at
 /// Picture1's device pixel ratio (drawing_scale.h) and again when that changes. Ctrl+S saves the
-/// plot as a 640 x 400 PNG; the wheel over Picture1 scales the view. Files load on the loader
-/// thread (window_load.h) while the window goes on; what a load brings changes the window's state
-/// on the window's own thread, in the slot its end calls. Its dialogs work the same way: a
+/// plot as a PNG of the plot's size; the wheel over Picture1 scales the view. Files load on the
+/// loader thread (window_load.h) while the window goes on; what a load brings changes the window's
+/// state on the window's own thread, in the slot its end calls. Its dialogs work the same way: a
 /// handler shows one and returns, and what follows the answer runs when the answer comes.
 class Form1 final : public QWidget {
     Q_OBJECT
@@ -115,12 +121,12 @@ public:
     void setFileLoader(FileLoader& loader) { m_loader = &loader; }
 
     /// The Ctrl+S action: asks where to save, proposing the shown data file's folder and base name
-    /// with .png, and writes the plot there as a 640 x 400 PNG, as Picture1 shows it. The shown
-    /// data file, under any name, and a link to a file not named .png are refused (saveRefusal)
-    /// and reported; replacing an existing file is asked first, naming the file a link leads to,
-    /// and a No brings the dialog back. A failed write is reported and leaves no file. Does
-    /// nothing before a file is drawn, while another question is open, or when the user cancels.
-    /// Returns while the dialog is open; the rest follows its answer.
+    /// with .png, and writes the plot there as a PNG of the plot's size, as Picture1 shows it. The
+    /// shown data file, under any name, and a link to a file not named .png are refused
+    /// (saveRefusal) and reported; replacing an existing file is asked first, naming the file a
+    /// link leads to, and a No brings the dialog back. A failed write is reported and leaves no
+    /// file. Does nothing before a file is drawn, while another question is open, or when the user
+    /// cancels. Returns while the dialog is open; the rest follows its answer.
     void savePlot();
 
     /// Runs the command of @p entry and, unless it ended the program, draws the plot again.
@@ -150,12 +156,22 @@ public:
 
     [[nodiscard]] const PointTable& table() const { return m_table; }
     [[nodiscard]] const ViewState& view() const { return m_view; }
+    /// How the plot is drawn: the look (L switches it) and the dot size ([ and ]).
+    [[nodiscard]] const PlotStyle& style() const { return m_renderSettings.style; }
+    /// Switches between the plain and the clear look and draws again; the clear look frames the
+    /// view.
+    void switchLook();
+    /// Makes the dots @p step pixels larger (smaller when negative), within 1..15, and draws
+    /// again.
+    void changeDotSize(int step);
+    /// Toggles full screen.
+    void toggleFullScreen();
     /// The image Picture1 shows: the plot at Picture1's drawing scale, with that device pixel
     /// ratio.
     [[nodiscard]] const QImage& plotImage() const { return m_surface.image(); }
-    /// The shown plot drawn at @p scale (a drawing scale, drawing_scale.h): 640 x 400 plot pixels
-    /// of scale x scale device pixels each, with that device pixel ratio; at Picture1's own scale
-    /// the image Picture1 shows.
+    /// The shown plot drawn at @p scale (a drawing scale, drawing_scale.h): the plot's pixels
+    /// (640 x 400 unless the plot has grown) of scale x scale device pixels each, with that device
+    /// pixel ratio; at Picture1's own scale the image Picture1 shows.
     [[nodiscard]] QImage plotImageAt(double scale);
     /// What the last drawing shows where: the point under the pointer (DrawingCache::pointAt).
     [[nodiscard]] const DrawingCache& drawingCache() const { return m_drawing; }
@@ -175,6 +191,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     /// A close during a load stops the load; a close always ends the program.
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     /// Why a file is loaded, which decides what follows its end.
@@ -202,6 +219,17 @@ private:
     /// load sequence does; ends the program when the dialog is cancelled.
     void startWithFile(const QString& file);
     void createControls();
+    /// Sizes Picture1 to the window, moves the controls under it, and makes the view's plot
+    /// Picture1's inside; draws again when that changed.
+    void layOutPlot();
+    /// Places the colour bar's captions: the twip layout's texts and places in the plain look,
+    /// z in the file's units centred under its tenths in the clear look.
+    void placeCaptions();
+    /// In the clear look: frames the view (frameView).
+    void frameIfClear();
+    /// In the clear look, after a change of @p before's angles: keeps the cube's centre where
+    /// it was.
+    void keepTurnCentre(const ViewState& before);
     void showPointToolTip(const QHelpEvent& help);
     void fillCommandList();
     /// Jiku then Byoga into the plot image, the status line into Label1, and a repaint.
@@ -221,6 +249,12 @@ private:
     ViewState m_view;
     /// The view the load sequence started with, to which Home returns.
     ViewState m_startView;
+    /// The clear look frames the view once the first file has given the axis names.
+    bool m_framePending = false;
+    /// The window's size as the twip layout gives it, the 640 x 400 plot's.
+    QSize m_baseSize;
+    /// The controls under the plot, with their places in the base layout.
+    std::vector<std::pair<QWidget*, QPoint>> m_underPlot;
     /// How labels are shown: with Text, never as dates, whatever each load decides.
     LabelMode m_labelMode = LabelMode::Auto;
     /// The base-10 axes and fixed ranges every load is scaled by.

@@ -15,6 +15,7 @@
 #include "data/exclusion.h"
 #include "data/parallel_parts.h"
 #include "data/point_table.h"
+#include "render/clear_look.h"
 #include "render/legend.h"
 #include "render/plot_renderer.h"
 #include "render/raster_surface.h"
@@ -65,7 +66,7 @@ int runHeadlessRender(const StartOptions& options) {
     const std::filesystem::path path = localFilePath(options.file);
     const std::string name = shownFileName(options.file).toStdString();
     ColourScale scale;
-    RasterSurface surface(RasterSurface::kPlotWidth, RasterSurface::kPlotHeight, options.scale);
+    RasterSurface surface(options.view.plotWidth, options.view.plotHeight, options.scale);
     PointTable table;
     std::optional<ReadError> error;
     // The file is read on another thread while what needs no data is made here; on this thread
@@ -96,10 +97,15 @@ int runHeadlessRender(const StartOptions& options) {
     // user labels yet. A table that fits may still leave too little memory to draw it.
     QImage image;
     try {
-        (void)drawPlot(surface, table, options.view, scale, QLocale(), options.render);
-        image = options.legend
-                    ? plotWithLegend(surface.image(), scale, legendFor(table, options.view))
-                    : surface.image();
+        // The clear look frames the start view around the loaded file's names.
+        ViewState view = options.view;
+        if (options.render.style.look == Look::Clear) {
+            frameView(view, table, options.render.style);
+        }
+        DrawingCache cache;
+        (void)drawPlot(surface, table, view, scale, QLocale(), cache, options.render);
+        image = options.legend ? plotWithLegend(surface.image(), scale, legendFor(table, view))
+                               : surface.image();
     } catch (const std::bad_alloc&) {
         printReason(QStringLiteral("ファイル「%1」の点を描くにはメモリーが足りません。")
                         .arg(shownFileName(options.file))

@@ -15,6 +15,7 @@
 #include "ui/file_path.h"
 #include "ui/mouse_state.h"
 #include "ui/plot_keys.h"
+#include "view/view_state.h"
 
 namespace quelmora {
 
@@ -22,8 +23,9 @@ PlotWidget::PlotWidget(const RasterSurface& surface, QWidget* parent)
     : QFrame(parent), m_surface(surface) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(kBorder);
-    setFixedSize(RasterSurface::kPlotWidth + (2 * kBorder),
-                 RasterSurface::kPlotHeight + (2 * kBorder));
+    // The window sizes the plot; it opens at the surface's size.
+    setMinimumSize(kMinPlotWidth + (2 * kBorder), kMinPlotHeight + (2 * kBorder));
+    resize(surface.plotWidth() + (2 * kBorder), surface.plotHeight() + (2 * kBorder));
     // The image covers the whole inside, so nothing needs erasing before a paint.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);

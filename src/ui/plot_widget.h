@@ -10,12 +10,12 @@ namespace quelmora {
 
 class RasterSurface;
 
-/// The plot: a sunken 2-pixel frame around the 640 x 400 image of a RasterSurface, which it
-/// shows as it stands on every repaint, at the image's device pixel ratio. When the window moves
-/// to a screen for whose device pixel ratio the surface's drawing scale is not the right one
-/// (drawing_scale.h), it asks for a drawing at the right scale (drawingScaleChanged). Mouse
-/// positions are reported in plot pixels (origin at
-/// the top-left of the image, y down) as single-precision values, with the button and modifier
+/// The plot: a sunken 2-pixel frame around the image of a RasterSurface (640 x 400 unless the
+/// window grows it), which it shows as it stands on every repaint, at the image's device pixel
+/// ratio. When the window moves to a screen for whose device pixel ratio the surface's drawing
+/// scale is not the right one (drawing_scale.h), it asks for a drawing at the right scale
+/// (drawingScaleChanged). Mouse positions are reported in plot pixels (origin at the top-left of
+/// the image, y down) as single-precision values, with the button and modifier
 /// states of mouse_state.h. Mouse moves are reported with or without buttons held. Wheel turns
 /// are reported as the vertical angle delta, in eighths of a degree, positive away from the user,
 /// with the pointer's plot position. The plot takes the focus by a click or Tab and reports the

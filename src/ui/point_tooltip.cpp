@@ -1,5 +1,6 @@
 #include "ui/point_tooltip.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -67,6 +68,16 @@ QString colourBarToolTip(const PointTable& table, double fraction, int barWidth)
         scale.logarithmic ? value * (std::pow(10.0, range / barWidth) - 1.0) : range / barWidth;
     return headerAxisName(table, Axis::Z) + QLatin1Char(' ') +
            numberString(roundedToStep(value, step));
+}
+
+QString colourBarCaption(const PointTable& table, int tenth) {
+    if (table.Count < 1) {
+        return {};
+    }
+    const AxisScale scale = table.scale(Axis::Z);
+    const double range = scale.maximum - scale.minimum;
+    const double value = scale.minimum + (range * std::clamp(tenth, 0, 10) / 10.0);
+    return numberString(roundedToStep(value, range / 100.0));
 }
 
 }  // namespace quelmora

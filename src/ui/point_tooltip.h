@@ -21,4 +21,9 @@ namespace quelmora {
 /// wide resolves; empty when no point is loaded.
 [[nodiscard]] QString colourBarToolTip(const PointTable& table, double fraction, int barWidth);
 
+/// Returns the caption of the colour bar at @p tenth tenths of its width (0..10): z there in the
+/// file's units, to a hundredth of z's range, as the number text writes it; empty when no point
+/// is loaded.
+[[nodiscard]] QString colourBarCaption(const PointTable& table, int tenth);
+
 }  // namespace quelmora

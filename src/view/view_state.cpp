@@ -15,8 +15,21 @@ constexpr double kSmallSize = 190.0;
     return ViewState::PiValue * degrees / 180.0;
 }
 
+// PlotW / 2 and PlotH / 2 on a 640 x 400 plot, grown across and down with a larger one, so that
+// a plot twice as large shows the picture twice as large.
 void centreOrigin(ViewState& view) {
-    setOrigin(view, ViewState::PlotW / 2.0, ViewState::PlotH / 2.0);
+    const PlotGrowth growth = plotGrowth(view.plotWidth, view.plotHeight);
+    setOrigin(view, ViewState::PlotW / 2.0 * growth.across, ViewState::PlotH / 2.0 * growth.down);
+}
+
+// 130, 380 on a 640 x 400 plot: near the bottom-left corner, grown across and down.
+void bottomOrigin(ViewState& view) {
+    const PlotGrowth growth = plotGrowth(view.plotWidth, view.plotHeight);
+    setOrigin(view, kLargeOriginX * growth.across, kLargeOriginY * growth.down);
+}
+
+[[nodiscard]] ViewRange grown(ViewRange range, double growth) {
+    return {range.low * growth, range.high * growth};
 }
 
 // An angle leaving -180..180 jumps to the opposite limit; it does not wrap by 360 degrees.
@@ -35,6 +48,45 @@ void centreOrigin(ViewState& view) {
 }
 
 }  // namespace
+
+PlotGrowth plotGrowth(int width, int height) {
+    const double across = static_cast<double>(width) / ViewState::kBaseWidth;
+    const double down = static_cast<double>(height) / ViewState::kBaseHeight;
+    return {across, down, std::min(across, down)};
+}
+
+ViewRange originXRange(const ViewState& view) {
+    return grown(kOriginXRange, plotGrowth(view.plotWidth, view.plotHeight).across);
+}
+
+ViewRange originYRange(const ViewState& view) {
+    return grown(kOriginYRange, plotGrowth(view.plotWidth, view.plotHeight).down);
+}
+
+ViewRange sizeRange(const ViewState& view) {
+    return grown(kSizeRange, plotGrowth(view.plotWidth, view.plotHeight).scale);
+}
+
+ViewState startView(int width, int height) {
+    ViewState view;
+    view.plotWidth = width;
+    view.plotHeight = height;
+    if (width != ViewState::kBaseWidth || height != ViewState::kBaseHeight) {
+        centreOrigin(view);
+        setSize(view, kSmallSize * plotGrowth(width, height).scale);
+    }
+    return view;
+}
+
+void resizePlot(ViewState& view, int width, int height) {
+    const PlotGrowth before = plotGrowth(view.plotWidth, view.plotHeight);
+    const PlotGrowth after = plotGrowth(width, height);
+    view.plotWidth = width;
+    view.plotHeight = height;
+    setOrigin(view, view.OriginX * after.across / before.across,
+              view.OriginY * after.down / before.down);
+    setSize(view, view.Size * after.scale / before.scale);
+}
 
 void setSize(ViewState& view, double size) {
     view.Size = size;
@@ -103,15 +155,15 @@ void applyPreset(ViewState& view, Preset preset) {
             setSh2(view, -90.0);
             break;
         case Preset::SizeLarge:
-            setOrigin(view, kLargeOriginX, kLargeOriginY);
-            setSize(view, kLargeSize);
+            bottomOrigin(view);
+            setSize(view, kLargeSize * plotGrowth(view.plotWidth, view.plotHeight).scale);
             break;
         case Preset::SizeSmall:
             centreOrigin(view);
-            setSize(view, kSmallSize);
+            setSize(view, kSmallSize * plotGrowth(view.plotWidth, view.plotHeight).scale);
             break;
         case Preset::PositionBottom:
-            setOrigin(view, kLargeOriginX, kLargeOriginY);
+            bottomOrigin(view);
             break;
         case Preset::PositionCentre:
             centreOrigin(view);
@@ -136,12 +188,12 @@ void rotate(ViewState& view, double dx, double dy) {
 }
 
 void pan(ViewState& view, double dx, double dy) {
-    setOrigin(view, limit(view.OriginX + dx, kOriginXRange),
-              limit(view.OriginY + dy, kOriginYRange));
+    setOrigin(view, limit(view.OriginX + dx, originXRange(view)),
+              limit(view.OriginY + dy, originYRange(view)));
 }
 
 void scaleView(ViewState& view, double dx) {
-    setSize(view, limit(view.Size + dx, kSizeRange));
+    setSize(view, limit(view.Size + dx, sizeRange(view)));
 }
 
 void scaleViewAround(ViewState& view, double dx, double x, double y) {
@@ -151,8 +203,8 @@ void scaleViewAround(ViewState& view, double dx, double x, double y) {
         return;
     }
     const double growth = view.Size / before;
-    setOrigin(view, limit(x - ((x - view.OriginX) * growth), kOriginXRange),
-              limit(y - ((y - view.OriginY) * growth), kOriginYRange));
+    setOrigin(view, limit(x - ((x - view.OriginX) * growth), originXRange(view)),
+              limit(y - ((y - view.OriginY) * growth), originYRange(view)));
 }
 
 void adjustZRatio(ViewState& view, double dx) {

@@ -175,6 +175,25 @@ const ValidCase kValidCases[] = {
          o.scaling.logarithmic[1] = true;
          o.scaling.range[1] = AxisRange{0.001, 1.0};
      }},
+    {"PlotSize",
+     {"--plot-size", "1280x800"},
+     [](StartOptions& o) { o.view = startView(1280, 800); }},
+    {"PlotSizeLimits",
+     {"--plot-size=320x200", "--plot-size", "7680x4320"},
+     [](StartOptions& o) { o.view = startView(7680, 4320); }},
+    // The limits of the origin and the size grow with the plot: 630 x 2, 400 x 2, 350 x 2.
+    {"PlotSizeGrowsTheLimits",
+     {"--origin", "1260,800", "--size", "700", "--plot-size", "1280x800"},
+     [](StartOptions& o) {
+         o.view = startView(1280, 800);
+         setOrigin(o.view, 1260.0, 800.0);
+         setSize(o.view, 700.0);
+     }},
+    {"LookClear", {"--look", "clear"}, [](StartOptions& o) { o.render.style.look = Look::Clear; }},
+    {"LookPlain", {"--look=plain"}, [](StartOptions&) {}},
+    {"DotSizeLimits",
+     {"--dot-size", "1", "--dot-size", "15"},
+     [](StartOptions& o) { o.render.style.dotSize = 15; }},
 };
 
 class ValidCommandLine : public testing::TestWithParam<ValidCase> {};
@@ -212,6 +231,10 @@ TEST_P(ValidCommandLine, GivesTheStartOptions) {
     EXPECT_EQ(view.Size2, want.Size2);
     EXPECT_EQ(view.ZRatio, want.ZRatio);
     EXPECT_EQ(view.ShowAux, want.ShowAux);
+    EXPECT_EQ(view.plotWidth, want.plotWidth);
+    EXPECT_EQ(view.plotHeight, want.plotHeight);
+    EXPECT_EQ(got.render.style.look, expected.render.style.look);
+    EXPECT_EQ(got.render.style.dotSize, expected.render.style.dotSize);
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, ValidCommandLine, testing::ValuesIn(kValidCases),
@@ -283,6 +306,17 @@ const InvalidCase kInvalidCases[] = {
     {"RangeReversed", {"--range", "z=10:0"}, "MIN below MAX"},
     {"RangeEmpty", {"--range", "z=5:5"}, "MIN below MAX"},
     {"LogRangeFrom0", {"--log", "z", "--range", "z=0:10"}, "above 0"},
+    {"PlotSizeBelowLimit", {"--plot-size", "319x200"}, "plot-size"},
+    {"PlotSizeAboveLimit", {"--plot-size", "7680x4321"}, "plot-size"},
+    {"PlotSizeOneNumber", {"--plot-size", "1280"}, "WxH"},
+    {"PlotSizeNotNumbers", {"--plot-size", "wide x high"}, "WxH"},
+    {"PlotSizeFraction", {"--plot-size", "1280.5x800"}, "WxH"},
+    {"OriginBeyondTheGrownPlot", {"--plot-size", "1280x800", "--origin", "1261,10"}, "origin X"},
+    {"SizeBeyondTheGrownPlot", {"--plot-size", "1280x800", "--size", "701"}, "size"},
+    {"UnknownLook", {"--look", "fancy"}, "fancy"},
+    {"DotSizeZero", {"--dot-size", "0"}, "dot-size"},
+    {"DotSizeAboveLimit", {"--dot-size", "16"}, "dot-size"},
+    {"DotSizeFraction", {"--dot-size", "4.5"}, "dot-size"},
 };
 
 class InvalidCommandLine : public testing::TestWithParam<InvalidCase> {};

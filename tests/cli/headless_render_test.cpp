@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include "data/data_reader.h"
+#include "render/clear_look.h"
 #include "render/legend.h"
 #include "render/plot_renderer.h"
 #include "render/raster_surface.h"
@@ -136,6 +137,60 @@ const RenderCase kRenderCases[] = {
 };
 
 class HeadlessRender : public testing::TestWithParam<RenderCase> {};
+
+struct StyledRenderCase {
+    const char* name;
+    QStringList arguments;
+    ViewState view;
+    PlotStyle style;
+};
+
+// --plot-size, --dot-size and --look reach the drawing: the PNG is the one drawPlot makes of
+// the grown start view in that style (the clear look framed first), and not the default one.
+TEST(HeadlessRender, DrawsThePlotSizeDotSizeAndLookAsked) {
+    const StyledRenderCase cases[] = {
+        {"plot size", {"--plot-size", "1280x800", kSample}, startView(1280, 800), {}},
+        {"small plot", {"--plot-size", "320x200", kMixed}, startView(320, 200), {}},
+        {"dot size", {"--dot-size", "3", kSample}, ViewState{}, {Look::Plain, 3}},
+        {"clear look", {"--look", "clear", kSample}, ViewState{}, {Look::Clear, 9}},
+        {"all three",
+         {"--look", "clear", "--dot-size", "12", "--plot-size", "1000x1000", kMixed},
+         startView(1000, 1000),
+         {Look::Clear, 12}},
+    };
+    for (const StyledRenderCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const QString out = folder.filePath("plot.png");
+        ASSERT_EQ(renderCommandLine(row.arguments, out), 0);
+        const QImage written(out, "PNG");
+        ASSERT_EQ(written.size(), QSize(row.view.plotWidth, row.view.plotHeight));
+
+        PointTable table;
+        ASSERT_FALSE(loadPointFile(table, QFile::encodeName(row.arguments.last()).toStdString(),
+                                   {true, 0.0}));
+        ColourScale scale;
+        fillPalette(scale);
+        ViewState view = row.view;
+        if (row.style.look == Look::Clear) {
+            frameView(view, table, row.style);
+        }
+        RasterSurface surface(view.plotWidth, view.plotHeight);
+        DrawingCache cache;
+        RenderSettings settings;
+        settings.style = row.style;
+        (void)drawPlot(surface, table, view, scale, QLocale(), cache, settings);
+        EXPECT_TRUE(sameImage(written.convertToFormat(QImage::Format_RGB32),
+                              surface.image().convertToFormat(QImage::Format_RGB32)));
+        RasterSurface plain(view.plotWidth, view.plotHeight);
+        (void)drawPlot(plain, table, row.view, scale, QLocale());
+        if (row.style.look != Look::Plain || row.style.dotSize != kDefaultDotSize) {
+            EXPECT_FALSE(sameImage(written.convertToFormat(QImage::Format_RGB32),
+                                   plain.image().convertToFormat(QImage::Format_RGB32)));
+        }
+    }
+}
 
 TEST_P(HeadlessRender, WritesTheFirstDrawingAsPng) {
     const RenderCase& c = GetParam();

@@ -25,9 +25,10 @@ start_virtual_display() {
     unset QT_QPA_PLATFORM
 }
 
-# Starts PROGRAM on DATA_FILE in the background, its output in $work/app.log.
+# Starts PROGRAM on DATA_FILE with OPTIONs (start_viewer PROGRAM DATA_FILE [OPTION...]) in the
+# background, its output in $work/app.log.
 start_viewer() {
-    "$1" "$2" >"$work/app.log" 2>&1 &
+    "$1" "${@:3}" "$2" >"$work/app.log" 2>&1 &
     app_pid=$!
 }
 

@@ -288,10 +288,11 @@ void Form1Test::layout() {
     }
     QCOMPARE(session.status(), kStartStatus);
 
-    // A fixed window, no minimise or maximise button, that holds every control.
-    QCOMPARE(session.form.minimumSize(), session.form.maximumSize());
-    QVERIFY(!session.form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(!session.form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    // A window that opens at the twip layout's size (644 x 486, the plot 640 x 400) and can be
+    // resized and maximised, and that holds every control.
+    QCOMPARE(session.form.size(), QSize(644, 486));
+    QVERIFY(session.form.maximumSize().width() > session.form.size().width());
+    QVERIFY(session.form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     for (QWidget* control : session.form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         QVERIFY2(session.form.rect().contains(control->geometry()),
                  qPrintable(control->objectName()));

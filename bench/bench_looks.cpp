@@ -1,0 +1,95 @@
+// Benchmarks: redraw of every point in the plain and the clear look, on today's plot and on a
+// 1920 x 1080 one, with the view still (the depth order kept) and turning (sorted every time).
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+
+#include <QLocale>
+
+#include "data/point_table.h"
+#include "render/clear_look.h"
+#include "render/drawing_cache.h"
+#include "render/plot_renderer.h"
+#include "render/raster_surface.h"
+#include "view/colour_scale.h"
+#include "view/view_state.h"
+
+namespace {
+
+using namespace quelmora;
+
+PointTable randomCloud(std::size_t count) {
+    PointTable table;
+    table.reserve(count, count * 4);
+    std::mt19937 random(42U);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (std::size_t i = 0; i < count; ++i) {
+        const double x = unit(random);
+        const double y = unit(random);
+        const double z = unit(random);
+        table.appendPoint(std::to_string(i + 1), x, y, z);
+    }
+    table.AxisName = {"x(0-1)", "y(0-1)", "z(0-1)"};
+    return table;
+}
+
+enum class Turning { No, Yes };
+
+/// Draws range(0) random points on a range(1) x range(2) plot in @p look, from the start view
+/// of that plot (framed in the clear look); with Turning::Yes the view turns a degree before
+/// every drawing, as on each mouse move of a drag.
+void redrawLook(benchmark::State& state, Look look, Turning turning) {
+    PointTable table = randomCloud(static_cast<std::size_t>(state.range(0)));
+    const auto width = static_cast<int>(state.range(1));
+    const auto height = static_cast<int>(state.range(2));
+    ViewState view = startView(width, height);
+    const PlotStyle style{look, kDefaultDotSize};
+    RenderSettings settings;
+    settings.style = style;
+    if (look == Look::Clear) {
+        frameView(view, table, style);
+    }
+    RasterSurface surface(width, height);
+    ColourScale scale;
+    fillPalette(scale);
+    DrawingCache cache;
+    const QLocale locale;
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
+        if (turning == Turning::Yes) {
+            rotate(view, 1.0, 0.0);
+        }
+        benchmark::DoNotOptimize(drawPlot(surface, table, view, scale, locale, cache, settings));
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(table.Count));
+}
+
+void BM_RedrawPlain(benchmark::State& state) {
+    redrawLook(state, Look::Plain, Turning::No);
+}
+
+void BM_RedrawClear(benchmark::State& state) {
+    redrawLook(state, Look::Clear, Turning::No);
+}
+
+void BM_RedrawPlainTurning(benchmark::State& state) {
+    redrawLook(state, Look::Plain, Turning::Yes);
+}
+
+void BM_RedrawClearTurning(benchmark::State& state) {
+    redrawLook(state, Look::Clear, Turning::Yes);
+}
+
+void plotSizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Args({1000000, 640, 400})->Args({1000000, 1920, 1080});
+    benchmark->ArgNames({"points", "width", "height"})->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace
+
+BENCHMARK(BM_RedrawPlain)->Apply(plotSizes);
+BENCHMARK(BM_RedrawClear)->Apply(plotSizes);
+BENCHMARK(BM_RedrawPlainTurning)->Apply(plotSizes);
+BENCHMARK(BM_RedrawClearTurning)->Apply(plotSizes);

@@ -1,0 +1,111 @@
+#include "render/depth_order.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace quelmora {
+
+namespace {
+
+/// The factor of a file value in the nearness of a point: @p weight over the axis's range, so
+/// that weight * normalised value and factor * file value differ by a constant. An axis of
+/// equal bounds puts every point at the middle and adds nothing.
+[[nodiscard]] double factorOf(const AxisScale& scale, double weight) {
+    if (scale.minimum == scale.maximum) {
+        return 0.0;
+    }
+    const double range = scale.maximum - scale.minimum;
+    if (std::isfinite(range)) {
+        return weight / range;
+    }
+    return (weight * 0.5) / ((scale.maximum * 0.5) - (scale.minimum * 0.5));
+}
+
+/// The smallest and largest of factor * value for values between the bounds.
+void widen(const AxisScale& scale, double factor, double& low, double& high) {
+    const double a = factor * scale.minimum;
+    const double b = factor * scale.maximum;
+    low += std::min(a, b);
+    high += std::max(a, b);
+}
+
+}  // namespace
+
+std::span<const std::int32_t> DepthOrder::orderOf(const PointTable& table, const ViewState& view) {
+    const std::span<const std::int32_t> ranks = ranksOf(table, view);
+    if (!m_orderMade) {
+        m_order.resize(ranks.size());
+        for (std::size_t i = 0; i < ranks.size(); ++i) {
+            m_order[static_cast<std::size_t>(ranks[i])] = static_cast<std::int32_t>(i + 1);
+        }
+        m_orderMade = true;
+    }
+    return m_order;
+}
+
+std::span<const std::int32_t> DepthOrder::ranksOf(const PointTable& table, const ViewState& view) {
+    const std::int32_t count = std::max(table.Count, 0);
+    // The values and bounds the points are placed by (base-10 logarithms on a log axis).
+    const std::array<AxisScale, 3> scales{table.scale(Axis::X).placed(),
+                                          table.scale(Axis::Y).placed(),
+                                          table.scale(Axis::Z).placed()};
+    const Key key{{table.placedValues(Axis::X).data(), table.placedValues(Axis::Y).data(),
+                   table.placedValues(Axis::Z).data()},
+                  count,
+                  {scales[0].minimum, scales[0].maximum, scales[1].minimum, scales[1].maximum,
+                   scales[2].minimum, scales[2].maximum},
+                  view.sin1,
+                  view.cos1,
+                  view.sin2,
+                  view.cos2};
+    if (key == m_key) {
+        return m_ranks;
+    }
+    m_key = key;
+    m_orderMade = false;
+    ++m_sorts;
+
+    // nearness(x, y, z) with x, y and z normalised is a sum of factor * file value and a
+    // constant, which the order does not see.
+    const std::array<double, 3> weights{view.sin1 * view.cos2, -view.cos1 * view.cos2, view.sin2};
+    std::array<double, 3> factors{};
+    double low = 0.0;
+    double high = 0.0;
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+        factors.at(axis) = factorOf(scales.at(axis), weights.at(axis));
+        widen(scales.at(axis), factors.at(axis), low, high);
+    }
+    const double span = high - low;
+    const double toLevel = span > 0.0 && std::isfinite(span) ? (kLevels - 1) / span : 0.0;
+    const double* xs = key.values[0];
+    const double* ys = key.values[1];
+    const double* zs = key.values[2];
+
+    // A counting sort by level keeps the points of one level in index order; each point's rank
+    // is the next free place of its level.
+    const auto points = static_cast<std::size_t>(count);
+    m_levels.resize(points);
+    m_starts.assign(static_cast<std::size_t>(kLevels) + 1, 0);
+    for (std::size_t i = 0; i < points; ++i) {
+        const double nearer =
+            (factors[0] * xs[i + 1]) + (factors[1] * ys[i + 1]) + (factors[2] * zs[i + 1]) - low;
+        double level = std::clamp(std::floor(nearer * toLevel), 0.0, kLevels - 1.0);
+        if (!(level >= 0.0)) {
+            level = 0.0;
+        }
+        const auto at = static_cast<std::uint16_t>(level);
+        m_levels[i] = at;
+        ++m_starts[static_cast<std::size_t>(at) + 1];
+    }
+    for (std::size_t level = 1; level < m_starts.size(); ++level) {
+        m_starts[level] += m_starts[level - 1];
+    }
+    m_ranks.resize(points);
+    for (std::size_t i = 0; i < points; ++i) {
+        m_ranks[i] = m_starts[static_cast<std::size_t>(m_levels[i])]++;
+    }
+    return m_ranks;
+}
+
+}  // namespace quelmora
