@@ -82,21 +82,27 @@ TextBox backedTextSize(std::string_view text) {
             std::ceil(metrics.height()) + (2.0 * kBackingPadding)};
 }
 
-void frameView(ViewState& view, const PointTable& table, const PlotStyle& style) {
+PlotPosition boxCentre(const ViewState& view, const BoxExtent& extent) {
+    return projectUnrounded(view, 0.5 * extent.x, 0.5 * extent.y, 0.5 * extent.z);
+}
+
+void frameView(ViewState& view, const PointTable& table, const PlotStyle& style,
+               const BoxExtent& extent) {
     ViewState unit = view;
     setOrigin(unit, 0.0, 0.0);
     setSize(unit, 1.0);
-    const PlotPosition centre = cubeCentre(unit);
+    const PlotPosition centre = boxCentre(unit, extent);
     const double reach = dotReach(style);
     std::vector<FramedPoint> points;
     points.reserve(8 + kAxisEnds.size());
     for (int corner = 0; corner < 8; ++corner) {
-        points.push_back({static_cast<double>((corner >> 2) & 1),
-                          static_cast<double>((corner >> 1) & 1), static_cast<double>(corner & 1),
-                          -reach, reach, -reach, reach});
+        points.push_back({extent.x * ((corner >> 2) & 1), extent.y * ((corner >> 1) & 1),
+                          extent.z * (corner & 1), -reach, reach, -reach, reach});
     }
     for (std::size_t axis = 0; axis < kAxisEnds.size(); ++axis) {
-        const auto& [x, y, z] = kAxisEnds.at(axis);
+        const double x = kAxisEnds.at(axis)[0] * extent.x;
+        const double y = kAxisEnds.at(axis)[1] * extent.y;
+        const double z = kAxisEnds.at(axis)[2] * extent.z;
         if (nameOf(table, axis).isEmpty()) {
             continue;
         }
@@ -148,24 +154,29 @@ TextBox movedAside(const TextBox& box, int plotHeight, const std::vector<TextBox
 
 std::string drawClearPlot(DrawingSurface& surface, PointTable& table, const ViewState& view,
                           const ColourScale& scale, const QLocale& locale, DrawingCache& cache,
-                          const PlotStyle& style) {
+                          const RenderSettings& settings) {
+    const PlotStyle& style = settings.style;
+    const BoxExtent extent = boxExtent(table, settings.aspect);
     surface.clear();
-    drawFrameLines(surface, view);
+    drawFrameLines(surface, view, extent);
     std::string status = statusLine(view);
 
     const auto room = static_cast<std::size_t>(std::max(table.Count, 0)) + 1;
     table.ScreenX.resize(room, 0.0);
     table.ScreenY.resize(room, 0.0);
     const std::span<const RingedDot> dots =
-        cache.placePointsFarToNear(table, view, scale, table.placedPoints());
+        cache.placePointsFarToNear(table, view, scale, table.placedPoints(), extent);
     if (!dots.empty()) {
         surface.ringedDots(dots, style.dotSize, ringRadiusFor(style.dotSize), kBlack);
     }
+    drawTicks(surface, table, view, extent);
 
     std::vector<TextBox> taken;
-    const PlotPosition centre = cubeCentre(view);
+    const PlotPosition centre = boxCentre(view, extent);
     for (std::size_t axis = 0; axis < kAxisEnds.size(); ++axis) {
-        const auto& [x, y, z] = kAxisEnds.at(axis);
+        const double x = kAxisEnds.at(axis)[0] * extent.x;
+        const double y = kAxisEnds.at(axis)[1] * extent.y;
+        const double z = kAxisEnds.at(axis)[2] * extent.z;
         const QByteArray name = nameOf(table, axis);
         if (name.isEmpty()) {
             continue;

@@ -10,6 +10,7 @@
 #include "render/drawing_cache.h"
 #include "render/drawing_surface.h"
 #include "render/plot_style.h"
+#include "render/render_settings.h"
 #include "view/colour_scale.h"
 #include "view/view_state.h"
 
@@ -40,19 +41,25 @@ struct TextBox {
 /// are drawn in.
 [[nodiscard]] TextBox backedTextSize(std::string_view text);
 
-/// Sets @p view's origin and scale so that the cube's corners, with the dots of @p style that
-/// may sit there, and the axis names of @p table as drawClearPlot places them fill the view's
-/// plot within kFrameMargin of its edges, centred. The angles and z ratio stay.
-void frameView(ViewState& view, const PointTable& table, const PlotStyle& style);
+/// The centre of the box of @p extent (the unit cube by default) projected unrounded.
+[[nodiscard]] PlotPosition boxCentre(const ViewState& view, const BoxExtent& extent = {});
+
+/// Sets @p view's origin and scale so that the corners of the box of @p extent (the unit cube
+/// by default), with the dots of @p style that may sit there, and the axis names of @p table as
+/// drawClearPlot places them fill the view's plot within kFrameMargin of its edges, centred. The
+/// angles and z ratio stay.
+void frameView(ViewState& view, const PointTable& table, const PlotStyle& style,
+               const BoxExtent& extent = {});
 
 /// Draws the whole plot in the clear look and returns the status line (as Byoga does): the
-/// frame's lines, the dots far to near (DrawingCache::placePointsFarToNear; every point's
-/// ScreenX and ScreenY stored), then the axis names outside the cube's centre from their axis
+/// lines of the frame of the box of @p settings (boxExtent), the dots of its style far to near
+/// (DrawingCache::placePointsFarToNear; every point's ScreenX and ScreenY stored), the ticks
+/// (drawTicks, always in this look), then the axis names outside the cube's centre from their axis
 /// ends and the user's labels beside their dots, each on a backing, kept inside the plot and
 /// moved aside where it would cover a text drawn before it.
 std::string drawClearPlot(DrawingSurface& surface, PointTable& table, const ViewState& view,
                           const ColourScale& scale, const QLocale& locale, DrawingCache& cache,
-                          const PlotStyle& style);
+                          const RenderSettings& settings);
 
 /// Returns @p box, or where it is moved down or up in steps of its height, within the plot's
 /// @p plotHeight rows, so as not to overlap any of @p taken (the first free place of a few;

@@ -179,17 +179,18 @@ void Jiku(DrawingSurface& surface, const PointTable& table, const ViewState& vie
     }
 }
 
-void drawFrameLines(DrawingSurface& surface, const ViewState& view) {
-    const PlotPosition origin = projectCorner(view, 0, 0, 0);
-    for (const auto& end : {projectCorner(view, 1, 0, 0), projectCorner(view, 0, 1, 0),
-                            projectCorner(view, 0, 0, 1)}) {
+void drawFrameLines(DrawingSurface& surface, const ViewState& view, const BoxExtent& extent) {
+    const PlotPosition origin = projectBoxCorner(view, extent, 0, 0, 0);
+    for (const auto& end :
+         {projectBoxCorner(view, extent, 1, 0, 0), projectBoxCorner(view, extent, 0, 1, 0),
+          projectBoxCorner(view, extent, 0, 0, 1)}) {
         lineBetween(surface, origin, end);
     }
     if (view.ShowAux) {
         surface.setLineStyle(LineStyle::Dotted);
         for (const auto& [from, to] : kAuxEdges) {
-            lineBetween(surface, projectCorner(view, from.x, from.y, from.z),
-                        projectCorner(view, to.x, to.y, to.z));
+            lineBetween(surface, projectBoxCorner(view, extent, from.x, from.y, from.z),
+                        projectBoxCorner(view, extent, to.x, to.y, to.z));
         }
         surface.setLineStyle(LineStyle::Solid);
     }
@@ -226,7 +227,7 @@ std::string drawPlot(DrawingSurface& surface, PointTable& table, const ViewState
                      const ColourScale& scale, const QLocale& locale, DrawingCache& cache,
                      const RenderSettings& settings) {
     if (settings.style.look == Look::Clear) {
-        return drawClearPlot(surface, table, view, scale, locale, cache, settings.style);
+        return drawClearPlot(surface, table, view, scale, locale, cache, settings);
     }
     const BoxExtent extent = boxExtent(table, settings.aspect);
     Jiku(surface, table, view, extent);

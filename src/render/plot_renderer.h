@@ -20,9 +20,9 @@ namespace quelmora {
 void Jiku(DrawingSurface& surface, const PointTable& table, const ViewState& view,
           const BoxExtent& extent = {});
 
-/// Draws the lines of the frame without the names and without clearing: the three axes solid,
-/// then the nine dotted lines of the box when ShowAux is on.
-void drawFrameLines(DrawingSurface& surface, const ViewState& view);
+/// Draws the lines of the frame of the box of @p extent without the names and without clearing:
+/// the three axes solid, then the nine dotted lines of the box when ShowAux is on.
+void drawFrameLines(DrawingSurface& surface, const ViewState& view, const BoxExtent& extent = {});
 
 /// Draws every point 1..Count as DrawTea would, then the user's labels in the order they were
 /// made at the stored screen positions (labels above Count are skipped). Returns the status line.

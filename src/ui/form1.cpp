@@ -505,6 +505,7 @@ void Form1::redraw() {
 void Form1::switchAspect() {
     m_renderSettings.aspect =
         m_renderSettings.aspect == Aspect::Equal ? Aspect::PerAxis : Aspect::Equal;
+    frameIfClear();
     redraw();
 }
 
@@ -614,14 +615,19 @@ void Form1::toggleFullScreen() {
 
 void Form1::frameIfClear() {
     if (m_renderSettings.style.look == Look::Clear) {
-        frameView(m_view, m_table, m_renderSettings.style);
+        frameView(m_view, m_table, m_renderSettings.style,
+                  boxExtent(m_table, m_renderSettings.aspect));
     }
 }
 
 void Form1::keepTurnCentre(const ViewState& before) {
     if (m_renderSettings.style.look == Look::Clear &&
         (m_view.Sh1 != before.Sh1 || m_view.Sh2 != before.Sh2)) {
-        keepCentreAt(m_view, cubeCentre(before));
+        // The centre of the box the points are drawn in keeps its place.
+        const BoxExtent extent = boxExtent(m_table, m_renderSettings.aspect);
+        const PlotPosition was = boxCentre(before, extent);
+        const PlotPosition now = boxCentre(m_view, extent);
+        setOrigin(m_view, m_view.OriginX + (was.x - now.x), m_view.OriginY + (was.y - now.y));
     }
 }
 

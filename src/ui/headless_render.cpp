@@ -100,7 +100,7 @@ int runHeadlessRender(const StartOptions& options) {
         // The clear look frames the start view around the loaded file's names.
         ViewState view = options.view;
         if (options.render.style.look == Look::Clear) {
-            frameView(view, table, options.render.style);
+            frameView(view, table, options.render.style, boxExtent(table, options.render.aspect));
         }
         DrawingCache cache;
         (void)drawPlot(surface, table, view, scale, QLocale(), cache, options.render);
