@@ -16,7 +16,8 @@ source scripts/timed.sh
 step() { timed ci-lint "$@"; }
 
 format() {
-    find src tests bench fuzz -name '*.cpp' -o -name '*.h' | sort | xargs clang-format --dry-run -Werror
+    find src tests bench fuzz -name '*.cpp' -o -name '*.h' | sort |
+        xargs clang-format --dry-run -Werror
 }
 step clang-format format
 
@@ -29,10 +30,11 @@ tidy() {
     local log status=0
     log=$(mktemp)
     find src -name '*.cpp' | sort |
-        xargs -P "$jobs" -n 1 clang-tidy -p "$build" --quiet --warnings-as-errors='*' >"$log" 2>&1 ||
-        status=$?
+        xargs -P "$jobs" -n 1 clang-tidy -p "$build" --quiet --warnings-as-errors='*' \
+            >"$log" 2>&1 || status=$?
     # clang-tidy counts the warnings it hid in system and Qt headers; only findings are shown.
-    grep -Ev '^[0-9]+ (warnings?|errors?)( and [0-9]+ errors?)? generated\.$' "$log" >&2 || true
+    grep -Ev '^[0-9]+ (warnings?|errors?)( and [0-9]+ errors?)? generated\.$' "$log" >&2 ||
+        true
     rm -f "$log"
     if [ "$status" -ne 0 ]; then
         echo "ci-lint: clang-tidy has findings (above)" >&2
