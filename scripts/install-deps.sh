@@ -14,6 +14,8 @@ packages=(
     xvfb xauth xdotool x11-utils imagemagick
     # fuzzing and sanitizers (libtsan2: g++'s ThreadSanitizer)
     clang libclang-rt-14-dev libtsan2
+    # the lint stage
+    clang-format clang-tidy
     # desktop integration checks and packaging
     desktop-file-utils appstream dpkg-dev file groff-base
     # the Japanese user interface, and Qt's own dialogs in the user's language

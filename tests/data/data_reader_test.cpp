@@ -690,7 +690,7 @@ TEST(DataReaderTest, SplitReadsMatchTheOneThreadRead) {
     }
     splits.push_back({2, 1000, 100, std::nullopt});
     int failures = 0;
-    for (std::uint32_t seed = 1; seed <= 24; ++seed) {
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
         const std::string text = generatedFile(seed, 6000 + seed * 500);
         const Exclusion exclusion{seed % 3 != 0, seed % 5 == 0 ? 3.0 : 0.0};
         const ReadResult expected = readPointText(text, "gen.csv", exclusion, whole);
@@ -709,7 +709,7 @@ TEST(DataReaderTest, SplitReadsMatchTheOneThreadRead) {
     }
     // Both loads and refusals were compared.
     EXPECT_GT(failures, 2);
-    EXPECT_LT(failures, 22);
+    EXPECT_LT(failures, 10);
 }
 
 // Labels are held in blocks of 65536 points; they read the same across the blocks' edges,

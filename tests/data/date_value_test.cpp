@@ -111,7 +111,8 @@ TEST(DateValueTest, CivilAndSerialAgree) {
     for (const auto& testCase : cases) {
         EXPECT_EQ(civilFromSerial(testCase.serial), testCase.date) << testCase.serial;
         if (testCase.date) {
-            EXPECT_EQ(civilFromSerial(serialFromCivil(*testCase.date)), testCase.date);
+            EXPECT_EQ(civilFromSerial(serialFromCivil(*testCase.date)), testCase.date)
+                << testCase.serial;
         }
     }
 }

@@ -176,8 +176,7 @@ TEST(ItemScannerTest, TellsWhetherASeparatorEndedTheItem) {
 TEST(ItemScannerTest, AnUnclosedQuoteHoldsNoTextOfTheItemBefore) {
     for (const char* rewritten : {"\"1\"000", "\"1\"\"5\""}) {
         SCOPED_TRACE(rewritten);
-        const std::string text =
-            std::string(rewritten) + ",\"" + std::string(4096, 'a') + "\"\"b";
+        const std::string text = std::string(rewritten) + ",\"" + std::string(4096, 'a') + "\"\"b";
         ItemScanner scanner(text);
         std::string scratch;
         Item item;

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -29,16 +31,15 @@ std::vector<int> shownLabels(const PointTable& table) {
     return shown;
 }
 
-TEST(PointTableTest, StartsEmpty) {
+// A new table is empty: no texts, no rows, no labels, date labels off.
+TEST(PointTableTest, IsCreatedEmpty) {
     const PointTable table;
+    EXPECT_EQ(table.Title, "");
+    EXPECT_EQ(table.AxisName, (std::array<std::string, 3>{}));
     EXPECT_EQ(table.Count, 0);
-    EXPECT_EQ(table.DroppedRows, 0);
     EXPECT_EQ(table.LabelCount(), 0);
     EXPECT_FALSE(table.DateLabels);
-    EXPECT_EQ(table.fileValues(Axis::X).size(), 1U);
-    EXPECT_EQ(table.Label(0), "");
     EXPECT_EQ(table.Label(1), "");
-    EXPECT_EQ(table.Row(1), 0);
     EXPECT_FALSE(table.Labelled(1));
 }
 

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -15,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include <QByteArray>
 #include <QFile>
@@ -144,7 +146,9 @@ const HostileFile kHostileFiles[] = {
          writeBytes(folder / "binary.csv", bytes);
          return folder / "binary.csv";
      },
-     Expect::Refused, 0, "", ""},
+     // Its first byte is 0.
+     Expect::Refused, 0, "の 1 行目：NUL 文字があります。テキストのデータファイルではありません。",
+     ""},
     {"NulInsideText",
      [](const std::filesystem::path& folder) {
          writeBytes(folder / "nul.csv", "title,x,y,z\na\0b,1,2,3\n"s);
@@ -424,7 +428,41 @@ protected:
     std::filesystem::path m_path;
 };
 
-TEST_P(HostileFileTest, LoadKeepsItsPromises) {
+// The load half leaves out the files whose fault the reader's own tests (tests/data) already
+// load, with the same reason; --render still reads every file.
+constexpr std::string_view kLoadedByTheReaderTests[] = {
+    "Empty",
+    "ShortHeader",
+    "UnterminatedQuote",
+    "NumberBeyondRange",
+    "Nan",
+    "Inf",
+    "PartialLastRow",
+    "Utf16",
+    "Folder",
+    "DisappearedFile",
+    "Utf8JapaneseWithOneBadByte",
+    "NumberOfTwoMillionDigitsBeyondTheRange",
+    "RowMissingAValue",
+    "FiveColumns",
+    "TrailingCommaOnEveryLine",
+    "TabSeparated",
+};
+
+std::vector<HostileFile> filesOnlyLoadedHere() {
+    std::vector<HostileFile> files;
+    for (const HostileFile& file : kHostileFiles) {
+        if (std::find(std::begin(kLoadedByTheReaderTests), std::end(kLoadedByTheReaderTests),
+                      file.name) == std::end(kLoadedByTheReaderTests)) {
+            files.push_back(file);
+        }
+    }
+    return files;
+}
+
+class HostileLoadTest : public HostileFileTest {};
+
+TEST_P(HostileLoadTest, KeepsItsPromises) {
     const HostileFile& file = GetParam();
     // A table that already shows a file, with a label, as the window's table would.
     PointTable table;
@@ -517,6 +555,8 @@ TEST_P(HostileFileTest, RenderDrawsOrSaysWhyInOneLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hostile, HostileFileTest, testing::ValuesIn(kHostileFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Hostile, HostileLoadTest, testing::ValuesIn(filesOnlyLoadedHere()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -132,7 +132,7 @@ void Form1Test::startUp_data() {
     const QString twins = fixture(QStringLiteral("twins.csv"));
     const QString broken = fixture(QStringLiteral("broken.csv"));
     const QString pointsCaption =
-        loadedCaptionFor(QStringLiteral("points.csv"), QStringLiteral("4"));
+        QStringLiteral("Quelmora ver.1.1.2 Quelmora Project / points.csv :4");
     QTest::newRow("dialog answers")
         << "" << QStringList{points} << true << 1 << 0 << pointsCaption << points;
     QTest::newRow("dialog cancelled") << "" << QStringList{} << false << 1 << 0 << "Quelmora"
@@ -146,7 +146,7 @@ void Form1Test::startUp_data() {
         << points << QStringList{} << true << 0 << 0 << pointsCaption << points;
     QTest::newRow("failed command-line file asks")
         << broken << QStringList{twins} << true << 1 << 1
-        << loadedCaptionFor(QStringLiteral("twins.csv"), QStringLiteral("4")) << twins;
+        << "Quelmora ver.1.1.2 Quelmora Project / twins.csv :4" << twins;
 }
 
 void Form1Test::startUp() {
@@ -775,7 +775,8 @@ void Form1Test::drops_data() {
 
     const QUrl twins = QUrl::fromLocalFile(fixture(QStringLiteral("twins.csv")));
     const QUrl remote(QStringLiteral("https://example.org/data.csv"));
-    const QString twinsCaption = loadedCaptionFor(QStringLiteral("twins.csv"), QStringLiteral("4"));
+    const QString twinsCaption =
+        QStringLiteral("Quelmora ver.1.1.2 Quelmora Project / twins.csv :4");
     QTest::newRow("file") << QList<QUrl>{twins} << "" << true << twinsCaption << 0;
     QTest::newRow("remote, then file")
         << QList<QUrl>{remote, twins} << "" << true << twinsCaption << 0;

@@ -27,7 +27,6 @@
 #include "window_test_support.h"
 
 using namespace quelmora;
-using quelmora::test::loadedCaptionFor;
 
 namespace {
 
@@ -97,13 +96,12 @@ void UiPartsTest::caption_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("expected");
     QTest::newRow("example") << "run.csv" << 120
-                             << loadedCaptionFor(QStringLiteral("run.csv"), QStringLiteral("120"));
+                             << "Quelmora ver.1.1.2 Quelmora Project / run.csv :120";
     QTest::newRow("no rows") << "empty.csv" << 0
-                             << loadedCaptionFor(QStringLiteral("empty.csv"), QStringLiteral("0"));
+                             << "Quelmora ver.1.1.2 Quelmora Project / empty.csv :0";
     QTest::newRow("placeholder in the name stays")
-        << "%1 %2.csv" << 7 << loadedCaptionFor(QStringLiteral("%1 %2.csv"), QStringLiteral("7"));
-    QTest::newRow("empty name") << "" << 10000
-                                << loadedCaptionFor(QStringLiteral(""), QStringLiteral("10000"));
+        << "%1 %2.csv" << 7 << "Quelmora ver.1.1.2 Quelmora Project / %1 %2.csv :7";
+    QTest::newRow("empty name") << "" << 10000 << "Quelmora ver.1.1.2 Quelmora Project /  :10000";
 }
 
 void UiPartsTest::caption() {

@@ -32,17 +32,16 @@
 #include "ui/form1.h"
 #include "ui/module1.h"
 #include "ui/save_chooser.h"
-#include "ui/version.h"
+#include "ui/window_caption.h"
 
 namespace quelmora::test {
 
 // Test doubles and event helpers shared by the window tests.
 
-/// The caption after a load of @p baseName with @p count points: "Quelmora ver.1.1.2 Quelmora
-/// Project / run.csv :120" for this release.
+/// The caption after a load of @p baseName with @p count points, as the window makes it (its
+/// wording is checked against written-out captions in ui_parts_test).
 inline QString loadedCaptionFor(const QString& baseName, const QString& count) {
-    return QStringLiteral("Quelmora ver.%1 Quelmora Project / %2 :%3")
-        .arg(QLatin1StringView(kVersionText), baseName, count);
+    return loadedCaption(baseName, count.toInt());
 }
 
 /// Answers the open dialog from a list, front first; with no answer left it cancels. It answers

@@ -21,21 +21,21 @@ void expectCacheMatchesAngles(const ViewState& view) {
     EXPECT_EQ(view.cos2, cosDegrees(view.Sh2));
 }
 
-TEST(ViewStateTest, StartValues) {
+// The start view's Sh1, Sh2, origin, size and z ratio show in the start status line and the start
+// projection of the cube's corners (tests/render, tests/view); what those leave open is checked
+// here. The cache of the start angles follows the ten-decimal pi: sin and cos of
+// 3.1415926535 x 30 / 180, worked out to 40 digits apart from the code, sit about 1.3e-11 away
+// from those of the true 30 degrees.
+TEST(ViewStateTest, StartsWithTheCacheOfTheTenDecimalPiAndTheAuxiliaryBox) {
     const ViewState view;
-    EXPECT_EQ(view.Sh1, 30.0);
-    EXPECT_EQ(view.Sh2, 30.0);
-    expectCacheMatchesAngles(view);
-    // PiValue is a little below pi, so the sine of 30 degrees comes out a little below 0.5.
-    EXPECT_LT(view.sin1, 0.5);
-    EXPECT_EQ(view.OriginX, 319.5);
-    EXPECT_EQ(view.OriginY, 199.5);
-    EXPECT_EQ(view.Size, 190.0);
-    EXPECT_EQ(view.Size2, 190.0);
-    EXPECT_EQ(view.ZRatio, 0.7);
+    constexpr double kSin = 0.4999999999870394624004901543353643279553;
+    constexpr double kCos = 0.8660254037919214166355131386392884932109;
+    constexpr double kRounding = 2e-16;
+    EXPECT_NEAR(view.sin1, kSin, kRounding);
+    EXPECT_NEAR(view.cos1, kCos, kRounding);
+    EXPECT_NEAR(view.sin2, kSin, kRounding);
+    EXPECT_NEAR(view.cos2, kCos, kRounding);
     EXPECT_TRUE(view.ShowAux);
-    EXPECT_EQ(view.PrevX, 0.0F);
-    EXPECT_EQ(view.PrevY, 0.0F);
 }
 
 struct AnglePresetCase {
