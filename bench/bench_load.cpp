@@ -136,10 +136,10 @@ void runLoad(benchmark::State& state, const ReaderOptions& options) {
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
         ReadResult result =
             readPointFile(file.path(), Exclusion{}, FileKinds::RegularOnly, nullptr, options);
-        if (const auto* table = std::get_if<PointTable>(&result)) {
-            count = table->Count;
+        if (result) {
+            count = result->Count;
         } else {
-            state.SkipWithError(std::get<ReadError>(result).message.c_str());
+            state.SkipWithError(result.error().message.c_str());
             break;
         }
         benchmark::DoNotOptimize(result);

@@ -164,24 +164,25 @@ Exclusion exclusionForInput(std::string_view bytes) {
 }
 
 std::string brokenPromise(const ReadResult& result, std::string_view fileName) {
-    if (const auto* error = std::get_if<ReadError>(&result)) {
-        return brokenErrorPromise(*error, fileName);
+    if (!result) {
+        return brokenErrorPromise(result.error(), fileName);
     }
-    return brokenTablePromise(std::get<PointTable>(result));
+    return brokenTablePromise(result.value());
 }
 
 std::string differences(const ReadResult& result, const ReadResult& expected) {
-    if (result.index() != expected.index()) {
+    if (static_cast<bool>(result) != static_cast<bool>(expected)) {
         return "one read gives a table, the other a reason";
     }
-    if (const auto* error = std::get_if<ReadError>(&result)) {
-        const ReadError& other = std::get<ReadError>(expected);
-        if (error->message != other.message || error->kind != other.kind) {
-            return "the reasons differ: " + error->message + " / " + other.message;
+    if (!result) {
+        const ReadError& error = result.error();
+        const ReadError& other = expected.error();
+        if (error.message != other.message || error.kind != other.kind) {
+            return "the reasons differ: " + error.message + " / " + other.message;
         }
         return {};
     }
-    if (!(std::get<PointTable>(result) == std::get<PointTable>(expected))) {
+    if (!(result.value() == expected.value())) {
         return "the tables differ";
     }
     return {};
@@ -237,13 +238,12 @@ std::string brokenFilePromise(std::string_view bytes, const std::filesystem::pat
     table.appendRow(5, "labelled", 4.0, 5.0, 6.0);
     table.addLabel(2);
     const PointTable before = table;
-    const std::optional<ReadError> error =
-        loadPointFile(table, path, exclusion, FileKinds::RegularOnly);
-    if (error) {
+    const auto loaded = loadPointFile(table, path, exclusion, FileKinds::RegularOnly);
+    if (!loaded) {
         if (!(table == before)) {
             return "a failed load changed the table";
         }
-        return error->message == std::get<ReadError>(fromFile).message
+        return loaded.error().message == fromFile.error().message
                    ? ""
                    : "the load and the read give other reasons";
     }
@@ -251,7 +251,7 @@ std::string brokenFilePromise(std::string_view bytes, const std::filesystem::pat
         return "a load lost the label";
     }
     PointTable expected = before;
-    expected.takeData(std::get<PointTable>(std::move(fromText)));
+    expected.takeData(std::move(fromText).value());
     return table == expected ? "" : "the loaded table is not the one read";
 }
 

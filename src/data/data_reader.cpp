@@ -6,8 +6,10 @@
 #include <cmath>
 #include <memory>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "data/data_reader_private.h"
@@ -740,15 +742,15 @@ ReadResult readPointFile(const std::filesystem::path& path, const Exclusion& exc
     return readNamedFile(path, shownName, exclusion, kinds, observer, ReaderOptions{});
 }
 
-std::optional<ReadError> loadPointFile(PointTable& table, const std::filesystem::path& path,
-                                       const Exclusion& exclusion, FileKinds kinds,
-                                       LoadObserver* observer) {
-    ReadResult result = readPointFile(path, exclusion, kinds, observer);
-    if (auto* error = std::get_if<ReadError>(&result)) {
-        return std::move(*error);
+Result<void, ReadError> loadPointFile(PointTable& table, const std::filesystem::path& path,
+                                      const Exclusion& exclusion, FileKinds kinds,
+                                      LoadObserver* observer) {
+    ReadResult read = readPointFile(path, exclusion, kinds, observer);
+    if (!read) {
+        return std::move(read).error();
     }
-    table.takeData(std::get<PointTable>(std::move(result)));
-    return std::nullopt;
+    table.takeData(std::move(read).value());
+    return {};
 }
 
 }  // namespace quelmora

@@ -2,13 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "data/exclusion.h"
 #include "data/point_table.h"
+#include "data/result.h"
 
 namespace quelmora {
 
@@ -25,7 +24,8 @@ struct ReadError {
     ReadErrorKind kind = ReadErrorKind::Failed;
 };
 
-using ReadResult = std::variant<PointTable, ReadError>;
+/// A read data file: its table, or why there is none.
+using ReadResult = Result<PointTable, ReadError>;
 
 /// Which files a load opens. A named pipe or a device blocks until a writer sends data or ends,
 /// which a window must not wait for; a command line may read one (`<(command)`).
@@ -67,12 +67,12 @@ public:
                                        LoadObserver* observer, std::string_view shownName);
 
 /// Loads the data file at @p path into @p table: on success the table takes the new data and
-/// keeps its labels and nullopt is returned; on failure or when cancelled the table is untouched
-/// and the reason is returned.
-[[nodiscard]] std::optional<ReadError> loadPointFile(PointTable& table,
-                                                     const std::filesystem::path& path,
-                                                     const Exclusion& exclusion,
-                                                     FileKinds kinds = FileKinds::AnyReadable,
-                                                     LoadObserver* observer = nullptr);
+/// keeps its labels; on failure or when cancelled the table is untouched and the result holds
+/// the reason.
+[[nodiscard]] Result<void, ReadError> loadPointFile(PointTable& table,
+                                                    const std::filesystem::path& path,
+                                                    const Exclusion& exclusion,
+                                                    FileKinds kinds = FileKinds::AnyReadable,
+                                                    LoadObserver* observer = nullptr);
 
 }  // namespace quelmora

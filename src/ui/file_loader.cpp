@@ -2,7 +2,6 @@
 
 #include <new>
 #include <utility>
-#include <variant>
 
 namespace quelmora {
 
@@ -13,9 +12,9 @@ ReadResult RegularFileLoader::load(const std::filesystem::path& path, const Excl
 
 ReadResult scaledResult(ReadResult loaded, const AxisScaling& scaling,
                         const std::string& shownName) {
-    if (auto* table = std::get_if<PointTable>(&loaded); table != nullptr) {
+    if (loaded) {
         try {
-            return applyScaling(std::move(*table), scaling);
+            return applyScaling(std::move(loaded).value(), scaling);
         } catch (const std::bad_alloc&) {
             return ReadError{"ファイル「" + shownName +
                              "」の行を範囲で選ぶにはメモリーが足りません。"};

@@ -294,8 +294,8 @@ void Form1::startLoad(const QString& flname, LoadPurpose purpose) {
 void Form1::onLoadFinished() {
     const PendingLoad load = std::exchange(m_pending, {});
     unsetCursor();
-    ReadResult result = m_load.takeResult();
-    if (const auto* failure = std::get_if<ReadError>(&result)) {
+    ReadResult loaded = m_load.takeResult();
+    if (!loaded) {
         // At the start the open dialog asks again, once the reason has been seen.
         std::function<void()> next;
         if (load.purpose == LoadPurpose::Start) {
@@ -305,18 +305,18 @@ void Form1::onLoadFinished() {
                 }
             };
         }
-        const bool cancelled = failure->kind == ReadErrorKind::Cancelled;
+        const bool cancelled = loaded.error().kind == ReadErrorKind::Cancelled;
         emit loadEnded(cancelled ? LoadOutcome::Cancelled : LoadOutcome::Refused);
         if (cancelled) {
             if (next) {
                 next();
             }
         } else {
-            reportFailure(QString::fromStdString(failure->message), std::move(next));
+            reportFailure(QString::fromStdString(loaded.error().message), std::move(next));
         }
         return;
     }
-    m_table.takeData(std::get<PointTable>(std::move(result)));
+    m_table.takeData(std::move(loaded).value());
     applyLabelMode(m_table, m_labelMode);
     m_shownFile = load.file;
     if (load.purpose == LoadPurpose::Open) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -67,19 +68,18 @@ int runHeadlessRender(const StartOptions& options) {
     const std::string name = shownFileName(options.file).toStdString();
     ColourScale scale;
     RasterSurface surface(options.view.plotWidth, options.view.plotHeight, options.scale);
-    PointTable table;
-    std::optional<ReadError> error;
+    std::optional<ReadResult> loaded;
     // The file is read on another thread while what needs no data is made here; on this thread
     // after it when the system gives no other.
     runParts(2, [&](int part) {
         if (part == 1) {
-            error = loadPointFile(table, path, exclusion);
-            if (!error) {
+            loaded.emplace(readPointFile(path, exclusion));
+            if (*loaded) {
                 try {
-                    table = applyScaling(std::move(table), options.scaling);
+                    **loaded = applyScaling(std::move(**loaded), options.scaling);
                 } catch (const std::bad_alloc&) {
-                    error = ReadError{"ファイル「" + name +
-                                      "」の行を範囲で選ぶにはメモリーが足りません。"};
+                    loaded.emplace(ReadError{"ファイル「" + name +
+                                             "」の行を範囲で選ぶにはメモリーが足りません。"});
                 }
             }
             return;
@@ -87,10 +87,11 @@ int runHeadlessRender(const StartOptions& options) {
         loadFonts(options);
         fillPalette(scale);
     });
-    if (error) {
-        printReason(QByteArray::fromStdString(error->message));
+    if (!*loaded) {
+        printReason(QByteArray::fromStdString(loaded->error().message));
         return 1;
     }
+    PointTable& table = **loaded;
     applyLabelMode(table, options.labels);
 
     // The window's first drawing: a fresh view of the loaded file, frame then points, with no

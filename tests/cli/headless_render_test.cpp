@@ -36,9 +36,8 @@ enum class Strip { None, Legend };
 QImage directRendering(const QString& file, const Exclusion& exclusion, const ViewState& view,
                        Strip strip = Strip::None, double drawingScale = 1.0) {
     PointTable table;
-    const std::optional<ReadError> error =
-        loadPointFile(table, QFile::encodeName(file).toStdString(), exclusion);
-    EXPECT_FALSE(error) << error->message;
+    const auto loaded = loadPointFile(table, QFile::encodeName(file).toStdString(), exclusion);
+    EXPECT_TRUE(loaded) << loaded.error().message;
     ColourScale scale;
     fillPalette(scale);
     RasterSurface surface(RasterSurface::kPlotWidth, RasterSurface::kPlotHeight, drawingScale);
@@ -168,8 +167,8 @@ TEST(HeadlessRender, DrawsThePlotSizeDotSizeAndLookAsked) {
         ASSERT_EQ(written.size(), QSize(row.view.plotWidth, row.view.plotHeight));
 
         PointTable table;
-        ASSERT_FALSE(loadPointFile(table, QFile::encodeName(row.arguments.last()).toStdString(),
-                                   {true, 0.0}));
+        ASSERT_TRUE(loadPointFile(table, QFile::encodeName(row.arguments.last()).toStdString(),
+                                  {true, 0.0}));
         ColourScale scale;
         fillPalette(scale);
         ViewState view = row.view;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -16,8 +15,8 @@ namespace {
 /// Loads @p text with the exclusion off, as a data file of that content.
 PointTable loaded(const std::string& text) {
     ReadResult result = readPointText(text, "test.csv", Exclusion{false, 0.0});
-    EXPECT_TRUE(std::holds_alternative<PointTable>(result));
-    return std::get<PointTable>(std::move(result));
+    EXPECT_TRUE(result);
+    return std::move(result).value();
 }
 
 AxisScaling logOf(Axis axis) {

@@ -26,11 +26,11 @@ constexpr Exclusion kExclusionOff{false, 0.0};
 
 PointTable readTable(std::string_view text, const Exclusion& exclusion = {}) {
     ReadResult result = readPointText(text, "test.csv", exclusion);
-    if (const auto* error = std::get_if<ReadError>(&result)) {
-        ADD_FAILURE() << "unexpected failure: " << error->message;
+    if (!result) {
+        ADD_FAILURE() << "unexpected failure: " << result.error().message;
         return {};
     }
-    return std::get<PointTable>(std::move(result));
+    return std::move(result).value();
 }
 
 /// The normalised coordinates of points 1..Count on @p axis.
@@ -98,8 +98,8 @@ TEST(DataReaderTest, TenRowsWithThreeZerosKeepSeven) {
     };
     for (const auto& testCase : cases) {
         ReadResult result = readPointFile(path, testCase.exclusion);
-        ASSERT_TRUE(std::holds_alternative<PointTable>(result));
-        const auto& table = std::get<PointTable>(result);
+        ASSERT_TRUE(result);
+        const auto& table = result.value();
         EXPECT_EQ(table.Count, testCase.count);
         EXPECT_EQ(table.Title, "気象 2018");
         for (std::size_t axis = 0; axis < 3; ++axis) {
@@ -110,7 +110,7 @@ TEST(DataReaderTest, TenRowsWithThreeZerosKeepSeven) {
         EXPECT_EQ(table.fileValues(Axis::X).size(), static_cast<std::size_t>(testCase.count) + 1);
     }
     ReadResult kept = readPointFile(path, {});
-    const auto& table = std::get<PointTable>(kept);
+    const auto& table = kept.value();
     EXPECT_EQ(labelsOf(table),
               (std::vector<std::string>{"2018/04/01", "2018/04/03", "2018/04/05", "2018/04/06",
                                         "2018/04/08", "2018/04/09", "2018/04/10"}));
@@ -332,8 +332,8 @@ TEST(DataReaderTest, ReadsItemsAsOneStream) {
 
 TEST(DataReaderTest, ReadsShiftJis) {
     ReadResult result = readPointFile(kFixtures / "shift_jis.csv", {});
-    ASSERT_TRUE(std::holds_alternative<PointTable>(result)) << std::get<ReadError>(result).message;
-    const auto& table = std::get<PointTable>(result);
+    ASSERT_TRUE(result) << result.error().message;
+    const auto& table = result.value();
     EXPECT_EQ(table.Title, "観測ﾃﾞｰﾀ");
     EXPECT_EQ(table.AxisName[0], "気温(℃)(1.5-7)");
     EXPECT_EQ(table.AxisName[1], "湿度(%)(2-8)");
@@ -428,25 +428,26 @@ TEST(DataReaderTest, BadInputGivesItsReasonAndLeavesTheTableAlone) {
     };
     const TemporaryFolder folder;
     PointTable table;
-    ASSERT_FALSE(loadPointFile(table, kFixtures / "ten_rows.csv", {}));
+    ASSERT_TRUE(loadPointFile(table, kFixtures / "ten_rows.csv", {}));
     ASSERT_TRUE(table.addLabel(3));
     table.ScreenX.assign(8, 0.0);
     table.ScreenX[2] = 17.0;
     const PointTable before = table;
     for (const auto& testCase : cases) {
         const auto path = folder.write("bad.csv", testCase.bytes);
-        const auto error = loadPointFile(table, path, {});
-        ASSERT_TRUE(error) << testCase.name;
-        EXPECT_THAT(error->message, HasSubstr("「" + path.string() + "」")) << testCase.name;
-        EXPECT_THAT(error->message, HasSubstr(testCase.reason)) << testCase.name;
+        const auto loaded = loadPointFile(table, path, {});
+        ASSERT_FALSE(loaded) << testCase.name;
+        EXPECT_THAT(loaded.error().message, HasSubstr("「" + path.string() + "」"))
+            << testCase.name;
+        EXPECT_THAT(loaded.error().message, HasSubstr(testCase.reason)) << testCase.name;
         if (testCase.line > 0) {
-            EXPECT_THAT(error->message,
+            EXPECT_THAT(loaded.error().message,
                         HasSubstr("の " + std::to_string(testCase.line) + " 行目："))
                 << testCase.name;
         } else {
-            EXPECT_THAT(error->message, ::testing::Not(HasSubstr("行目"))) << testCase.name;
+            EXPECT_THAT(loaded.error().message, ::testing::Not(HasSubstr("行目"))) << testCase.name;
         }
-        EXPECT_EQ(error->message.find('\n'), std::string::npos) << testCase.name;
+        EXPECT_EQ(loaded.error().message.find('\n'), std::string::npos) << testCase.name;
         EXPECT_TRUE(table == before) << testCase.name;
     }
 }
@@ -466,8 +467,8 @@ TEST(DataReaderTest, JapaneseTextIsReadInItsOwnEncoding) {
     EXPECT_TRUE(utf8 == table);
     ReadResult bad = readPointText("ﾃｽﾄ,気温,湿度,日照\n東京,1,2,3\n大阪,4,5,6\n\n\x93\x8C,7,8,9\n",
                                    "a.csv", {});
-    ASSERT_TRUE(std::holds_alternative<ReadError>(bad));
-    EXPECT_EQ(std::get<ReadError>(bad).message,
+    ASSERT_FALSE(bad);
+    EXPECT_EQ(bad.error().message,
               "ファイル「a.csv」の 5 行目：UTF-8 として読めない文字があります。");
 }
 
@@ -487,22 +488,21 @@ TEST(DataReaderTest, MissingFilesAndFoldersGiveTheirReason) {
                                       "で保存してください。"},
     };
     PointTable table;
-    ASSERT_FALSE(loadPointFile(table, kFixtures / "ten_rows.csv", {}));
+    ASSERT_TRUE(loadPointFile(table, kFixtures / "ten_rows.csv", {}));
     const PointTable before = table;
     for (const auto& testCase : cases) {
-        const auto error = loadPointFile(table, testCase.path, {});
-        ASSERT_TRUE(error) << testCase.path;
-        EXPECT_EQ(error->message, testCase.message);
+        const auto loaded = loadPointFile(table, testCase.path, {});
+        ASSERT_FALSE(loaded) << testCase.path;
+        EXPECT_EQ(loaded.error().message, testCase.message);
         EXPECT_TRUE(table == before) << testCase.path;
     }
     // The name is the one given, relative or not.
     ReadResult result = readPointText("t,x", "データ.csv", {});
     EXPECT_EQ(
-        std::get<ReadError>(result).message,
+        result.error().message,
         "ファイル「データ.csv」の 1 行目：見出しの 4 項目がそろう前にファイルが終わっています。");
     result = readPointText("t,x,y,z\na,b,1,1", "a.csv", {});
-    EXPECT_EQ(std::get<ReadError>(result).message,
-              "ファイル「a.csv」の 2 行目：「b」は数値ではありません。");
+    EXPECT_EQ(result.error().message, "ファイル「a.csv」の 2 行目：「b」は数値ではありません。");
 }
 
 TEST(DataReaderTest, PipesAreReadOnlyWhereAsked) {
@@ -513,22 +513,22 @@ TEST(DataReaderTest, PipesAreReadOnlyWhereAsked) {
     // Refused before it is opened: with no writer, opening would wait for one.
     PointTable table;
     const auto refused = loadPointFile(table, pipe, {}, FileKinds::RegularOnly);
-    ASSERT_TRUE(refused);
-    EXPECT_EQ(refused->message,
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().message,
               "ファイル「" + pipe.string() +
                   "」は通常のファイルではありません。名前付きパイプやデバイスは開けません。");
 
     std::thread writer([&pipe] { std::ofstream(pipe) << "t,x,y,z\na,1,2,3\nb,4,5,6\n"; });
-    const auto error = loadPointFile(table, pipe, {}, FileKinds::AnyReadable);
+    const auto loaded = loadPointFile(table, pipe, {}, FileKinds::AnyReadable);
     writer.join();
-    ASSERT_FALSE(error) << error->message;
+    ASSERT_TRUE(loaded) << loaded.error().message;
     EXPECT_EQ(table.Count, 2);
 }
 
 TEST(DataReaderTest, LongItemsAreCutInTheMessage) {
     const std::string item(100, 'q');
     ReadResult result = readPointText("t,x,y,z\na," + item + ",1,1\n", "a.csv", {});
-    const std::string& message = std::get<ReadError>(result).message;
+    const std::string& message = result.error().message;
     EXPECT_THAT(message, HasSubstr("「" + std::string(40, 'q') + "…」"));
     EXPECT_THAT(message, ::testing::Not(HasSubstr(std::string(41, 'q'))));
 }
@@ -536,11 +536,11 @@ TEST(DataReaderTest, LongItemsAreCutInTheMessage) {
 TEST(DataReaderTest, LoadKeepsLabelsAndReloadsTheSameTable) {
     const auto path = kFixtures / "ten_rows.csv";
     PointTable table;
-    ASSERT_FALSE(loadPointFile(table, path, {}));
+    ASSERT_TRUE(loadPointFile(table, path, {}));
     ASSERT_TRUE(table.addLabel(2));
     ASSERT_TRUE(table.addLabel(7));
     const PointTable first = table;
-    ASSERT_FALSE(loadPointFile(table, path, {}));
+    ASSERT_TRUE(loadPointFile(table, path, {}));
     EXPECT_TRUE(table == first);
     EXPECT_EQ(table.AxisName[0], "気温(8.1-16.3)");
     EXPECT_EQ(table.LabelCount(), 2);
@@ -548,7 +548,7 @@ TEST(DataReaderTest, LoadKeepsLabelsAndReloadsTheSameTable) {
     // A shorter file: the label list stays; the row beyond its end is listed but shown nowhere.
     const std::int64_t labelledRows[] = {table.labelRow(1), table.labelRow(2)};
     const TemporaryFolder folder;
-    ASSERT_FALSE(loadPointFile(
+    ASSERT_TRUE(loadPointFile(
         table, folder.write("short.csv", "t,x,y,z\na,1,2,3\nb,2,3,4\nc,3,4,5\n"), {}));
     EXPECT_EQ(table.Count, 3);
     EXPECT_EQ(table.fileValues(Axis::X).size(), 4U);
@@ -587,7 +587,7 @@ TEST(DataReaderTest, DamagedFilesNeverGiveNonFiniteValues) {
             }
         }
         const ReadResult result = readPointText(bytes, "fuzz.csv", {round % 2 == 0, 0.0});
-        if (const auto* table = std::get_if<PointTable>(&result)) {
+        if (const PointTable* table = result ? &*result : nullptr) {
             for (const Axis axis : {Axis::X, Axis::Y, Axis::Z}) {
                 ASSERT_EQ(table->fileValues(axis).size(),
                           static_cast<std::size_t>(table->Count) + 1);
@@ -596,7 +596,7 @@ TEST(DataReaderTest, DamagedFilesNeverGiveNonFiniteValues) {
                 }
             }
         } else {
-            const std::string& message = std::get<ReadError>(result).message;
+            const std::string& message = result.error().message;
             ASSERT_THAT(message, HasSubstr("fuzz.csv")) << bytes;
             ASSERT_EQ(message.find_first_of("\r\n"), std::string::npos) << bytes;
         }
@@ -667,10 +667,10 @@ std::string generatedFile(std::uint32_t seed, std::size_t bytes) {
 }
 
 std::string describe(const ReadResult& result) {
-    if (const auto* error = std::get_if<ReadError>(&result)) {
-        return "error: " + error->message;
+    if (!result) {
+        return "error: " + result.error().message;
     }
-    const auto& table = std::get<PointTable>(result);
+    const auto& table = result.value();
     return "table of " + std::to_string(table.Count) + " points";
 }
 
@@ -694,16 +694,16 @@ TEST(DataReaderTest, SplitReadsMatchTheOneThreadRead) {
         const std::string text = generatedFile(seed, 6000 + seed * 500);
         const Exclusion exclusion{seed % 3 != 0, seed % 5 == 0 ? 3.0 : 0.0};
         const ReadResult expected = readPointText(text, "gen.csv", exclusion, whole);
-        failures += std::holds_alternative<ReadError>(expected) ? 1 : 0;
+        failures += !expected ? 1 : 0;
         for (const ReaderOptions& split : splits) {
             const ReadResult result = readPointText(text, "gen.csv", exclusion, split);
             const std::string where =
                 "seed " + std::to_string(seed) + ", pieces of " + std::to_string(split.pieceBytes);
             ASSERT_EQ(describe(result), describe(expected)) << where;
-            if (const auto* table = std::get_if<PointTable>(&result)) {
-                ASSERT_TRUE(*table == std::get<PointTable>(expected)) << where;
+            if (result) {
+                ASSERT_TRUE(*result == expected.value()) << where;
             } else {
-                ASSERT_EQ(std::get<ReadError>(result).kind, std::get<ReadError>(expected).kind);
+                ASSERT_EQ(result.error().kind, expected.error().kind);
             }
         }
     }
@@ -727,8 +727,8 @@ TEST(DataReaderTest, LabelsReadAcrossTheirBlocks) {
     split.segmentBytes = 1;
     split.pieceBytes = 300000;
     ReadResult result = readPointText(text, "many.csv", kExclusionOff, split);
-    ASSERT_TRUE(std::holds_alternative<PointTable>(result)) << describe(result);
-    const auto& table = std::get<PointTable>(result);
+    ASSERT_TRUE(result) << describe(result);
+    const auto& table = result.value();
     ASSERT_EQ(table.Count, byHand.Count);
     for (const int index : {1, 65535, 65536, 65537, 131071, 131072, 131073, 140000}) {
         EXPECT_EQ(table.Label(index), "p" + std::to_string(index * 7)) << index;
@@ -776,7 +776,7 @@ TEST(DataReaderTest, TellsTheProgressAndStopsWhenAsked) {
 
     RecordingObserver watching(0);
     ReadResult result = readPointFile(path, {}, FileKinds::RegularOnly, &watching, pieces);
-    ASSERT_TRUE(std::holds_alternative<PointTable>(result)) << describe(result);
+    ASSERT_TRUE(result) << describe(result);
     EXPECT_EQ(watching.m_total, text.size());
     EXPECT_EQ(watching.m_lastBytes, text.size());
     EXPECT_EQ(watching.m_lastRows, 200000);
@@ -788,20 +788,20 @@ TEST(DataReaderTest, TellsTheProgressAndStopsWhenAsked) {
     onePiece.pieceBytes = std::size_t{1} << 24U;
     for (const auto& [options, question] : {std::pair{pieces, 3}, std::pair{onePiece, 2}}) {
         PointTable table;
-        ASSERT_FALSE(loadPointFile(table, kFixtures / "ten_rows.csv", {}));
+        ASSERT_TRUE(loadPointFile(table, kFixtures / "ten_rows.csv", {}));
         const PointTable before = table;
         RecordingObserver stopping(question);
         ReadResult stopped = readPointFile(path, {}, FileKinds::RegularOnly, &stopping, options);
-        ASSERT_TRUE(std::holds_alternative<ReadError>(stopped)) << describe(stopped);
-        EXPECT_EQ(std::get<ReadError>(stopped).kind, ReadErrorKind::Cancelled);
-        EXPECT_EQ(std::get<ReadError>(stopped).message,
+        ASSERT_FALSE(stopped) << describe(stopped);
+        EXPECT_EQ(stopped.error().kind, ReadErrorKind::Cancelled);
+        EXPECT_EQ(stopped.error().message,
                   "ファイル「" + path.string() + "」の読み込みを取り消しました。");
         EXPECT_EQ(stopping.m_questions, question);
 
         RecordingObserver stoppingLoad(2);
-        const auto error = loadPointFile(table, path, {}, FileKinds::RegularOnly, &stoppingLoad);
-        ASSERT_TRUE(error);
-        EXPECT_EQ(error->kind, ReadErrorKind::Cancelled);
+        const auto loaded = loadPointFile(table, path, {}, FileKinds::RegularOnly, &stoppingLoad);
+        ASSERT_FALSE(loaded);
+        EXPECT_EQ(loaded.error().kind, ReadErrorKind::Cancelled);
         EXPECT_TRUE(table == before);
     }
 }
@@ -815,8 +815,8 @@ TEST(DataReaderTest, RefusesATableBeyondTheMemory) {
     small.pieceBytes = 256 << 10;
     small.availableMemory = std::uint64_t{4} << 20U;
     ReadResult refused = readPointText(rows, "big.csv", {}, small);
-    ASSERT_TRUE(std::holds_alternative<ReadError>(refused));
-    EXPECT_THAT(std::get<ReadError>(refused).message,
+    ASSERT_FALSE(refused);
+    EXPECT_THAT(refused.error().message,
                 ::testing::MatchesRegex("ファイル「big\\.csv」は大きすぎます。8\\.0 MiB "
                                         "のこのファイルを読み込むには約 1[0-9]\\.[0-9] MiB "
                                         "のメモリーが要りますが、使えるのは 4\\.0 MiB です。"));
@@ -828,18 +828,18 @@ TEST(DataReaderTest, RefusesATableBeyondTheMemory) {
         dropped += "a,0,0,0\n";
     }
     refused = readPointText(dropped + rows.substr(8), "late.csv", {}, small);
-    ASSERT_TRUE(std::holds_alternative<ReadError>(refused));
-    EXPECT_THAT(std::get<ReadError>(refused).message,
+    ASSERT_FALSE(refused);
+    EXPECT_THAT(refused.error().message,
                 HasSubstr("ファイル「late.csv」は大きすぎます。読み込んだ "));
-    EXPECT_THAT(std::get<ReadError>(refused).message, HasSubstr("使えるのは 4.0 MiB です。"));
+    EXPECT_THAT(refused.error().message, HasSubstr("使えるのは 4.0 MiB です。"));
 
     // Lines that hold no points need no room.
     ReaderOptions tight;
     tight.availableMemory = std::uint64_t{16} << 20U;
     const ReadResult blank = readPointText("t,x,y,z\n" + std::string(std::size_t{64} << 20U, '\n'),
                                            "blank.csv", {}, tight);
-    ASSERT_TRUE(std::holds_alternative<PointTable>(blank)) << describe(blank);
-    EXPECT_EQ(std::get<PointTable>(blank).Count, 0);
+    ASSERT_TRUE(blank) << describe(blank);
+    EXPECT_EQ(blank.value().Count, 0);
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST(FuzzCorpusTest, ExclusionFollowsTheFirstByte) {
 // A well-read table of two rows, to be broken one promise at a time.
 PointTable goodTable() {
     ReadResult result = readPointText("t,x,y,z\na,1,2,3\nb,3,4,3\n", "good.csv", {});
-    return std::get<PointTable>(std::move(result));
+    return std::move(result).value();
 }
 
 TEST(FuzzCorpusTest, BrokenResultsAreCaught) {
@@ -82,37 +82,33 @@ TEST(FuzzCorpusTest, BrokenResultsAreCaught) {
         Break breakIt;
     };
     const BrokenCase cases[] = {
-        {"value above its bound",
-         [](ReadResult& r) { std::get<PointTable>(r).appendPoint("c", 5.0, 3.0, 3.0); }},
+        {"value above its bound", [](ReadResult& r) { r.value().appendPoint("c", 5.0, 3.0, 3.0); }},
         {"nan value",
          [](ReadResult& r) {
-             std::get<PointTable>(r).appendPoint("c", std::numeric_limits<double>::quiet_NaN(), 3.0,
-                                                 3.0);
+             r.value().appendPoint("c", std::numeric_limits<double>::quiet_NaN(), 3.0, 3.0);
          }},
         {"bound reached by no row",
          [](ReadResult& r) {
-             auto& t = std::get<PointTable>(r);
+             auto& t = r.value();
              t.XMin = 0.5;
              t.AxisName[0] = "x(0.5-3)";
          }},
-        {"rows out of order",
-         [](ReadResult& r) { std::get<PointTable>(r).appendRow(1, "c", 2.0, 3.0, 3.0); }},
-        {"negative dropped rows", [](ReadResult& r) { std::get<PointTable>(r).DroppedRows = -1; }},
-        {"name not decorated", [](ReadResult& r) { std::get<PointTable>(r).AxisName[1] = "y"; }},
+        {"rows out of order", [](ReadResult& r) { r.value().appendRow(1, "c", 2.0, 3.0, 3.0); }},
+        {"negative dropped rows", [](ReadResult& r) { r.value().DroppedRows = -1; }},
+        {"name not decorated", [](ReadResult& r) { r.value().AxisName[1] = "y"; }},
         {"minimum above maximum",
          [](ReadResult& r) {
-             auto& t = std::get<PointTable>(r);
+             auto& t = r.value();
              t.XMin = 4.0;
              t.AxisName[0] = "x(4-3)";
          }},
         {"infinite bound",
          [](ReadResult& r) {
-             auto& t = std::get<PointTable>(r);
+             auto& t = r.value();
              t.YMax = std::numeric_limits<double>::infinity();
          }},
-        {"title not utf-8", [](ReadResult& r) { std::get<PointTable>(r).Title = "\x82\xA0"; }},
-        {"nul in an axis name",
-         [](ReadResult& r) { std::get<PointTable>(r).AxisName[2].insert(0, 1, '\0'); }},
+        {"title not utf-8", [](ReadResult& r) { r.value().Title = "\x82\xA0"; }},
+        {"nul in an axis name", [](ReadResult& r) { r.value().AxisName[2].insert(0, 1, '\0'); }},
         {"no reason", [](ReadResult& r) { r = ReadError{}; }},
         {"reason of two lines",
          [](ReadResult& r) { r = ReadError{"ファイル「good.csv」の\n2 行目"}; }},

@@ -386,23 +386,23 @@ std::string brokenSplitPromise(const std::filesystem::path& path, FileKinds kind
     split.segmentBytes = 4096;
     split.pieceBytes = 100000;
     const ReadResult result = readPointFile(path, {}, kinds, nullptr, split);
-    if (result.index() != whole.index()) {
+    if (static_cast<bool>(result) != static_cast<bool>(whole)) {
         return "a split read gives another kind of result";
     }
-    if (const auto* error = std::get_if<ReadError>(&result)) {
-        const auto& expected = std::get<ReadError>(whole);
+    if (!result) {
+        const ReadError& error = result.error();
+        const ReadError& expected = whole.error();
         // What a table would need is estimated from the pieces read so far.
         constexpr std::string_view kTooLarge = "は大きすぎます。";
         const auto tooLargeAt = expected.message.find(kTooLarge);
         if (tooLargeAt != std::string::npos &&
-            error->message.compare(0, tooLargeAt + kTooLarge.size(), expected.message, 0,
-                                   tooLargeAt + kTooLarge.size()) == 0) {
+            error.message.compare(0, tooLargeAt + kTooLarge.size(), expected.message, 0,
+                                  tooLargeAt + kTooLarge.size()) == 0) {
             return "";
         }
-        return error->message == expected.message ? "" : "a split read says " + error->message;
+        return error.message == expected.message ? "" : "a split read says " + error.message;
     }
-    return std::get<PointTable>(result) == std::get<PointTable>(whole) ? ""
-                                                                       : "a split read differs";
+    return *result == *whole ? "" : "a split read differs";
 }
 
 class HostileFileTest : public testing::TestWithParam<HostileFile> {
@@ -466,7 +466,7 @@ TEST_P(HostileLoadTest, KeepsItsPromises) {
     const HostileFile& file = GetParam();
     // A table that already shows a file, with a label, as the window's table would.
     PointTable table;
-    ASSERT_FALSE(loadPointFile(table, kFixtures / "valid.csv", {}));
+    ASSERT_TRUE(loadPointFile(table, kFixtures / "valid.csv", {}));
     ASSERT_TRUE(table.addLabel(2));
     const PointTable before = table;
 
@@ -475,15 +475,16 @@ TEST_P(HostileLoadTest, KeepsItsPromises) {
     const ReadResult result = readPointFile(m_path, {}, kinds);
     EXPECT_EQ(brokenPromise(result, shownName(m_path)), "");
     EXPECT_EQ(brokenSplitPromise(m_path, kinds, result), "");
-    const std::optional<ReadError> error = loadPointFile(table, m_path, {}, kinds);
+    const auto loaded = loadPointFile(table, m_path, {}, kinds);
     if (file.expect == Expect::Refused) {
-        ASSERT_TRUE(error) << "loaded with Count " << table.Count;
-        EXPECT_NE(error->message.find(file.reason), std::string::npos) << error->message;
-        EXPECT_LE(error->message.size(), kLongestReason);
+        ASSERT_FALSE(loaded) << "loaded with Count " << table.Count;
+        EXPECT_NE(loaded.error().message.find(file.reason), std::string::npos)
+            << loaded.error().message;
+        EXPECT_LE(loaded.error().message.size(), kLongestReason);
         EXPECT_TRUE(table == before);
         return;
     }
-    ASSERT_FALSE(error) << error->message;
+    ASSERT_TRUE(loaded) << loaded.error().message;
     if (file.count >= 0) {
         EXPECT_EQ(table.Count, file.count);
     }

@@ -37,10 +37,10 @@ QImage distinctColours(int colours) {
 
 QImage samplePlot() {
     PointTable table;
-    const std::optional<ReadError> error = loadPointFile(
+    const auto loaded = loadPointFile(
         table, QFile::encodeName(QStringLiteral(QUELMORA_EXAMPLES "/sample.csv")).toStdString(),
         {true, 0.0});
-    EXPECT_FALSE(error) << error->message;
+    EXPECT_TRUE(loaded) << loaded.error().message;
     ColourScale scale;
     fillPalette(scale);
     RasterSurface surface;

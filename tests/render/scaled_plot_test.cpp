@@ -6,7 +6,6 @@
 #include <cmath>
 #include <sstream>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -33,8 +32,8 @@ ColourScale palette() {
 
 PointTable loaded(const std::string& text, const AxisScaling& scaling = {}) {
     ReadResult result = readPointText(text, "test.csv", Exclusion{false, 0.0});
-    EXPECT_TRUE(std::holds_alternative<PointTable>(result));
-    return applyScaling(std::get<PointTable>(std::move(result)), scaling);
+    EXPECT_TRUE(result);
+    return applyScaling(std::move(result).value(), scaling);
 }
 
 /// The front view with the z axis at its full length.
