@@ -21,7 +21,7 @@
 #include <system_error>
 
 #include "data/data_reader.h"
-#include "data/data_reader_private.h"
+#include "reading/reader_options.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <variant>
 #include <vector>
 
-#include "data/data_reader_private.h"
 #include "data/number_text.h"
-#include "data/text_encoding.h"
+#include "data/utf8.h"
+#include "reading/reader_options.h"
 
 namespace quelmora {
 

@@ -12,20 +12,20 @@
 #include <variant>
 #include <vector>
 
-#include "data/data_reader_private.h"
 #include "data/date_value.h"
-#include "data/file_source.h"
-#include "data/item_layout.h"
-#include "data/item_scanner.h"
-#include "data/memory_budget.h"
 #include "data/number_text.h"
-#include "data/point_table_writer.h"
-#include "data/read_messages.h"
-#include "data/segment_reader.h"
-#include "data/text_buffer.h"
-#include "data/text_encoding.h"
 #include "data/thread_count.h"
-#include "data/worker_pool.h"
+#include "reading/file_source.h"
+#include "reading/item_layout.h"
+#include "reading/item_scanner.h"
+#include "reading/memory_budget.h"
+#include "reading/point_table_writer.h"
+#include "reading/read_messages.h"
+#include "reading/reader_options.h"
+#include "reading/segment_reader.h"
+#include "reading/text_buffer.h"
+#include "reading/text_encoding.h"
+#include "reading/worker_pool.h"
 
 namespace quelmora {
 

@@ -4,8 +4,8 @@
 #include <chrono>
 #include <cmath>
 
-#include "data/characters.h"
 #include "data/leading_number.h"
+#include "reading/characters.h"
 
 namespace quelmora {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "data/characters.h"
+#include "reading/characters.h"
 
 namespace quelmora {
 

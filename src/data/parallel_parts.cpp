@@ -3,7 +3,7 @@
 #include <atomic>
 
 #include "data/thread_count.h"
-#include "data/worker_pool.h"
+#include "reading/worker_pool.h"
 
 namespace quelmora {
 

@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-#include "data/text_encoding.h"
+#include "data/utf8.h"
 
 namespace quelmora {
 

@@ -1,5 +1,5 @@
 #include "data/data_reader.h"
-#include "data/data_reader_private.h"
+#include "reading/reader_options.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -674,7 +674,7 @@ std::string describe(const ReadResult& result) {
     return "table of " + std::to_string(table.Count) + " points";
 }
 
-// However the work is divided, into pieces read one after another and stretches parsed by
+// However the work is divided, into pieces read one after another and segments parsed by
 // several threads, the result is the one-thread result, reason and line included.
 TEST(DataReaderTest, SplitReadsMatchTheOneThreadRead) {
     ReaderOptions whole;

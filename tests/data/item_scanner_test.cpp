@@ -1,4 +1,4 @@
-#include "data/item_scanner.h"
+#include "reading/item_scanner.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "data/number_item.h"
+#include "reading/number_item.h"
 
 namespace quelmora {
 namespace {

@@ -1,4 +1,4 @@
-#include "data/number_item.h"
+#include "reading/number_item.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "data/text_encoding.h"
+#include "reading/text_encoding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "data/worker_pool.h"
+#include "reading/worker_pool.h"
 #include "data/parallel_parts.h"
 
 #include <gtest/gtest.h>

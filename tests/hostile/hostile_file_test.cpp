@@ -27,7 +27,7 @@
 
 #include "child_program.h"
 #include "data/data_reader.h"
-#include "data/data_reader_private.h"
+#include "reading/reader_options.h"
 #include "data/point_table.h"
 #include "reader_promises.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reading/internals.h"
+
 // Private to the data set: where the bytes of a load come from.
 
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "data/text_encoding.h"
+#include "reading/text_encoding.h"
 
 #include <iconv.h>
 
@@ -13,7 +13,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "data/characters.h"
+#include "reading/characters.h"
 
 namespace quelmora {
 

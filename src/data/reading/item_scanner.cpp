@@ -1,4 +1,4 @@
-#include "data/item_scanner.h"
+#include "reading/item_scanner.h"
 
 #include <bit>
 #include <cstring>
@@ -8,9 +8,9 @@
 #include <emmintrin.h>
 #endif
 
-#include "data/characters.h"
-#include "data/decimal_digits.h"
-#include "data/number_item.h"
+#include "reading/characters.h"
+#include "reading/decimal_digits.h"
+#include "reading/number_item.h"
 
 namespace quelmora {
 

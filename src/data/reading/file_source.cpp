@@ -1,4 +1,4 @@
-#include "data/file_source.h"
+#include "reading/file_source.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

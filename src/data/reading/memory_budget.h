@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reading/internals.h"
+
 // Private to the data set: how much memory a load may take.
 
 #include <cstdint>

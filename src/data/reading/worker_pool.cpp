@@ -1,4 +1,4 @@
-#include "data/worker_pool.h"
+#include "reading/worker_pool.h"
 
 #include <algorithm>
 #include <chrono>

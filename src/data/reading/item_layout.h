@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reading/internals.h"
+
 // Private to the data set: how the lines of a data file hold their items.
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "data/point_table_writer.h"
+#include "reading/point_table_writer.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "data/number_item.h"
+#include "reading/number_item.h"
 
 #include <array>
 #include <bit>
@@ -10,9 +10,9 @@
 #include <emmintrin.h>
 #endif
 
-#include "data/characters.h"
-#include "data/decimal_digits.h"
 #include "data/leading_number.h"
+#include "reading/characters.h"
+#include "reading/decimal_digits.h"
 
 namespace quelmora {
 

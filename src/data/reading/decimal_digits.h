@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reading/internals.h"
+
 // The exact arithmetic of plain decimals: their digits read eight at a time, and their value as
 // one rounding of an exact integer by an exact power of ten. Shared by the number reader and the
 // item scanner's plain-line path, which must give the same doubles.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reading/internals.h"
+
 // Private to the data set: a few threads that share out the numbered jobs of split work.
 
 #include <atomic>

@@ -1,6 +1,8 @@
 #pragma once
 
-// Private to the data set: the points of a stretch of data file text, read on any thread.
+#include "reading/internals.h"
+
+// Private to the data set: the points of a segment of data file text, read on any thread.
 
 #include <array>
 #include <cstddef>
@@ -12,14 +14,14 @@
 #include <vector>
 
 #include "data/exclusion.h"
-#include "data/item_scanner.h"
+#include "reading/item_scanner.h"
 
 namespace quelmora {
 
-/// The kept points of a stretch, in the order read.
+/// The kept points of a segment, in the order read.
 struct PointBuffer {
     std::array<std::vector<double>, 3> values;  ///< x, y and z
-    std::vector<std::int64_t> rows;      ///< data row of each point, from 1 at the stretch's start
+    std::vector<std::int64_t> rows;      ///< data row of each point, from 1 at the segment's start
     std::string labelText;               ///< the labels, back to back
     std::vector<std::size_t> labelEnds;  ///< where each label ends in labelText
 
@@ -61,18 +63,18 @@ struct ParseFault {
     std::string item;            ///< the start of the item at fault
 };
 
-/// What follows a stretch of text.
+/// What follows a segment of text.
 enum class TextEnd {
     FileEnd,    ///< nothing: the file ends with it
-    LineStart,  ///< text that starts a line, after the line end that ends the stretch
+    LineStart,  ///< text that starts a line, after the line end that ends the segment
     Unknown,    ///< text not read yet: a point or a CR LF may go on in it
 };
 
-/// What a stretch of text gave.
+/// What a segment of text gave.
 struct SegmentResult {
     PointBuffer points;
-    /// Bytes of the stretch taken: the items before form whole points (or end at the fault).
-    /// Before text that follows, a point the stretch's end cuts is left there whole.
+    /// Bytes of the segment taken: the items before form whole points (or end at the fault).
+    /// Before text that follows, a point the segment's end cuts is left there whole.
     std::size_t stopOffset = 0;
     ScanState stop;            ///< the scan state at stopOffset
     std::int64_t groups = 0;   ///< points read, kept or dropped
@@ -83,12 +85,12 @@ struct SegmentResult {
     std::string_view lastLabel;
     std::string lastLabelCopy;
     std::optional<ParseFault> fault;
-    bool stopped = false;  ///< the stretch was left when a stop was asked for
+    bool stopped = false;  ///< the segment was left when a stop was asked for
 
     void clear();
 };
 
-/// Asked now and then whether to leave the stretch; true leaves it.
+/// Asked now and then whether to leave the segment; true leaves it.
 using StopCheck = std::function<bool()>;
 
 /// Reads the points of @p text, which begins between two points in @p start: every group of a
@@ -98,7 +100,7 @@ void readSegment(std::string_view text, ScanState start, TextEnd end, const Excl
                  const StopCheck& stopRequested, SegmentResult& result);
 
 /// Returns up to @p count - 1 places, in order, where text[@p from, size) may be split into
-/// stretches of at least @p minimumBytes for separate threads: each right after a line end with
+/// segments of at least @p minimumBytes for separate threads: each right after a line end with
 /// no comma before it but blanks and line ends (back to @p from, which is in @p state). A quoted
 /// item may still span one; readSegment's results show that.
 [[nodiscard]] std::vector<std::size_t> segmentStarts(std::string_view text, std::size_t from,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reading/internals.h"
+
 // Private to the data set: the items of data file text.
 
 #include <array>

@@ -1,11 +1,11 @@
-#include "data/item_layout.h"
+#include "reading/item_layout.h"
 
 #include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "data/item_scanner.h"
+#include "reading/item_scanner.h"
 
 namespace quelmora {
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "reading/internals.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "data/text_buffer.h"
+#include "data/utf8.h"
+#include "reading/text_buffer.h"
 
 namespace quelmora {
 
@@ -82,10 +85,6 @@ struct DecodedText {
 
 /// Decodes @p bytes, the whole of a file, with TextDecoder.
 [[nodiscard]] DecodedText decodeText(std::string_view bytes);
-
-/// Returns the length of the longest start of @p bytes that is valid UTF-8 (shortest forms, no
-/// surrogates, nothing above U+10FFFF); the whole size when all of it is.
-[[nodiscard]] std::size_t validUtf8Length(std::string_view bytes);
 
 /// Returns whether @p bytes begin with a UTF-16 byte-order mark (FF FE or FE FF), or show the NUL
 /// bytes in every other place that UTF-16 text of mostly Latin characters has (and not in the

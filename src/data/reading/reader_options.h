@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reading/internals.h"
+
 // Private to the data set, its tests and its benchmarks: the reader with its working sizes set.
 
 #include <cstddef>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reading/internals.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstring>

@@ -1,10 +1,10 @@
-#include "data/read_messages.h"
+#include "reading/read_messages.h"
 
 #include <array>
 #include <charconv>
 #include <cstddef>
 
-#include "data/characters.h"
+#include "reading/characters.h"
 
 namespace quelmora {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reading/internals.h"
+
 #include <optional>
 #include <string_view>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reading/internals.h"
+
 // The character classes of data file text, for the scanner, the number and date readers and the
 // messages alike.
 

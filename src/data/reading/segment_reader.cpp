@@ -1,9 +1,9 @@
-#include "data/segment_reader.h"
+#include "reading/segment_reader.h"
 
 #include <algorithm>
 
-#include "data/characters.h"
-#include "data/number_item.h"
+#include "reading/characters.h"
+#include "reading/number_item.h"
 
 namespace quelmora {
 

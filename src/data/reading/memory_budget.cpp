@@ -1,4 +1,4 @@
-#include "data/memory_budget.h"
+#include "reading/memory_budget.h"
 
 #include <sys/resource.h>
 #include <unistd.h>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reading/internals.h"
+
 // Private to the data set: the reasons a load gives. Each is one line in Japanese that names the
 // file, with the line of the file where one applies ("ファイル「…」の N 行目：…").
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reading/internals.h"
+
 // Private to the data set: fills a table with a reader's points, many at once and on several
 // threads.
 
@@ -7,7 +9,7 @@
 #include <cstdint>
 
 #include "data/point_table.h"
-#include "data/segment_reader.h"
+#include "reading/segment_reader.h"
 
 namespace quelmora {
 
