@@ -310,7 +310,8 @@ std::optional<ReadError> PointLoad::fill() {
     m_text.resize(start + got);
     m_bytesRead += got;
 
-    const TextStep step = m_decoder.decode(m_text, from, m_endOfFile);
+    const TextStep step =
+        m_decoder.decode(m_text, from, m_endOfFile ? TextEnd::FileEnd : TextEnd::Unknown);
     const std::size_t decodedEnd =
         step.fault == TextFault::None ? m_text.size() : std::min(step.faultOffset, m_text.size());
     if (decodedEnd > from) {
@@ -346,7 +347,8 @@ std::optional<ReadError> PointLoad::fill() {
 }
 
 void PointLoad::readHeader() {
-    ItemScanner scanner(m_text.view(m_parseFrom, m_text.size()), m_state, !m_endOfFile);
+    ItemScanner scanner(m_text.view(m_parseFrom, m_text.size()), m_state,
+                        m_endOfFile ? TextEnd::FileEnd : TextEnd::Unknown);
     const std::array<std::string*, 4> header{&m_table.Title, &m_table.AxisName[0],
                                              &m_table.AxisName[1], &m_table.AxisName[2]};
     std::string scratch;
@@ -624,7 +626,8 @@ void PointLoad::setAsideChecked() {
 // A reason for items that do not make points, or for a header that is cut, is replaced by what
 // the lines show when they regularly hold another number of items than four.
 std::string PointLoad::withLayout(std::string message) const {
-    if (const std::optional<LineLayout> layout = irregularLayout(m_layoutText, m_layoutWhole)) {
+    if (const std::optional<LineLayout> layout =
+            irregularLayout(m_layoutText, m_layoutWhole ? TextEnd::FileEnd : TextEnd::Unknown)) {
         return layoutMessage(m_fileName, *layout);
     }
     return message;

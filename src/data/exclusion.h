@@ -8,6 +8,12 @@ namespace quelmora {
 struct Exclusion {
     bool enabled = true;
     double value = 0.0;
+
+    /// Returns whether a row of the coordinates @p x, @p y and @p z is dropped: the exclusion is
+    /// enabled and one of them equals the value exactly.
+    [[nodiscard]] constexpr bool drops(double x, double y, double z) const {
+        return enabled && (x == value || y == value || z == value);
+    }
 };
 
 /// Returns the exclusion setting of the check box state @p enabled and the value text

@@ -78,7 +78,8 @@ DecodedText decodeInPieces(std::string_view bytes, std::size_t piece) {
         const std::size_t count = std::min(piece, bytes.size() - offset);
         text.append(bytes.substr(offset, count));
         offset += count;
-        const TextStep step = decoder.decode(text, from, offset == bytes.size());
+        const TextStep step = decoder.decode(
+            text, from, offset == bytes.size() ? TextEnd::FileEnd : TextEnd::Unknown);
         if (step.fault != TextFault::None) {
             decoded.fault = step.fault;
             decoded.faultOffset = step.faultOffset;

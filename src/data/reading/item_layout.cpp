@@ -25,7 +25,7 @@ struct LineItems {
 
 }  // namespace
 
-std::optional<LineLayout> irregularLayout(std::string_view text, bool whole) {
+std::optional<LineLayout> irregularLayout(std::string_view text, TextEnd end) {
     std::vector<LineItems> lines;
     ItemScanner scanner(text);
     std::string scratch;
@@ -57,7 +57,7 @@ std::optional<LineLayout> irregularLayout(std::string_view text, bool whole) {
         current.lastEmpty = item.text.empty();
     }
     // The end of a start may cut its last line.
-    if ((cut || !whole) && !lines.empty()) {
+    if ((cut || end != TextEnd::FileEnd) && !lines.empty()) {
         lines.pop_back();
     }
     // The count most lines hold, the earlier one where two are as common.

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include "reading/text_end.h"
+
 namespace quelmora {
 
 /// Lines that regularly hold a number of items other than four (or a multiple of four), which
@@ -25,10 +27,10 @@ struct LineLayout {
     Hint hint = Hint::None;
 };
 
-/// Returns the layout of the lines of @p text, the start of a data file (the whole of it when
-/// @p whole), when most of its first lines that hold items hold the same number of them and that
-/// number is not a multiple of four; nullopt otherwise. A line cut by the end of a start that is
-/// not the whole file is not counted.
-[[nodiscard]] std::optional<LineLayout> irregularLayout(std::string_view text, bool whole);
+/// Returns the layout of the lines of @p text, the start of a data file followed by @p end (the
+/// whole of it at TextEnd::FileEnd), when most of its first lines that hold items hold the same
+/// number of them and that number is not a multiple of four; nullopt otherwise. A line cut by
+/// the end of a start that is not the whole file is not counted.
+[[nodiscard]] std::optional<LineLayout> irregularLayout(std::string_view text, TextEnd end);
 
 }  // namespace quelmora

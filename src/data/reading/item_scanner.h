@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "reading/text_end.h"
+
 namespace quelmora {
 
 /// Where a scan of items stands between two items.
@@ -45,16 +47,17 @@ struct PlainLine {
 /// items rather than starting an empty one.
 class ItemScanner {
 public:
-    /// Scans @p text, which begins between two items in @p state. With @p crMayPair, text that
-    /// is not known yet follows, so a CR at the very end may be the first half of a CR LF: it is
+    /// Scans @p text, which begins between two items in @p state and is followed by @p end. When
+    /// text not known yet follows, a CR at the very end may be the first half of a CR LF: it is
     /// left unscanned, and the item before it counts as not separated.
-    explicit ItemScanner(std::string_view text, ScanState state = {}, bool crMayPair = false)
+    explicit ItemScanner(std::string_view text, ScanState state = {},
+                         TextEnd end = TextEnd::FileEnd)
         : m_begin(text.data()),
           m_position(text.data()),
           m_end(text.data() + text.size()),
           m_line(state.line),
           m_afterComma(state.afterComma),
-          m_crMayPair(crMayPair) {}
+          m_crMayPair(end == TextEnd::Unknown) {}
 
     /// Reads the next item into @p item. An item that needs rewriting (doubled quotes, text after
     /// the closing quote) is built in @p scratch, so the view stays valid until @p scratch is

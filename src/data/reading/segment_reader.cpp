@@ -105,7 +105,7 @@ void readSegment(std::string_view text, ScanState start, TextEnd end, const Excl
                  const StopCheck& stopRequested, SegmentResult& result) {
     result.clear();
     const bool fileEnd = end == TextEnd::FileEnd;
-    ItemScanner scanner(text, start, end == TextEnd::Unknown);
+    ItemScanner scanner(text, start, end);
     std::string labelScratch;
     std::string scratch;
     Item label;
@@ -115,8 +115,7 @@ void readSegment(std::string_view text, ScanState start, TextEnd end, const Excl
 
     // Keeps the point just read, unless the exclusion drops it.
     const auto keep = [&](std::string_view labelText, const std::array<double, 3>& values) {
-        if (exclusion.enabled && (values[0] == exclusion.value || values[1] == exclusion.value ||
-                                  values[2] == exclusion.value)) {
+        if (exclusion.drops(values[0], values[1], values[2])) {
             ++result.dropped;
             return;
         }

@@ -15,6 +15,7 @@
 
 #include "data/exclusion.h"
 #include "reading/item_scanner.h"
+#include "reading/text_end.h"
 
 namespace quelmora {
 
@@ -61,13 +62,6 @@ struct ParseFault {
     int numbersOnPointLine = 0;  ///< those of them on the line the point began on
     bool startsLine = false;     ///< the item at fault is the first on its line
     std::string item;            ///< the start of the item at fault
-};
-
-/// What follows a segment of text.
-enum class TextEnd {
-    FileEnd,    ///< nothing: the file ends with it
-    LineStart,  ///< text that starts a line, after the line end that ends the segment
-    Unknown,    ///< text not read yet: a point or a CR LF may go on in it
 };
 
 /// What a segment of text gave.

@@ -168,9 +168,9 @@ void TextDecoder::keepBack(TextBuffer& text, std::size_t from) {
     text.resize(from);
 }
 
-TextStep TextDecoder::decode(TextBuffer& text, std::size_t from, bool endOfFile) {
+TextStep TextDecoder::decode(TextBuffer& text, std::size_t from, TextEnd end) {
     if (!m_started) {
-        if (text.size() - from < kUtf16SampleBytes && !endOfFile) {
+        if (text.size() - from < kUtf16SampleBytes && end != TextEnd::FileEnd) {
             keepBack(text, from);
             return {};
         }
@@ -190,7 +190,7 @@ TextStep TextDecoder::decode(TextBuffer& text, std::size_t from, bool endOfFile)
         return nulStep(text, from, text.size());
     }
     if (m_encoding == TextEncoding::ShiftJis) {
-        return convertCp932(text, from, endOfFile);
+        return convertCp932(text, from, end);
     }
     if (m_encoding == TextEncoding::Undecided) {
         const auto* data = reinterpret_cast<const unsigned char*>(text.data());
@@ -199,7 +199,7 @@ TextStep TextDecoder::decode(TextBuffer& text, std::size_t from, bool endOfFile)
             return nulStep(text, from, text.size());
         }
         // The bytes from the first one that is not ASCII decide the encoding.
-        const bool wholeWindow = first + kEvidenceBytes <= text.size() || endOfFile;
+        const bool wholeWindow = first + kEvidenceBytes <= text.size() || end == TextEnd::FileEnd;
         const std::size_t window = std::min(text.size(), first + kEvidenceBytes);
         Evidence evidence = Evidence::NeedMore;
         std::size_t multiByte = 0;
@@ -214,7 +214,7 @@ TextStep TextDecoder::decode(TextBuffer& text, std::size_t from, bool endOfFile)
             }
             const std::size_t length = sequenceLength(data, text.size(), position);
             if (length == kCutSequence) {
-                if (endOfFile) {
+                if (end == TextEnd::FileEnd) {
                     evidence = Evidence::ShiftJis;
                 }
                 break;
@@ -235,11 +235,11 @@ TextStep TextDecoder::decode(TextBuffer& text, std::size_t from, bool endOfFile)
                 return {};
             }
             m_encoding = TextEncoding::ShiftJis;
-            return convertCp932(text, first, endOfFile);
+            return convertCp932(text, first, end);
         }
         m_encoding = TextEncoding::Utf8;
     }
-    return checkUtf8(text, from, endOfFile);
+    return checkUtf8(text, from, end);
 }
 
 TextStep TextDecoder::nulStep(const TextBuffer& text, std::size_t from, std::size_t to) {
@@ -254,7 +254,7 @@ TextStep TextDecoder::nulStep(const TextBuffer& text, std::size_t from, std::siz
     return {};
 }
 
-TextStep TextDecoder::checkUtf8(TextBuffer& text, std::size_t from, bool endOfFile) {
+TextStep TextDecoder::checkUtf8(TextBuffer& text, std::size_t from, TextEnd end) {
     if (const TextStep nul = nulStep(text, from, text.size()); nul.fault != TextFault::None) {
         return nul;
     }
@@ -263,7 +263,7 @@ TextStep TextDecoder::checkUtf8(TextBuffer& text, std::size_t from, bool endOfFi
     if (from + valid == text.size()) {
         return {};
     }
-    if (cut && !endOfFile) {
+    if (cut && end != TextEnd::FileEnd) {
         keepBack(text, from + valid);
         return {};
     }
@@ -271,7 +271,7 @@ TextStep TextDecoder::checkUtf8(TextBuffer& text, std::size_t from, bool endOfFi
     return {TextFault::NotUtf8, from + valid};
 }
 
-TextStep TextDecoder::convertCp932(TextBuffer& text, std::size_t from, bool endOfFile) {
+TextStep TextDecoder::convertCp932(TextBuffer& text, std::size_t from, TextEnd end) {
     if (m_converter == kNoConverter) {
         m_converter = iconv_open("UTF-8", "CP932");
         if (m_converter == kNoConverter) {
@@ -309,7 +309,7 @@ TextStep TextDecoder::convertCp932(TextBuffer& text, std::size_t from, bool endO
     }
     text.resize(static_cast<std::size_t>(output - text.data()));
     const auto converted = static_cast<std::size_t>(input - m_raw.data());
-    if (!stopped || (reason == EINVAL && !endOfFile)) {
+    if (!stopped || (reason == EINVAL && end != TextEnd::FileEnd)) {
         // A piece that ends inside a pair leaves its first byte for the next piece.
         m_pending.assign(m_raw, converted);
         return nulStep(text, from, text.size());
@@ -329,7 +329,7 @@ DecodedText decodeText(std::string_view bytes) {
     TextBuffer buffer;
     buffer.append(bytes);
     TextDecoder decoder;
-    const TextStep step = decoder.decode(buffer, 0, true);
+    const TextStep step = decoder.decode(buffer, 0, TextEnd::FileEnd);
     DecodedText decoded;
     decoded.encoding = decoder.encoding();
     decoded.fault = step.fault;

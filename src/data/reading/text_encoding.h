@@ -9,6 +9,7 @@
 
 #include "data/utf8.h"
 #include "reading/text_buffer.h"
+#include "reading/text_end.h"
 
 namespace quelmora {
 
@@ -50,12 +51,12 @@ public:
     /// bytes the encoding is still being decided on) at the end of @p text, before new bytes.
     void restorePending(TextBuffer& text);
 
-    /// Decodes text[@p from, size()), the bytes just read after the text before them; the file
-    /// ends after them when @p endOfFile. Afterwards text[@p from, size()) is their UTF-8 text,
-    /// and bytes that cannot be decided yet are kept back. A byte-order mark at the start is
+    /// Decodes text[@p from, size()), the bytes just read after the text before them, followed
+    /// by @p end. Afterwards text[@p from, size()) is their UTF-8 text, and bytes that cannot be
+    /// decided yet are kept back. A byte-order mark at the start is
     /// dropped. The first fault the bytes show is returned; after it the buffer holds the bytes
     /// as they came from there on.
-    [[nodiscard]] TextStep decode(TextBuffer& text, std::size_t from, bool endOfFile);
+    [[nodiscard]] TextStep decode(TextBuffer& text, std::size_t from, TextEnd end);
 
     [[nodiscard]] TextEncoding encoding() const { return m_encoding; }
 
@@ -64,8 +65,8 @@ private:
 
     void keepBack(TextBuffer& text, std::size_t from);
     [[nodiscard]] TextStep nulStep(const TextBuffer& text, std::size_t from, std::size_t to);
-    [[nodiscard]] TextStep checkUtf8(TextBuffer& text, std::size_t from, bool endOfFile);
-    [[nodiscard]] TextStep convertCp932(TextBuffer& text, std::size_t from, bool endOfFile);
+    [[nodiscard]] TextStep checkUtf8(TextBuffer& text, std::size_t from, TextEnd end);
+    [[nodiscard]] TextStep convertCp932(TextBuffer& text, std::size_t from, TextEnd end);
 
     TextEncoding m_encoding = TextEncoding::Undecided;
     bool m_started = false;  ///< the start of the file has been looked at
