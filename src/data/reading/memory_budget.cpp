@@ -15,6 +15,18 @@ namespace {
 
 constexpr std::uint64_t kKibibyte = 1024;
 
+// Address space a thread takes: its stack and the arena the allocator gives it.
+constexpr std::uint64_t kThreadAddressSpace = std::uint64_t{72} << 20U;
+
+// Memory any system a load runs on has to spare, which needs no asking.
+constexpr std::uint64_t kUncheckedBytes = std::uint64_t{16} << 20U;
+
+// Bytes of the table a kept point takes besides its label: x, y, z, its row and its label's end.
+constexpr std::uint64_t kPointBytes = 3 * sizeof(double) + 2 * sizeof(std::uint32_t);
+
+// The least file text a point takes: four items, each ended by a separator but the last.
+constexpr std::uint64_t kLeastPointBytes = 4;
+
 // Returns the number after @p key in the "Key:   1234 kB" lines of @p path, in bytes.
 std::optional<std::uint64_t> kilobyteField(const char* path, std::string_view key) {
     std::ifstream stream(path);
@@ -115,6 +127,82 @@ std::optional<std::uint64_t> availableMemoryBytes() {
         }
     }
     return room;
+}
+
+unsigned affordableThreads(unsigned wanted) {
+    if (const std::optional<std::uint64_t> room = addressSpaceRoom()) {
+        const auto affordable = 1 + *room / (16 * kThreadAddressSpace);
+        return static_cast<unsigned>(std::min<std::uint64_t>(wanted, affordable));
+    }
+    return wanted;
+}
+
+std::uint64_t tableBytes(std::uint64_t points, std::uint64_t labelBytes) {
+    return points * kPointBytes + labelBytes;
+}
+
+std::optional<MemoryShortfall> TableRoom::plan(PointTable& table, std::uint64_t fileSize,
+                                               std::uint64_t bytesRead, std::uint64_t points,
+                                               std::uint64_t labelBytes, std::uint64_t heldBytes) {
+    const double scale = static_cast<double>(fileSize) / static_cast<double>(bytesRead);
+    const auto expectedPoints = static_cast<std::uint64_t>(static_cast<double>(points) * scale);
+    const auto expectedLabelBytes =
+        static_cast<std::uint64_t>(static_cast<double>(labelBytes) * scale);
+    const std::uint64_t need = tableBytes(expectedPoints, expectedLabelBytes) + heldBytes;
+    const std::optional<std::uint64_t> room = available(need);
+    if (room && need > *room) {
+        return MemoryShortfall{need, *room};
+    }
+    const std::uint64_t leastPoints = fileSize / kLeastPointBytes + 1;
+    std::uint64_t plannedPoints =
+        std::min(expectedPoints + expectedPoints / 20 + 1024, leastPoints);
+    std::uint64_t plannedLabelBytes =
+        std::min(expectedLabelBytes + expectedLabelBytes / 8 + 4096, fileSize);
+    if (room && tableBytes(plannedPoints, plannedLabelBytes) + heldBytes > *room) {
+        plannedPoints = expectedPoints;
+        plannedLabelBytes = expectedLabelBytes;
+    }
+    table.reserve(plannedPoints, plannedLabelBytes);
+    m_points = plannedPoints;
+    m_labelBytes = plannedLabelBytes;
+    return std::nullopt;
+}
+
+std::optional<MemoryShortfall> TableRoom::grow(PointTable& table, std::uint64_t points,
+                                               std::uint64_t labelBytes, std::uint64_t heldBytes) {
+    if (points <= m_points && labelBytes <= m_labelBytes) {
+        return std::nullopt;
+    }
+    std::uint64_t grownPoints = std::max(points, m_points + m_points / 2);
+    std::uint64_t grownLabelBytes = std::max(labelBytes, m_labelBytes + m_labelBytes / 2);
+    // While the table grows, the old room and the new are both held.
+    const std::uint64_t held = tableBytes(m_points, m_labelBytes) + heldBytes;
+    const std::optional<std::uint64_t> room =
+        available(tableBytes(grownPoints, grownLabelBytes) + held);
+    if (room && tableBytes(grownPoints, grownLabelBytes) + held > *room) {
+        grownPoints = points;
+        grownLabelBytes = labelBytes;
+        const std::uint64_t need = tableBytes(grownPoints, grownLabelBytes) + held;
+        if (need > *room) {
+            return MemoryShortfall{need, *room};
+        }
+    }
+    table.reserve(grownPoints, grownLabelBytes);
+    m_points = grownPoints;
+    m_labelBytes = grownLabelBytes;
+    return std::nullopt;
+}
+
+// The system is asked once the load needs more than any system lacks.
+std::optional<std::uint64_t> TableRoom::available(std::uint64_t need) {
+    if (m_given) {
+        return m_given;
+    }
+    if (!m_asked && need >= kUncheckedBytes) {
+        m_asked = true;
+        m_available = availableMemoryBytes();
+    }
+    return m_available;
 }
 
 }  // namespace quelmora

@@ -5,6 +5,10 @@
 #include <cstddef>
 
 #include "reading/characters.h"
+#include "reading/file_source.h"
+#include "reading/item_layout.h"
+#include "reading/segment_reader.h"
+#include "reading/text_encoding.h"
 
 namespace quelmora {
 
@@ -12,6 +16,21 @@ namespace {
 
 // Longest item text quoted in a message, in characters.
 constexpr std::size_t kQuotedItemCharacters = 40;
+
+std::string countText(int count) {
+    return std::to_string(count) + " つ";
+}
+
+// What the point a fault lies in holds: said of the line it began on.
+std::string pointHolds(const ParseFault& fault) {
+    if (fault.numbers == 0) {
+        return "この行にはラベルしかありません";
+    }
+    if (fault.numbersOnPointLine == fault.numbers) {
+        return "この行にはラベルのあと数値が " + countText(fault.numbers) + "しかありません";
+    }
+    return "この行で始まる点には数値が " + countText(fault.numbers) + "しかありません";
+}
 
 }  // namespace
 
@@ -71,6 +90,130 @@ std::string byteCount(std::uint64_t bytes) {
     const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value,
                                        std::chars_format::fixed, 1);
     return std::string(digits.data(), written.ptr) + " " + kUnits[unit];
+}
+
+ReadError cancelledError(std::string_view fileName) {
+    return {fileMessage(fileName, "の読み込みを取り消しました。"), ReadErrorKind::Cancelled};
+}
+
+ReadError unreadableError(std::string_view fileName) {
+    return {fileMessage(fileName, "を読み込めません。")};
+}
+
+ReadError openFailureError(std::string_view fileName, OpenFailure failure) {
+    switch (failure) {
+        case OpenFailure::NotFound:
+            return {fileMessage(fileName, "が見つかりません。")};
+        case OpenFailure::Folder:
+            return {"「" + shownFileName(fileName) +
+                    "」はフォルダーです。データファイルを選んでください。"};
+        case OpenFailure::NotRegular:
+            return {fileMessage(
+                fileName,
+                "は通常のファイルではありません。名前付きパイプやデバイスは開けません。")};
+        case OpenFailure::Unreadable:
+            break;
+    }
+    return unreadableError(fileName);
+}
+
+ReadError textFaultError(std::string_view fileName, TextFault fault, std::int64_t line) {
+    switch (fault) {
+        case TextFault::Utf16:
+            return {fileMessage(
+                fileName, "は UTF-16 で保存されています。UTF-8 か Shift_JIS で保存してください。")};
+        case TextFault::Nul:
+            return {lineMessage(fileName, line,
+                                "NUL 文字があります。テキストのデータファイルではありません。")};
+        case TextFault::NotUtf8:
+            return {lineMessage(fileName, line, "UTF-8 として読めない文字があります。")};
+        case TextFault::None:
+        case TextFault::NeitherUtf8NorShiftJis:
+            break;
+    }
+    return {
+        lineMessage(fileName, line, "UTF-8 としても Shift_JIS としても読めない文字があります。")};
+}
+
+ReadError outOfMemoryError(std::string_view fileName) {
+    return {fileMessage(fileName, "を読み込む途中でメモリーが足りなくなりました。")};
+}
+
+ReadError tooManyPointsError(std::string_view fileName) {
+    return {fileMessage(fileName, "は点が多すぎて読み込めません。")};
+}
+
+ReadError tooLargeError(std::string_view fileName, std::uint64_t fileSize, std::uint64_t need,
+                        std::uint64_t room) {
+    return {fileMessage(fileName, "は大きすぎます。" + byteCount(fileSize) +
+                                      " のこのファイルを読み込むには約 " + byteCount(need) +
+                                      " のメモリーが要りますが、使えるのは " + byteCount(room) +
+                                      " です。")};
+}
+
+ReadError outgrownMemoryError(std::string_view fileName, std::uint64_t bytesRead,
+                              std::uint64_t need, std::uint64_t room) {
+    return {fileMessage(fileName, "は大きすぎます。読み込んだ " + byteCount(bytesRead) +
+                                      " までで約 " + byteCount(need) +
+                                      " のメモリーが要り、使えるのは " + byteCount(room) +
+                                      " です。")};
+}
+
+std::string emptyFileMessage(std::string_view fileName) {
+    return fileMessage(fileName, "は空です。");
+}
+
+std::string cutHeaderMessage(std::string_view fileName, std::int64_t line) {
+    return lineMessage(fileName, line, "見出しの 4 項目がそろう前にファイルが終わっています。");
+}
+
+std::string unclosedQuoteMessage(std::string_view fileName, std::int64_t line) {
+    return lineMessage(fileName, line,
+                       "引用符「\"」で始まる項目が閉じられないままファイルが終わっています。");
+}
+
+std::string parseFaultMessage(std::string_view fileName, const ParseFault& fault) {
+    switch (fault.kind) {
+        case ParseFault::Kind::NotANumber:
+            if (fault.startsLine && fault.line > fault.pointLine) {
+                // The point's line ended early, so the next line's label was taken for a number.
+                return lineMessage(fileName, fault.pointLine,
+                                   "点ごとにラベルと 3 つの数値が要りますが、" + pointHolds(fault) +
+                                       "（" + std::to_string(fault.line) + " 行目の" +
+                                       quotedItem(fault.item) + "は数値ではありません）。");
+            }
+            return lineMessage(fileName, fault.line,
+                               quotedItem(fault.item) + "は数値ではありません。");
+        case ParseFault::Kind::OutOfRange:
+            return lineMessage(fileName, fault.line,
+                               quotedItem(fault.item) + "は扱える数値の範囲を超えています。");
+        case ParseFault::Kind::UnclosedQuote:
+            break;
+        case ParseFault::Kind::EndsInsidePoint:
+            return lineMessage(fileName, fault.pointLine,
+                               "ラベル、x、y、z の 4 項目がそろう前にファイルが終わっています（" +
+                                   pointHolds(fault) + "）。");
+    }
+    return unclosedQuoteMessage(fileName, fault.line);
+}
+
+std::string layoutMessage(std::string_view fileName, const LineLayout& layout) {
+    std::string text = "この行から、各行の項目が 4 つではなく " + countText(layout.items) + "です";
+    switch (layout.hint) {
+        case LineLayout::Hint::None:
+            break;
+        case LineLayout::Hint::Tabs:
+            text += "（項目がタブで区切られているようです）";
+            break;
+        case LineLayout::Hint::Semicolons:
+            text += "（項目がセミコロンで区切られているようです）";
+            break;
+        case LineLayout::Hint::TrailingComma:
+            text += "（行末のカンマのあとにも空の項目があります）";
+            break;
+    }
+    text += "。データファイルの各行は、ラベル、x、y、z の 4 項目をカンマで区切ったものです。";
+    return lineMessage(fileName, layout.firstLine, text);
 }
 
 }  // namespace quelmora

@@ -9,7 +9,14 @@
 #include <string>
 #include <string_view>
 
+#include "data/data_reader.h"
+
 namespace quelmora {
+
+struct LineLayout;
+struct ParseFault;
+enum class OpenFailure;
+enum class TextFault;
 
 /// Returns a file name as a message shows it: control characters (a name may hold line breaks)
 /// as blanks, so that the message stays one line.
@@ -28,5 +35,36 @@ namespace quelmora {
 
 /// Returns a byte count as a message gives it: "512 バイト", "3.2 MiB", "1.5 GiB".
 [[nodiscard]] std::string byteCount(std::uint64_t bytes);
+
+/// The load was called off.
+[[nodiscard]] ReadError cancelledError(std::string_view fileName);
+/// The file cannot be opened or read.
+[[nodiscard]] ReadError unreadableError(std::string_view fileName);
+/// The file was not opened for @p failure.
+[[nodiscard]] ReadError openFailureError(std::string_view fileName, OpenFailure failure);
+/// The text shows @p fault (not TextFault::None) on @p line.
+[[nodiscard]] ReadError textFaultError(std::string_view fileName, TextFault fault,
+                                       std::int64_t line);
+/// Memory ran out while the file was read.
+[[nodiscard]] ReadError outOfMemoryError(std::string_view fileName);
+/// The file holds more points than a table can.
+[[nodiscard]] ReadError tooManyPointsError(std::string_view fileName);
+/// The table of the file of @p fileSize bytes needs about @p need bytes where @p room are free.
+[[nodiscard]] ReadError tooLargeError(std::string_view fileName, std::uint64_t fileSize,
+                                      std::uint64_t need, std::uint64_t room);
+/// The table of the first @p bytesRead bytes needs about @p need bytes where @p room are free.
+[[nodiscard]] ReadError outgrownMemoryError(std::string_view fileName, std::uint64_t bytesRead,
+                                            std::uint64_t need, std::uint64_t room);
+
+/// The file is empty.
+[[nodiscard]] std::string emptyFileMessage(std::string_view fileName);
+/// The file ends on @p line before the header has its four items.
+[[nodiscard]] std::string cutHeaderMessage(std::string_view fileName, std::int64_t line);
+/// The file ends inside a quoted item that starts on @p line.
+[[nodiscard]] std::string unclosedQuoteMessage(std::string_view fileName, std::int64_t line);
+/// The items do not make points for @p fault.
+[[nodiscard]] std::string parseFaultMessage(std::string_view fileName, const ParseFault& fault);
+/// The lines hold another number of items than four, as @p layout tells.
+[[nodiscard]] std::string layoutMessage(std::string_view fileName, const LineLayout& layout);
 
 }  // namespace quelmora

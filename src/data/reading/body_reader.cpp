@@ -1,0 +1,176 @@
+#include "reading/body_reader.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "reading/memory_budget.h"
+#include "reading/point_table_writer.h"
+
+namespace quelmora {
+
+namespace {
+
+// Fewer points than this are written into the table by one thread.
+constexpr std::uint64_t kLeastPointsToShare = 4096;
+
+// How much more room the parse buffers get than the text read so far makes likely.
+constexpr double kBufferMargin = 1.25;
+
+}  // namespace
+
+PointCount BodyReader::parse(std::string_view text, std::size_t from, ScanState state, TextEnd end,
+                             PointCount parsed, std::uint64_t parsedBytes) {
+    m_text = text;
+    m_state = state;
+    m_end = end;
+    m_begins.assign(1, from);
+    if (m_threads > 1 && text.size() - from >= 2 * m_segmentBytes) {
+        if (!m_pool) {
+            m_pool = std::make_unique<WorkerPool>(m_limitThreads ? affordableThreads(m_threads)
+                                                                 : m_threads);
+        }
+        const std::vector<std::size_t> starts =
+            segmentStarts(text, from, state, m_pool->threads(), m_segmentBytes);
+        m_begins.insert(m_begins.end(), starts.begin(), starts.end());
+    }
+    const std::size_t segments = m_begins.size();
+    if (m_segments.size() < segments) {
+        m_segments.resize(segments);
+    }
+    // Room for as many points as the text so far makes likely, so that the buffers need not
+    // grow by copying.
+    if (parsedBytes > 0) {
+        const double pointsPerByte =
+            static_cast<double>(parsed.points) / static_cast<double>(parsedBytes);
+        const double labelBytesPerByte =
+            static_cast<double>(parsed.labelBytes) / static_cast<double>(parsedBytes);
+        for (std::size_t index = 0; index < segments; ++index) {
+            const auto length = static_cast<double>(endOf(index) - m_begins[index]);
+            m_segments[index].points.reserve(
+                static_cast<std::size_t>(length * pointsPerByte * kBufferMargin) + 64,
+                static_cast<std::size_t>(length * labelBytesPerByte * kBufferMargin) + 64);
+        }
+    }
+    const StopCheck askLoad = [this] { return m_stopAll.load(std::memory_order_relaxed); };
+    const StopCheck askFirst = [this] { return askObserver(); };
+    const std::function<void(unsigned)> read = [&](unsigned index) {
+        const std::size_t begin = m_begins[index];
+        readSegment(text.substr(begin, endOf(index) - begin), index == 0 ? state : ScanState{},
+                    endAfter(index), m_exclusion, index == 0 ? askFirst : askLoad,
+                    m_segments[index]);
+    };
+    if (segments == 1) {
+        read(0);
+    } else {
+        m_pool->run(static_cast<unsigned>(segments), read);
+    }
+    PointCount count;
+    for (std::size_t index = 0; index < segments; ++index) {
+        count.points += m_segments[index].points.size();
+        count.labelBytes += m_segments[index].points.labelText.size();
+    }
+    return count;
+}
+
+BodyStep BodyReader::join() {
+    BodyStep step;
+    step.end = m_begins.front();
+    step.state = m_state;
+    const StopCheck askFirst = [this] { return askObserver(); };
+    for (std::size_t index = 0; index < m_begins.size(); ++index) {
+        SegmentResult& segment = m_segments[index];
+        std::size_t begin = m_begins[index];
+        std::int64_t lineShift = 0;
+        if (index > 0) {
+            if (step.end == begin && !step.state.afterComma) {
+                lineShift = step.state.line - 1;
+            } else {
+                begin = step.end;
+                readSegment(m_text.substr(begin, endOf(index) - begin), step.state, endAfter(index),
+                            m_exclusion, askFirst, segment);
+            }
+        }
+        if (segment.stopped) {
+            step.stopped = true;
+            return step;
+        }
+        step.end = begin + segment.stopOffset;
+        step.state = segment.stop;
+        step.state.line += lineShift;
+        if (segment.fault) {
+            step.fault = *segment.fault;
+            step.fault->line += lineShift;
+            step.fault->pointLine += lineShift;
+            return step;
+        }
+        step.kept.points += segment.points.size();
+        step.kept.labelBytes += segment.points.labelText.size();
+        step.rows += segment.groups;
+    }
+    return step;
+}
+
+void BodyReader::write(PointTable& table, std::int64_t rowBase, const BodyStep& step,
+                       ValueBounds& bounds, std::string& lastLabel) {
+    const std::size_t segments = m_begins.size();
+    // Each segment's points go to their own place in the table, written by its own thread.
+    PointTableWriter::Place place = PointTableWriter::end(table);
+    place.rowBase = rowBase;
+    PointTableWriter::grow(table, static_cast<std::size_t>(step.kept.points),
+                           static_cast<std::size_t>(step.kept.labelBytes), rowBase + step.rows);
+    std::vector<PointTableWriter::Place> places(segments);
+    for (std::size_t index = 0; index < segments; ++index) {
+        const SegmentResult& segment = m_segments[index];
+        places[index] = place;
+        place.firstSlot += segment.points.size();
+        place.labelOffset += segment.points.labelText.size();
+        place.rowBase += segment.groups;
+        table.DroppedRows += segment.dropped;
+        bounds.widen(segment.bounds);
+        if (segment.groups > 0) {
+            lastLabel = segment.lastLabel;
+        }
+    }
+    const std::function<void(unsigned)> fill = [&](unsigned index) {
+        PointTableWriter::fill(table, m_segments[index].points, places[index]);
+    };
+    if (segments == 1 || step.kept.points < kLeastPointsToShare) {
+        for (unsigned index = 0; index < segments; ++index) {
+            fill(index);
+        }
+    } else {
+        m_pool->run(static_cast<unsigned>(segments), fill);
+    }
+    PointTableWriter::commit(table);
+}
+
+std::uint64_t BodyReader::heldBytes() const {
+    std::uint64_t bytes = 0;
+    for (const SegmentResult& segment : m_segments) {
+        bytes += segment.points.heldBytes();
+    }
+    return bytes;
+}
+
+void BodyReader::release() {
+    m_pool.reset();
+    m_segments.clear();
+}
+
+std::size_t BodyReader::endOf(std::size_t index) const {
+    return index + 1 < m_begins.size() ? m_begins[index + 1] : m_text.size();
+}
+
+TextEnd BodyReader::endAfter(std::size_t index) const {
+    return index + 1 < m_begins.size() ? TextEnd::LineStart : m_end;
+}
+
+// The first segment's thread asks the observer, and tells the others to stop with it.
+bool BodyReader::askObserver() {
+    if (m_observer != nullptr && m_observer->stopRequested()) {
+        m_stopAll.store(true, std::memory_order_relaxed);
+    }
+    return m_stopAll.load(std::memory_order_relaxed);
+}
+
+}  // namespace quelmora
