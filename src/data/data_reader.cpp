@@ -83,7 +83,14 @@ public:
 
     [[nodiscard]] ReadResult run() {
         try {
-            return load();
+            ReadResult result = load();
+            // What was read of a file that changed meanwhile may be neither the old text nor
+            // the new, and a fault found in it may lie on a line that no longer exists.
+            if ((result || result.error().kind == ReadErrorKind::Failed) &&
+                m_pieces.fileChanged()) {
+                return changedWhileReadError(m_fileName);
+            }
+            return result;
         } catch (const std::bad_alloc&) {
             return outOfMemoryError(m_fileName);
         } catch (const std::length_error&) {

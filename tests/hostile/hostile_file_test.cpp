@@ -27,9 +27,9 @@
 
 #include "child_program.h"
 #include "data/data_reader.h"
-#include "reading/reader_options.h"
 #include "data/point_table.h"
 #include "reader_promises.h"
+#include "reading/reader_options.h"
 
 namespace quelmora {
 namespace {
@@ -37,6 +37,8 @@ namespace {
 using namespace std::string_literals;
 
 const std::filesystem::path kFixtures = std::filesystem::path(QUELMORA_TEST_DATA) / "hostile";
+const std::filesystem::path kRegressions =
+    std::filesystem::path(QUELMORA_FUZZ_CORPUS) / "regressions";
 // A reason is one short line, even for an item of megabytes.
 constexpr std::size_t kLongestReason = 1000;
 constexpr std::size_t kTenMegabytes = std::size_t{10} << 20U;
@@ -359,6 +361,16 @@ const HostileFile kHostileFiles[] = {
          return copyFixture(folder, "valid.csv", " lead and  trail /it's \"quoted\" .csv");
      },
      Expect::Draws, 3, "", "a"},
+    {"UnclosedQuoteAfterALongRewrittenItem",
+     [](const std::filesystem::path& folder) {
+         // Once read the freed text of the item before: half a megabyte of a quoted number
+         // with text after its closing quote, then a quoted label that never closes.
+         std::filesystem::copy_file(kRegressions / "unclosed-quote-after-long-rewritten-item.csv",
+                                    folder / "unclosed.csv");
+         return folder / "unclosed.csv";
+     },
+     Expect::Refused, 0,
+     "の 2 行目：引用符「\"」で始まる項目が閉じられないままファイルが終わっています。", ""},
     {"ShellTextInTheName",
      [](const std::filesystem::path& folder) {
          return copyFixture(folder, "valid.csv", "$(touch ran);`touch ran`;|&.csv");

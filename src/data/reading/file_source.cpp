@@ -20,7 +20,10 @@ std::int64_t MemorySource::read(char* buffer, std::size_t size) {
 }
 
 FileSource::FileSource(FileSource&& other) noexcept
-    : m_descriptor(other.m_descriptor), m_size(other.m_size) {
+    : m_descriptor(other.m_descriptor),
+      m_size(other.m_size),
+      m_modifiedSeconds(other.m_modifiedSeconds),
+      m_modifiedNanoseconds(other.m_modifiedNanoseconds) {
     other.m_descriptor = -1;
 }
 
@@ -42,6 +45,19 @@ std::int64_t FileSource::read(char* buffer, std::size_t size) {
     }
 }
 
+bool FileSource::changedSinceOpened() const {
+    if (!m_size) {
+        return false;  // a pipe or a device has no size to compare
+    }
+    struct stat status {};
+    if (::fstat(m_descriptor, &status) != 0) {
+        return true;
+    }
+    return static_cast<std::uint64_t>(status.st_size) != *m_size ||
+           status.st_mtim.tv_sec != m_modifiedSeconds ||
+           status.st_mtim.tv_nsec != m_modifiedNanoseconds;
+}
+
 std::variant<FileSource, OpenFailure> FileOpener::open(const std::filesystem::path& path,
                                                        FileKinds kinds) {
     const bool regularOnly = kinds == FileKinds::RegularOnly;
@@ -56,7 +72,7 @@ std::variant<FileSource, OpenFailure> FileOpener::open(const std::filesystem::pa
                                                    : OpenFailure::Unreadable;
     }
     // From here the source owns the descriptor and closes it on every path.
-    FileSource source(descriptor, std::nullopt);
+    FileSource source(descriptor);
     struct stat status {};
     if (::fstat(descriptor, &status) != 0) {
         return OpenFailure::Unreadable;
@@ -70,6 +86,8 @@ std::variant<FileSource, OpenFailure> FileOpener::open(const std::filesystem::pa
     }
     if (regular) {
         source.m_size = static_cast<std::uint64_t>(status.st_size);
+        source.m_modifiedSeconds = status.st_mtim.tv_sec;
+        source.m_modifiedNanoseconds = status.st_mtim.tv_nsec;
         if (regularOnly) {
             // A regular file's reads never wait; the flag only kept the open from waiting.
             ::fcntl(descriptor, F_SETFL, O_RDONLY);  // NOLINT(cppcoreguidelines-pro-type-vararg)

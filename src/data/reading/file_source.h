@@ -24,6 +24,9 @@ public:
     [[nodiscard]] virtual std::int64_t read(char* buffer, std::size_t size) = 0;
     /// Returns the size when it is known before reading (a regular file's).
     [[nodiscard]] virtual std::optional<std::uint64_t> size() const = 0;
+    /// Returns whether the bytes were changed since the source was opened, as far as it can
+    /// tell: a regular file whose size or modification time is no longer the one it had then.
+    [[nodiscard]] virtual bool changedSinceOpened() const { return false; }
 };
 
 /// Bytes held in memory.
@@ -49,14 +52,16 @@ public:
 
     [[nodiscard]] std::int64_t read(char* buffer, std::size_t size) override;
     [[nodiscard]] std::optional<std::uint64_t> size() const override { return m_size; }
+    [[nodiscard]] bool changedSinceOpened() const override;
 
 private:
     friend class FileOpener;
-    FileSource(int descriptor, std::optional<std::uint64_t> size)
-        : m_descriptor(descriptor), m_size(size) {}
+    explicit FileSource(int descriptor) : m_descriptor(descriptor) {}
 
     int m_descriptor;
-    std::optional<std::uint64_t> m_size;
+    std::optional<std::uint64_t> m_size;  ///< a regular file's size when it was opened
+    std::int64_t m_modifiedSeconds = 0;   ///< and its modification time then
+    std::int64_t m_modifiedNanoseconds = 0;
 };
 
 /// Why a file was not opened.

@@ -62,6 +62,12 @@ public:
     [[nodiscard]] std::uint64_t bytesRead() const { return m_bytesRead; }
     /// The size of the file when it is known before reading (a regular file's).
     [[nodiscard]] std::optional<std::uint64_t> fileSize() const { return m_size; }
+    /// Returns whether the file changed while it was read: it ended before the size it had when
+    /// it was opened, or its size or modification time is no longer the one it had then.
+    [[nodiscard]] bool fileChanged() const {
+        return (m_end == TextEnd::FileEnd && m_size && m_bytesRead < *m_size) ||
+               m_source.changedSinceOpened();
+    }
     /// Returns the bytes the reader's buffers take.
     [[nodiscard]] std::uint64_t heldBytes() const {
         return m_text.capacity() + m_fileStart.capacity();

@@ -135,6 +135,10 @@ ReadError textFaultError(std::string_view fileName, TextFault fault, std::int64_
         lineMessage(fileName, line, "UTF-8 としても Shift_JIS としても読めない文字があります。")};
 }
 
+ReadError changedWhileReadError(std::string_view fileName) {
+    return {fileMessage(fileName, "は読み込みの途中で変更されました。")};
+}
+
 ReadError outOfMemoryError(std::string_view fileName) {
     return {fileMessage(fileName, "を読み込む途中でメモリーが足りなくなりました。")};
 }

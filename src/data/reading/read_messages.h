@@ -45,6 +45,8 @@ enum class TextFault;
 /// The text shows @p fault (not TextFault::None) on @p line.
 [[nodiscard]] ReadError textFaultError(std::string_view fileName, TextFault fault,
                                        std::int64_t line);
+/// The file changed while it was read.
+[[nodiscard]] ReadError changedWhileReadError(std::string_view fileName);
 /// Memory ran out while the file was read.
 [[nodiscard]] ReadError outOfMemoryError(std::string_view fileName);
 /// The file holds more points than a table can.
