@@ -174,6 +174,15 @@ Result<void, ReadError> PointLoad::readPiece() {
         m_pieces.dropFront(m_parseFrom, m_state.line);
         m_parseFrom = 0;
     }
+    // What is available is asked again for each piece; a giant item's text is held within it
+    // as its buffer grows, before the piece is read into it.
+    m_room.forgetAvailable();
+    if (const std::uint64_t growth = m_pieces.nextGrowth(); growth > 0) {
+        if (const auto shortfall = m_room.allows(growth, heldBytes())) {
+            return outgrownMemoryError(m_fileName, m_pieces.bytesRead(), shortfall->need,
+                                       shortfall->room);
+        }
+    }
     const PieceStep step = m_pieces.readPiece();
     switch (step.kind) {
         case PieceStep::Kind::Read:

@@ -836,6 +836,15 @@ TEST(DataReaderTest, RefusesATableBeyondTheMemory) {
     // Lines that hold no points need no room.
     ReaderOptions tight;
     tight.availableMemory = std::uint64_t{16} << 20U;
+
+    // One giant item is held within the memory while its text grows, long before it is whole.
+    refused = readPointText("t,x,y,z\n" + std::string(std::size_t{48} << 20U, 'g') + ",1,2,3\n",
+                            "giant.csv", {}, tight);
+    ASSERT_FALSE(refused);
+    EXPECT_THAT(refused.error().message,
+                HasSubstr("ファイル「giant.csv」は大きすぎます。読み込んだ "));
+    EXPECT_THAT(refused.error().message, HasSubstr("使えるのは 16.0 MiB です。"));
+    EXPECT_THAT(refused.error().message, ::testing::Not(HasSubstr("読み込んだ 48.0 MiB")));
     const ReadResult blank = readPointText("t,x,y,z\n" + std::string(std::size_t{64} << 20U, '\n'),
                                            "blank.csv", {}, tight);
     ASSERT_TRUE(blank) << describe(blank);

@@ -293,6 +293,15 @@ const HostileFile kHostileFiles[] = {
      },
      Expect::Draws, static_cast<int>((kSixtyFourMegabytes - 12 + 7) / 8), "", "a", false,
      800 * kMebibyte, Expect::Draws},
+    {"GiantItemUnderAMemoryLimit",
+     [](const std::filesystem::path& folder) {
+         // One item of 96 MiB: held within the limit while its text grows, not after.
+         writeBytes(folder / "giant.csv",
+                    "title,x,y,z\na," + std::string(96 * kMebibyte, '7') + "x,2,3\n");
+         return folder / "giant.csv";
+     },
+     Expect::Refused, 0, "は数値ではありません。", "", false, 300 * kMebibyte, Expect::Refused,
+     "のメモリーが要り、使えるのは"},
     {"NumberOfTwoMillionDigitsBeyondTheRange",
      [](const std::filesystem::path& folder) {
          writeBytes(folder / "long.csv",

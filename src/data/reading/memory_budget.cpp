@@ -28,7 +28,8 @@ constexpr std::uint64_t kPointBytes = 3 * sizeof(double) + 2 * sizeof(std::uint3
 constexpr std::uint64_t kLeastPointBytes = 4;
 
 // Returns the number after @p key in the "Key:   1234 kB" lines of @p path, in bytes.
-std::optional<std::uint64_t> kilobyteField(const char* path, std::string_view key) {
+std::optional<std::uint64_t> kilobyteField(const std::filesystem::path& path,
+                                           std::string_view key) {
     std::ifstream stream(path);
     std::string line;
     while (std::getline(stream, line)) {
@@ -50,7 +51,7 @@ std::optional<std::uint64_t> kilobyteField(const char* path, std::string_view ke
 }
 
 // Returns the number that the file at @p path holds, nullopt when it holds none ("max").
-std::optional<std::uint64_t> numberIn(const std::string& path) {
+std::optional<std::uint64_t> numberIn(const std::filesystem::path& path) {
     std::ifstream stream(path);
     std::string text;
     if (!(stream >> text)) {
@@ -64,24 +65,31 @@ std::optional<std::uint64_t> numberIn(const std::string& path) {
     return value;
 }
 
-// What the memory control groups of the process (version 2), and those above them, leave.
-std::optional<std::uint64_t> controlGroupRoom() {
-    std::ifstream stream("/proc/self/cgroup");
-    std::string line;
-    std::string group;
-    while (std::getline(stream, line)) {
-        if (line.starts_with("0::")) {
-            group = line.substr(3);
+// Returns whether @p controllers, a comma-separated list of /proc/self/cgroup, names memory.
+bool namesMemory(std::string_view controllers) {
+    while (!controllers.empty()) {
+        const std::size_t comma = controllers.find(',');
+        if (controllers.substr(0, comma) == "memory") {
+            return true;
         }
+        if (comma == std::string_view::npos) {
+            break;
+        }
+        controllers.remove_prefix(comma + 1);
     }
-    if (group.empty()) {
-        return std::nullopt;
-    }
+    return false;
+}
+
+// What the groups from @p group up to the root of the hierarchy mounted at @p root leave, by the
+// limit and usage files named @p limitFile and @p usageFile.
+std::optional<std::uint64_t> hierarchyRoom(const std::filesystem::path& root, std::string group,
+                                           const char* limitFile, const char* usageFile) {
     std::optional<std::uint64_t> room;
     while (true) {
-        const std::string folder = "/sys/fs/cgroup" + (group == "/" ? std::string() : group);
-        const auto limit = numberIn(folder + "/memory.max");
-        const auto used = numberIn(folder + "/memory.current");
+        const std::filesystem::path folder =
+            group == "/" ? root : root / std::string_view(group).substr(1);
+        const auto limit = numberIn(folder / limitFile);
+        const auto used = numberIn(folder / usageFile);
         if (limit && used) {
             const std::uint64_t left = *limit > *used ? *limit - *used : 0;
             room = room ? std::min(*room, left) : left;
@@ -91,6 +99,41 @@ std::optional<std::uint64_t> controlGroupRoom() {
             break;
         }
         group = slash == 0 ? "/" : group.substr(0, slash);
+    }
+    return room;
+}
+
+// What the memory control groups of the process, and those above them, leave: version 2 (mounted
+// at the root, or beside version 1 as "unified") and version 1 ("memory").
+std::optional<std::uint64_t> controlGroupRoom(const MemoryFiles& files) {
+    std::ifstream stream(files.proc / "self/cgroup");
+    std::string line;
+    std::optional<std::uint64_t> room;
+    const auto lower = [&room](std::optional<std::uint64_t> other) {
+        if (other) {
+            room = room ? std::min(*room, *other) : *other;
+        }
+    };
+    while (std::getline(stream, line)) {
+        // "hierarchy:controllers:path"
+        const std::size_t first = line.find(':');
+        const std::size_t second =
+            first == std::string::npos ? std::string::npos : line.find(':', first + 1);
+        if (second == std::string::npos || second + 1 >= line.size() || line[second + 1] != '/') {
+            continue;
+        }
+        const std::string_view controllers =
+            std::string_view(line).substr(first + 1, second - first - 1);
+        const std::string group = line.substr(second + 1);
+        if (line.starts_with("0::")) {
+            for (const char* mount : {"", "unified"}) {
+                lower(hierarchyRoom(files.controlGroups / mount, group, "memory.max",
+                                    "memory.current"));
+            }
+        } else if (namesMemory(controllers)) {
+            lower(hierarchyRoom(files.controlGroups / "memory", group, "memory.limit_in_bytes",
+                                "memory.usage_in_bytes"));
+        }
     }
     return room;
 }
@@ -111,8 +154,16 @@ std::optional<std::uint64_t> addressSpaceRoom() {
     return limitRoom(RLIMIT_AS, "VmSize:");
 }
 
+std::optional<std::uint64_t> systemMemoryRoom(const MemoryFiles& files) {
+    std::optional<std::uint64_t> room = kilobyteField(files.proc / "meminfo", "MemAvailable:");
+    if (const std::optional<std::uint64_t> groups = controlGroupRoom(files)) {
+        room = room ? std::min(*room, *groups) : *groups;
+    }
+    return room;
+}
+
 std::optional<std::uint64_t> availableMemoryBytes() {
-    std::optional<std::uint64_t> room = kilobyteField("/proc/meminfo", "MemAvailable:");
+    std::optional<std::uint64_t> room = systemMemoryRoom(MemoryFiles{});
     if (!room) {
         const long pages = ::sysconf(_SC_AVPHYS_PAGES);
         const long pageSize = ::sysconf(_SC_PAGESIZE);
@@ -121,7 +172,7 @@ std::optional<std::uint64_t> availableMemoryBytes() {
         }
     }
     for (const std::optional<std::uint64_t> other :
-         {controlGroupRoom(), addressSpaceRoom(), limitRoom(RLIMIT_DATA, "VmData:")}) {
+         {addressSpaceRoom(), limitRoom(RLIMIT_DATA, "VmData:")}) {
         if (other) {
             room = room ? std::min(*room, *other) : *other;
         }
@@ -193,12 +244,26 @@ std::optional<MemoryShortfall> TableRoom::grow(PointTable& table, std::uint64_t 
     return std::nullopt;
 }
 
-// The system is asked once the load needs more than any system lacks.
+std::optional<MemoryShortfall> TableRoom::allows(std::uint64_t extraBytes,
+                                                 std::uint64_t heldBytes) {
+    const std::uint64_t need = tableBytes(m_points, m_labelBytes) + heldBytes + extraBytes;
+    const std::optional<std::uint64_t> room = available(need);
+    if (room && need > *room) {
+        return MemoryShortfall{need, *room};
+    }
+    return std::nullopt;
+}
+
+// The system is asked once the load needs more than any system lacks, and again after
+// forgetAvailable().
 std::optional<std::uint64_t> TableRoom::available(std::uint64_t need) {
     if (m_given) {
         return m_given;
     }
-    if (!m_asked && need >= kUncheckedBytes) {
+    if (need < kUncheckedBytes) {
+        return std::nullopt;
+    }
+    if (!m_asked) {
         m_asked = true;
         m_available = availableMemoryBytes();
     }

@@ -5,15 +5,29 @@
 // Private to the data set: how much memory a load may take, and what its table will need.
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 
 #include "data/point_table.h"
 
 namespace quelmora {
 
-/// Returns the bytes of memory this process may still take: the system's available memory
-/// (MemAvailable), lowered to what a memory control group or an address-space or data-size limit
-/// of the process leaves; nullopt when the system does not tell.
+/// Where the system tells of its memory: /proc and the control group file system, or a copy of
+/// them for a test.
+struct MemoryFiles {
+    std::filesystem::path proc = "/proc";
+    std::filesystem::path controlGroups = "/sys/fs/cgroup";
+};
+
+/// Returns the memory the system has available to this process as @p files tell: MemAvailable,
+/// lowered to what the memory control groups of the process and those above them leave (version
+/// 2: memory.max less memory.current; version 1: memory.limit_in_bytes less
+/// memory.usage_in_bytes); nullopt when they tell nothing.
+[[nodiscard]] std::optional<std::uint64_t> systemMemoryRoom(const MemoryFiles& files);
+
+/// Returns the bytes of memory this process may still take: systemMemoryRoom of the real
+/// system, lowered to what an address-space or data-size limit of the process leaves; nullopt
+/// when the system does not tell.
 [[nodiscard]] std::optional<std::uint64_t> availableMemoryBytes();
 
 /// Returns the address space this process may still take under its address-space limit, under
@@ -57,6 +71,15 @@ public:
     [[nodiscard]] std::optional<MemoryShortfall> grow(PointTable& table, std::uint64_t points,
                                                       std::uint64_t labelBytes,
                                                       std::uint64_t heldBytes);
+
+    /// Returns the shortfall when @p extraBytes more beside the table's room and @p heldBytes
+    /// of buffers do not fit.
+    [[nodiscard]] std::optional<MemoryShortfall> allows(std::uint64_t extraBytes,
+                                                        std::uint64_t heldBytes);
+
+    /// Lets the next question of the memory available ask the system again: what other
+    /// programs take changes while a load goes on.
+    void forgetAvailable() { m_asked = false; }
 
 private:
     [[nodiscard]] std::optional<std::uint64_t> available(std::uint64_t need);

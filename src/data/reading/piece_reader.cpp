@@ -16,12 +16,7 @@ constexpr std::size_t kFileStartBytes = std::size_t{64} << 10U;
 PieceStep PieceReader::readPiece() {
     const std::size_t from = m_text.size();
     m_decoder.restorePending(m_text);
-    std::size_t wanted = std::max(m_pieceBytes, m_text.size());
-    if (m_size && *m_size >= m_bytesRead) {
-        // One byte more than the size is asked for, to see the end there.
-        wanted =
-            static_cast<std::size_t>(std::min<std::uint64_t>(wanted, *m_size - m_bytesRead + 1));
-    }
+    const std::size_t wanted = wantedBytes(m_text.size());
     const std::size_t start = m_text.size();
     m_text.reserve(start + wanted);
     std::size_t got = 0;
@@ -53,6 +48,24 @@ PieceStep PieceReader::readPiece() {
         return {PieceStep::Kind::TextFault, step.fault, lineAt(step.faultOffset)};
     }
     return {};
+}
+
+std::uint64_t PieceReader::nextGrowth() const {
+    const std::size_t needed = m_text.size() + wantedBytes(m_text.size());
+    if (needed <= m_text.capacity()) {
+        return 0;
+    }
+    return std::max(needed, m_text.capacity() + m_text.capacity() / 2);
+}
+
+std::size_t PieceReader::wantedBytes(std::size_t held) const {
+    std::size_t wanted = std::max(m_pieceBytes, held);
+    if (m_size && *m_size >= m_bytesRead) {
+        // One byte more than the size is asked for, to see the end there.
+        wanted =
+            static_cast<std::size_t>(std::min<std::uint64_t>(wanted, *m_size - m_bytesRead + 1));
+    }
+    return wanted;
 }
 
 void PieceReader::dropFront(std::size_t bytes, std::int64_t line) {

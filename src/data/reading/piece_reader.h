@@ -40,6 +40,9 @@ public:
     /// yet (an item of megabytes) is read on at its own size, so that it is scanned again only a
     /// few times however long it is.
     [[nodiscard]] PieceStep readPiece();
+    /// Returns the bytes the buffer of the text takes anew for the next piece, besides the room
+    /// it holds now (which it holds too while it grows): 0 when the piece fits in that room.
+    [[nodiscard]] std::uint64_t nextGrowth() const;
 
     /// Drops the first @p bytes of the text held; the text left starts on line @p line.
     void dropFront(std::size_t bytes, std::int64_t line);
@@ -74,6 +77,9 @@ public:
     }
 
 private:
+    /// Returns the bytes the next piece asks for, after the @p held bytes of text.
+    [[nodiscard]] std::size_t wantedBytes(std::size_t held) const;
+
     ByteSource& m_source;
     std::size_t m_pieceBytes;
     std::optional<std::uint64_t> m_size;
