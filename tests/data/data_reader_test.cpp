@@ -479,7 +479,20 @@ TEST(DataReaderTest, MissingFilesAndFoldersGiveTheirReason) {
         std::string message;
     };
     const auto missing = folder.path() / "missing.csv";
+    // Longer than the system allows: one name of 300 bytes, and a path of 6000.
+    const auto longName = folder.path() / (std::string(300, 'n') + ".csv");
+    std::string longPath = folder.path().string();
+    while (longPath.size() < 6000) {
+        longPath += "/abcdefgh";
+    }
+    const auto tooLong = [](const std::string& path) {
+        return "ファイル「" + path.substr(0, 40) +
+               "…」は名前が長すぎて開けません。パスかその中の名前が、システムの許す長さを超えていま"
+               "す。";
+    };
     const PathCase cases[] = {
+        {longName, tooLong(longName.string())},
+        {longPath + "/x.csv", tooLong(longPath)},
         {missing, "ファイル「" + missing.string() + "」が見つかりません。"},
         {folder.path(),
          "「" + folder.path().string() + "」はフォルダーです。データファイルを選んでください。"},

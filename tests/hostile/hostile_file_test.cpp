@@ -576,6 +576,45 @@ TEST_P(HostileFileTest, RenderDrawsOrSaysWhyInOneLine) {
     EXPECT_LE(reason.size(), kLongestReason);
 }
 
+// A path longer than the system allows is refused with its reason, the name cut as an item is.
+TEST(HostileNameTest, RenderSaysANameIsTooLongAndCutsIt) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string root = folder.path().toStdString();
+    std::string longPath = root;
+    while (longPath.size() < 6000) {
+        longPath += "/abcdefgh";
+    }
+    struct NameCase {
+        const char* name;
+        std::string path;
+    };
+    const NameCase cases[] = {
+        {"name of 300 bytes", root + "/" + std::string(300, 'n') + ".csv"},
+        {"path of 6000 bytes", longPath + "/x.csv"},
+    };
+    for (const NameCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        const QString png = folder.filePath(QStringLiteral("plot.png"));
+        QProcess program;
+        test::dieWithTheTest(program);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(QUELMORA_PROGRAM),
+                      {QStringLiteral("--render"), png, QString::fromStdString(row.path)});
+        ASSERT_TRUE(test::waitForChild(program));
+        EXPECT_EQ(program.exitCode(), 1);
+        EXPECT_FALSE(QFile::exists(png));
+        EXPECT_EQ(
+            program.readAllStandardError().toStdString(),
+            "ファイル「" + row.path.substr(0, 40) +
+                "…」は名前が長すぎて開けません。パスかその中の名前が、システムの許す長さを超えて"
+                "います。\n");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Hostile, HostileFileTest, testing::ValuesIn(kHostileFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Hostile, HostileLoadTest, testing::ValuesIn(filesOnlyLoadedHere()),

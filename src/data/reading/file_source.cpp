@@ -68,8 +68,15 @@ std::variant<FileSource, OpenFailure> FileOpener::open(const std::filesystem::pa
     const int descriptor =
         ::open(path.c_str(), flags);  // NOLINT(cppcoreguidelines-pro-type-vararg)
     if (descriptor < 0) {
-        return errno == ENOENT || errno == ENOTDIR ? OpenFailure::NotFound
-                                                   : OpenFailure::Unreadable;
+        switch (errno) {
+            case ENOENT:
+            case ENOTDIR:
+                return OpenFailure::NotFound;
+            case ENAMETOOLONG:
+                return OpenFailure::NameTooLong;
+            default:
+                return OpenFailure::Unreadable;
+        }
     }
     // From here the source owns the descriptor and closes it on every path.
     FileSource source(descriptor);

@@ -68,7 +68,8 @@ private:
 enum class OpenFailure {
     NotFound,
     Folder,
-    NotRegular,  ///< a pipe or a device where only regular files are taken
+    NotRegular,   ///< a pipe or a device where only regular files are taken
+    NameTooLong,  ///< the path, or a name in it, is longer than the system allows
     Unreadable,
 };
 

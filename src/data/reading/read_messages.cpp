@@ -111,6 +111,11 @@ ReadError openFailureError(std::string_view fileName, OpenFailure failure) {
             return {fileMessage(
                 fileName,
                 "は通常のファイルではありません。名前付きパイプやデバイスは開けません。")};
+        case OpenFailure::NameTooLong:
+            // The name is cut as an item is: the whole of it would fill a screen.
+            return {"ファイル" + quotedItem(fileName) +
+                    "は名前が長すぎて開けません。パスかその中の名前が、システムの許す長さを超えてい"
+                    "ます。"};
         case OpenFailure::Unreadable:
             break;
     }
