@@ -52,6 +52,10 @@ enum class Phase {
 struct Faults {
     std::optional<ReadError> text;   ///< the first undecodable byte
     std::optional<ReadError> items;  ///< the first fault of the items
+    /// What the lines show may tell the items' fault better (see withLayout). It is asked once
+    /// the load has read what it reads, so that where the threads split the text, or how much of
+    /// it was read when the fault was found, does not change the reason.
+    bool linesMayTell = false;
 
     [[nodiscard]] bool any() const { return text || items; }
     [[nodiscard]] ReadError weightiest() && { return text ? std::move(*text) : std::move(*items); }
@@ -160,6 +164,9 @@ ReadResult PointLoad::load() {
     }
     m_body.release();
     m_pieces.release();
+    if (m_faults.items && m_faults.linesMayTell) {
+        m_faults.items->message = withLayout(std::move(m_faults.items->message));
+    }
     if (m_faults.any()) {
         return std::move(m_faults).weightiest();
     }
@@ -227,7 +234,8 @@ void PointLoad::readHeader() {
         } else if (position == 0) {
             failParse(emptyFileMessage(m_fileName));
         } else {
-            failParse(withLayout(cutHeaderMessage(m_fileName, item.line)));
+            failParse(cutHeaderMessage(m_fileName, item.line));
+            m_faults.linesMayTell = true;
         }
         return;
     }
@@ -261,12 +269,9 @@ Result<void, ReadError> PointLoad::readBody() {
         return cancelledError(m_fileName);
     }
     if (step.fault) {
-        std::string message = parseFaultMessage(m_fileName, *step.fault);
-        if (step.fault->kind == ParseFault::Kind::NotANumber ||
-            step.fault->kind == ParseFault::Kind::EndsInsidePoint) {
-            message = withLayout(std::move(message));
-        }
-        failParse(std::move(message));
+        failParse(parseFaultMessage(m_fileName, *step.fault));
+        m_faults.linesMayTell = step.fault->kind == ParseFault::Kind::NotANumber ||
+                                step.fault->kind == ParseFault::Kind::EndsInsidePoint;
         return {};
     }
     const PointCount total{m_built.kept.points + step.kept.points,
@@ -294,8 +299,10 @@ void PointLoad::failParse(std::string message) {
 // A reason for items that do not make points, or for a header that is cut, is replaced by what
 // the lines show when they regularly hold another number of items than four.
 std::string PointLoad::withLayout(std::string message) const {
-    if (const std::optional<LineLayout> layout =
-            irregularLayout(m_pieces.fileStart(), m_pieces.fileStartEnd())) {
+    // The start of the file is whole when the file ended within it.
+    const TextEnd startEnd =
+        m_pieces.fileStartEnd() == TextEnd::Unknown ? TextEnd::Unknown : m_pieces.end();
+    if (const std::optional<LineLayout> layout = irregularLayout(m_pieces.fileStart(), startEnd)) {
         return layoutMessage(m_fileName, *layout);
     }
     return message;
