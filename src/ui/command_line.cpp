@@ -522,6 +522,9 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
                        "  F11          full screen (the window can be resized)\n"
                        "  Ctrl+O       open and draw a file; F5: read the file again\n"
                        "  Ctrl+S       save the plot as a PNG image\n"
+                       "  Ctrl+C       copy the plot; Ctrl+Shift+C: copy the view as a command "
+                       "line\n"
+                       "  F1           list the mouse actions, keys and commands; Ctrl+Q: quit\n"
                        "  A            switch between the axes' own scales and one scale"));
     parser.addOptions({options.render, options.scale, options.legend, options.stats,
                        options.plotSize, options.look, options.dotSize, options.noExclude,

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -32,6 +33,7 @@
 #include "ui/failure_reporter.h"
 #include "ui/file_chooser.h"
 #include "ui/file_path.h"
+#include "ui/help_window.h"
 #include "ui/kept_rows.h"
 #include "ui/label_mode.h"
 #include "ui/mouse_drag.h"
@@ -41,6 +43,7 @@
 #include "ui/plot_widget.h"
 #include "ui/point_pick.h"
 #include "ui/point_tooltip.h"
+#include "ui/view_command.h"
 #include "ui/window_caption.h"
 #include "view/framing.h"
 
@@ -232,6 +235,19 @@ void Form1::createControls() {
     reload->setObjectName(QStringLiteral("reloadShortcut"));
     connect(reload, &QShortcut::activated, this,
             [this] { runCommand(commandOfKind(CommandKind::Reload)); });
+    auto* copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_C), this);
+    copy->setObjectName(QStringLiteral("copyShortcut"));
+    connect(copy, &QShortcut::activated, this, &Form1::copyPlot);
+    auto* copyView = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
+    copyView->setObjectName(QStringLiteral("copyViewShortcut"));
+    connect(copyView, &QShortcut::activated, this, &Form1::copyViewCommand);
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setObjectName(QStringLiteral("helpShortcut"));
+    connect(help, &QShortcut::activated, this, &Form1::showHelp);
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    quit->setObjectName(QStringLiteral("quitShortcut"));
+    connect(quit, &QShortcut::activated, this,
+            [this] { runCommand(commandOfKind(CommandKind::Quit)); });
 }
 
 void Form1::runLoadSequence(const StartOptions& options) {
@@ -283,11 +299,12 @@ void Form1::File_Draw(const QString& flname) {
 }
 
 void Form1::startLoad(const QString& flname, LoadPurpose purpose) {
-    m_pending = {flname, captionFileName(shownFileName(getBaseName(flname))), purpose};
+    m_pending = {flname, captionFileName(shownFileName(getBaseName(flname))), purpose,
+                 exclusionSetting()};
     // A file of millions of rows takes a moment to read: the window shows that it is busy, and
     // the progress once it takes long.
     setCursor(Qt::BusyCursor);
-    m_load.start(*m_loader, localFilePath(flname), exclusionSetting(), m_scaling,
+    m_load.start(*m_loader, localFilePath(flname), m_pending.exclusion, m_scaling,
                  m_pending.shownName);
 }
 
@@ -319,6 +336,7 @@ void Form1::onLoadFinished() {
     m_table.takeData(std::move(loaded).value());
     applyLabelMode(m_table, m_labelMode);
     m_shownFile = load.file;
+    m_shownExclusion = load.exclusion;
     if (load.purpose == LoadPurpose::Open) {
         m_currentFile = load.file;
     }
@@ -451,8 +469,47 @@ void Form1::runCommand(const CommandEntry& entry) {
     redraw();
 }
 
+void Form1::copyPlot() {
+    if (m_shownFile.isEmpty()) {
+        return;
+    }
+    QGuiApplication::clipboard()->setImage(plotImageAt(1.0));
+}
+
+StartOptions Form1::shownViewOptions() const {
+    StartOptions options;
+    options.view = m_view;
+    options.excludeEnabled = m_shownExclusion.enabled;
+    options.excludeText =
+        QString::number(m_shownExclusion.value, 'g', QLocale::FloatingPointShortest);
+    options.labels = m_labelMode;
+    options.scaling = m_scaling;
+    options.render = m_renderSettings;
+    options.file = QFileInfo(m_shownFile).absoluteFilePath();
+    return options;
+}
+
+void Form1::copyViewCommand() {
+    if (m_shownFile.isEmpty()) {
+        return;
+    }
+    QGuiApplication::clipboard()->setText(viewCommandLine(shownViewOptions()));
+}
+
+void Form1::showHelp() {
+    if (m_help == nullptr) {
+        m_help = new HelpWindow(this);
+    }
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
+}
+
 void Form1::endProgram() {
     m_ended = true;
+    if (m_help != nullptr) {
+        m_help->close();
+    }
     m_load.abandon();
     close();
     emit programEnded();
@@ -460,6 +517,9 @@ void Form1::endProgram() {
 
 void Form1::closeEvent(QCloseEvent* event) {
     m_load.abandon();
+    if (m_help != nullptr) {
+        m_help->close();
+    }
     unsetCursor();
     QWidget::closeEvent(event);
     if (!m_ended) {

@@ -39,6 +39,7 @@ namespace quelmora {
 class ColourBar;
 class FailureReporter;
 class FileChooser;
+class HelpWindow;
 class PlotWidget;
 
 /// The program's only window: a shell that wires its controls to the one point table, view,
@@ -145,6 +146,20 @@ public:
     void switchAspect();
     /// How the plot is drawn besides the view: the aspect and the ticks.
     [[nodiscard]] const RenderSettings& renderSettings() const { return m_renderSettings; }
+    /// The Ctrl+C action: puts the plot on the clipboard as an image, exactly the picture Ctrl+S
+    /// writes (640 x 400, device pixel ratio 1, labels included). Does nothing before a file is
+    /// drawn.
+    void copyPlot();
+    /// The Ctrl+Shift+C action: puts on the clipboard the command line that draws the view shown
+    /// again (viewCommandLine of shownViewOptions). Does nothing before a file is drawn.
+    void copyViewCommand();
+    /// The options that start the view shown: its view, the exclusion its table was loaded with,
+    /// the label mode, the scaling and the render settings, and the shown data file by its
+    /// absolute path.
+    [[nodiscard]] StartOptions shownViewOptions() const;
+    /// The F1 action: shows the window of the mouse actions, keys and commands, not modal, and
+    /// raises it when it is open already.
+    void showHelp();
     /// Closes the window and asks the program to end (programEnded); a running load is stopped.
     void endProgram();
     [[nodiscard]] bool hasEnded() const { return m_ended; }
@@ -205,6 +220,7 @@ private:
         QString file;
         QString shownName;
         LoadPurpose purpose = LoadPurpose::Draw;
+        Exclusion exclusion;
     };
 
     void startLoad(const QString& flname, LoadPurpose purpose);
@@ -273,6 +289,9 @@ private:
     MouseWheel m_wheel;
     /// The data file whose plot is shown: the last one File_Draw loaded, dropped or not.
     QString m_shownFile;
+    /// The exclusion the shown table was loaded with.
+    Exclusion m_shownExclusion;
+    HelpWindow* m_help = nullptr;
 
     PlotWidget* m_picture1 = nullptr;
     ColourBar* m_picture3 = nullptr;
