@@ -111,6 +111,10 @@ struct Options {
         QStringLiteral("Dot diameter in pixels, 1..15 (default 9); below 5 without a ring "
                        "(keys [ and ])."),
         QStringLiteral("N")};
+    QCommandLineOption watch{
+        QStringLiteral("watch"),
+        QStringLiteral("In the window: read FILE again whenever it changes on disk, keeping the "
+                       "view and the labels. Key W switches.")};
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
                             QStringLiteral("Show this help and exit.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
@@ -525,7 +529,8 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
                        "  Ctrl+C       copy the plot; Ctrl+Shift+C: copy the view as a command "
                        "line\n"
                        "  F1           list the mouse actions, keys and commands; Ctrl+Q: quit\n"
-                       "  A            switch between the axes' own scales and one scale"));
+                       "  A            switch between the axes' own scales and one scale\n"
+                       "  W            switch the watch of the file (--watch) on or off"));
     parser.addOptions({options.render, options.scale, options.legend, options.stats,
                        options.plotSize, options.look, options.dotSize, options.noExclude,
                        options.exclude, options.view});
@@ -535,7 +540,7 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
                                             QString::fromLatin1(entry.valueName)));
     }
     parser.addOptions({options.noAux, options.aspect, options.log, options.range, options.ticks,
-                       options.labels, options.help, options.version});
+                       options.labels, options.watch, options.help, options.version});
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         QStringLiteral("Data file: a header of title and three axis names, then label,x,y,z "
@@ -602,6 +607,10 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
         if (start.renderTo.isEmpty()) {
             return usageError(QStringLiteral("--scale applies to a --render picture only."));
         }
+    }
+    start.watch = parser.isSet(options.watch);
+    if (start.watch && !start.renderTo.isEmpty()) {
+        return usageError(QStringLiteral("--watch applies to the window only, not to --render."));
     }
     start.excludeEnabled = !parser.isSet(options.noExclude);
     if (parser.isSet(options.exclude)) {

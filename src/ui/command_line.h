@@ -36,6 +36,8 @@ struct StartOptions {
     AxisScaling scaling;
     /// --aspect and --ticks
     RenderSettings render;
+    /// --watch: the window reads the shown file again whenever it changes on disk
+    bool watch = false;
     /// --scale S: the drawing scale of the --render picture (drawing_scale.h), 640S x 400S pixels
     double scale = 1.0;
 };

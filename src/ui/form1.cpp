@@ -102,6 +102,9 @@ constexpr int kUiFontPixels = 12;
 constexpr char kCsvFilter[] = "ｶﾝﾏ区切り (*.csv)";
 constexpr char kAllFilesFilter[] = "全てのﾌｧｲﾙ(*.*)";
 constexpr char kCheck1Caption[] = "除去ﾃﾞｰﾀ";
+constexpr char kWatchOnTip[] = "ファイルの監視：オン（ファイルが変わると読み直します）";
+constexpr char kWatchOffTip[] = "ファイルの監視：オフ";
+constexpr char kWatchFailure[] = "読み直せません：";
 
 /// The application's style with a narrower gap between a check box and its caption, so that
 /// Check1's caption ends before Text1 begins.
@@ -152,6 +155,7 @@ Form1::Form1(QString& currentFile, FileChooser& chooser, FailureReporter& report
     resize(m_baseSize);
     move(frame.topLeft());
     connect(&m_load, &WindowLoad::finished, this, &Form1::onLoadFinished);
+    connect(&m_watch, &FileWatch::changed, this, &Form1::onWatchedFileChanged);
 }
 
 void Form1::createControls() {
@@ -167,6 +171,15 @@ void Form1::createControls() {
     // Queued, so that a load and its message box run after the drop has been answered.
     connect(m_picture1, &PlotWidget::fileDropped, this, &Form1::onFileDropped,
             Qt::QueuedConnection);
+
+    // Over the plot's top left corner while the last reload of a watched file failed.
+    m_watchNote = new QLabel(m_picture1);
+    m_watchNote->setObjectName(QStringLiteral("watchNote"));
+    m_watchNote->setAutoFillBackground(true);
+    m_watchNote->setFrameShape(QFrame::Box);
+    m_watchNote->setMargin(2);
+    m_watchNote->move(PlotWidget::kBorder, PlotWidget::kBorder);
+    m_watchNote->hide();
 
     m_picture3 = new ColourBar(this);
     m_picture3->setObjectName(QStringLiteral("Picture3"));
@@ -261,6 +274,7 @@ void Form1::runLoadSequence(const StartOptions& options) {
     resize(m_baseSize + QSize(m_view.plotWidth - ViewState::kBaseWidth,
                               m_view.plotHeight - ViewState::kBaseHeight));
     layOutPlot();
+    m_watching = options.watch;
     fillPalette(m_scale);
     m_picture3->drawScale(m_scale);
     fillCommandList();
@@ -299,8 +313,11 @@ void Form1::File_Draw(const QString& flname) {
 }
 
 void Form1::startLoad(const QString& flname, LoadPurpose purpose) {
-    m_pending = {flname, captionFileName(shownFileName(getBaseName(flname))), purpose,
-                 exclusionSetting()};
+    startLoad(flname, purpose, exclusionSetting());
+}
+
+void Form1::startLoad(const QString& flname, LoadPurpose purpose, const Exclusion& exclusion) {
+    m_pending = {flname, captionFileName(shownFileName(getBaseName(flname))), purpose, exclusion};
     // A file of millions of rows takes a moment to read: the window shows that it is busy, and
     // the progress once it takes long.
     setCursor(Qt::BusyCursor);
@@ -328,6 +345,9 @@ void Form1::onLoadFinished() {
             if (next) {
                 next();
             }
+        } else if (load.purpose == LoadPurpose::Watch) {
+            // No message box: the window stays as it is and the plot says why.
+            showWatchFailure(QString::fromStdString(loaded.error().message));
         } else {
             reportFailure(QString::fromStdString(loaded.error().message), std::move(next));
         }
@@ -337,6 +357,11 @@ void Form1::onLoadFinished() {
     applyLabelMode(m_table, m_labelMode);
     m_shownFile = load.file;
     m_shownExclusion = load.exclusion;
+    showWatchFailure({});
+    // A reload keeps the watch running, so that a change made while it read is not missed.
+    if (m_watching && m_watch.path() != m_shownFile) {
+        m_watch.watch(m_shownFile);
+    }
     if (load.purpose == LoadPurpose::Open) {
         m_currentFile = load.file;
     }
@@ -496,6 +521,42 @@ void Form1::copyViewCommand() {
     QGuiApplication::clipboard()->setText(viewCommandLine(shownViewOptions()));
 }
 
+void Form1::setWatching(bool on) {
+    m_watching = on;
+    if (on) {
+        m_watch.watch(m_shownFile);
+    } else {
+        m_watch.stop();
+        showWatchFailure({});
+    }
+}
+
+void Form1::onWatchedFileChanged() {
+    if (!m_watching || m_shownFile.isEmpty() || m_ended) {
+        return;
+    }
+    // A load the user started wins; a reload still running gives way to this newer one.
+    if (m_load.state() == WindowLoad::State::Loading && m_pending.purpose != LoadPurpose::Watch) {
+        return;
+    }
+    startLoad(m_shownFile, LoadPurpose::Watch, m_shownExclusion);
+}
+
+void Form1::showWatchFailure(const QString& reason) {
+    if (reason.isEmpty()) {
+        m_watchNote->hide();
+        m_watchNote->setToolTip({});
+        return;
+    }
+    const int widest = m_picture1->contentsRect().width() - (2 * m_watchNote->margin()) - 2;
+    m_watchNote->setText(m_watchNote->fontMetrics().elidedText(
+        QString::fromUtf8(kWatchFailure) + reason, Qt::ElideRight, widest));
+    m_watchNote->setToolTip(reason);
+    m_watchNote->adjustSize();
+    m_watchNote->show();
+    m_watchNote->raise();
+}
+
 void Form1::showHelp() {
     if (m_help == nullptr) {
         m_help = new HelpWindow(this);
@@ -635,6 +696,13 @@ void Form1::onPlotWheelTurned(int angleDelta, float x, float y) {
 void Form1::onPlotKeyPressed(int key, Qt::KeyboardModifiers modifiers) {
     if (key == kAspectKey) {
         switchAspect();
+        return;
+    }
+    if (key == kWatchKey) {
+        setWatching(!m_watching);
+        const QPoint at = m_picture1->contentsRect().center();
+        QToolTip::showText(m_picture1->mapToGlobal(at),
+                           QString::fromUtf8(m_watching ? kWatchOnTip : kWatchOffTip), m_picture1);
         return;
     }
     const ViewState before = m_view;

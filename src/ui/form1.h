@@ -20,6 +20,7 @@
 #include "ui/command_line.h"
 #include "ui/command_selector.h"
 #include "ui/file_loader.h"
+#include "ui/file_watch.h"
 #include "ui/mouse_wheel.h"
 #include "ui/plot_export.h"
 #include "ui/save_chooser.h"
@@ -157,6 +158,14 @@ public:
     /// the label mode, the scaling and the render settings, and the shown data file by its
     /// absolute path.
     [[nodiscard]] StartOptions shownViewOptions() const;
+    /// The W key and --watch: while on, the shown data file is read again whenever it changes on
+    /// disk (written in place, or replaced by a rename over it), keeping the view and the labels.
+    /// A newer change replaces a reload still running; a reload that fails keeps the plot and
+    /// shows why on the plot (watchNote), without a message box. A load started by the user is
+    /// never replaced by a reload.
+    void setWatching(bool on);
+    [[nodiscard]] bool watching() const { return m_watching; }
+
     /// The F1 action: shows the window of the mouse actions, keys and commands, not modal, and
     /// raises it when it is open already.
     void showHelp();
@@ -214,6 +223,7 @@ private:
         Draw,   ///< File_Draw: a drop or "再描画"
         Open,   ///< Ctrl+O: drawn, it becomes the current file
         Start,  ///< the load sequence: refused or cancelled, the open dialog asks again
+        Watch,  ///< the shown file changed on disk: a failure is shown on the plot, not reported
     };
     /// The load that runs.
     struct PendingLoad {
@@ -230,6 +240,10 @@ private:
     void askSaveFile(const QString& proposed);
     void onSaveChosen(const SaveChoice& choice);
     void writePlot(const SaveChoice& choice);
+    void startLoad(const QString& flname, LoadPurpose purpose, const Exclusion& exclusion);
+    void onWatchedFileChanged();
+    /// Shows why the last reload of a watched file failed on the plot; an empty @p reason hides it.
+    void showWatchFailure(const QString& reason);
     void onLoadFinished();
     /// Makes @p file (or the open dialog's choice when empty) CurrentFile and loads it, as the
     /// load sequence does; ends the program when the dialog is cancelled.
@@ -292,6 +306,9 @@ private:
     /// The exclusion the shown table was loaded with.
     Exclusion m_shownExclusion;
     HelpWindow* m_help = nullptr;
+    FileWatch m_watch;
+    bool m_watching = false;
+    QLabel* m_watchNote = nullptr;
 
     PlotWidget* m_picture1 = nullptr;
     ColourBar* m_picture3 = nullptr;

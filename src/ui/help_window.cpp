@@ -42,6 +42,7 @@ constexpr std::array kKeyRows{
     HelpRow{"+ / -", "拡大・縮小"},
     HelpRow{"Home", "始めの向き・大きさ・位置・Z比に戻す"},
     HelpRow{"A", "軸ごとの尺度と全軸共通の尺度を切り替える"},
+    HelpRow{"W", "ファイルの監視のオン・オフ（変わると読み直す）"},
     HelpRow{"Ctrl+O", "ファイルを開いてすぐ描く"},
     HelpRow{"F5", "今のファイルを読み直す（再描画）"},
     HelpRow{"Ctrl+S", "プロットを PNG 画像で保存"},

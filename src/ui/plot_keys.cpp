@@ -12,6 +12,7 @@ bool isPlotKey(int key) {
         case Qt::Key_Minus:
         case Qt::Key_Home:
         case kAspectKey:
+        case kWatchKey:
             return true;
         default:
             return false;

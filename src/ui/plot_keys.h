@@ -16,9 +16,11 @@ inline constexpr double kKeyScalePixels = 10.0;
 
 /// The key that switches the aspect of the axes (the window's own, not a view key).
 inline constexpr int kAspectKey = Qt::Key_A;
+/// The key that switches the watch of the shown file (the window's own, not a view key).
+inline constexpr int kWatchKey = Qt::Key_W;
 
 /// Returns whether @p key is one of the plot's keys: the view keys (the arrows, + and -, and
-/// Home) and kAspectKey.
+/// Home), kAspectKey and kWatchKey.
 [[nodiscard]] bool isPlotKey(int key);
 
 /// Applies the view key @p key with @p modifiers to @p view through the drags' rules and clamps:

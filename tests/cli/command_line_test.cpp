@@ -32,6 +32,12 @@ void PrintTo(const ValidCase& c, std::ostream* os) {
 const ValidCase kValidCases[] = {
     {"NoArguments", {}, [](StartOptions&) {}},
     {"FileOnly", {"data.csv"}, [](StartOptions& o) { o.file = "data.csv"; }},
+    {"Watch",
+     {"--watch", "data.csv"},
+     [](StartOptions& o) {
+         o.file = "data.csv";
+         o.watch = true;
+     }},
     {"FileAfterDoubleDash", {"--", "-odd.csv"}, [](StartOptions& o) { o.file = "-odd.csv"; }},
     {"Render",
      {"--render", "out.png", "data.csv"},
@@ -217,6 +223,7 @@ TEST_P(ValidCommandLine, GivesTheStartOptions) {
     EXPECT_EQ(got.labels, expected.labels);
     EXPECT_EQ(got.scaling, expected.scaling);
     EXPECT_EQ(got.render, expected.render);
+    EXPECT_EQ(got.watch, expected.watch);
     const ViewState& view = got.view;
     const ViewState& want = expected.view;
     EXPECT_EQ(view.Sh1, want.Sh1);
@@ -295,6 +302,7 @@ const InvalidCase kInvalidCases[] = {
     {"ScaleBetweenSteps", {"--render", "out.png", "--scale", "1.3", "data.csv"}, "0.25"},
     {"ScaleNotFinite", {"--render", "out.png", "--scale", "inf", "data.csv"}, "scale"},
     {"ScaleWithoutRender", {"--scale", "2", "data.csv"}, "--render"},
+    {"WatchWithRender", {"--watch", "--render", "out.png", "data.csv"}, "--watch"},
     {"UnknownAspect", {"--aspect", "square"}, "square"},
     {"LogUnknownAxis", {"--log", "x,w"}, "x,w"},
     {"LogEmptyItem", {"--log", "x,"}, "--log"},
