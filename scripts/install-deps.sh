@@ -1,7 +1,23 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Quelmora needs to build, test and run, skipping those already
-# present. Runs apt-get through sudo when not root. Safe to run again.
+# Installs the Debian packages Quelmora needs, skipping those already present. Runs apt-get
+# through sudo when not root. Safe to run again.
+#   install-deps.sh          what building, running, testing, fuzzing and packaging need
+#   install-deps.sh --run    only what building and running the viewer need
+#   --list                   prints the chosen packages, one a line, and installs nothing
 set -euo pipefail
+
+run_only=false
+list_only=false
+for argument in "$@"; do
+    case "$argument" in
+        --run) run_only=true ;;
+        --list) list_only=true ;;
+        *)
+            echo "install-deps: unknown option '$argument' (use --run, --list)" >&2
+            exit 2
+            ;;
+    esac
+done
 
 packages=(
     # build
@@ -9,18 +25,27 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     # the PNG writer
     libpng-dev zlib1g-dev
-    # tests and benchmarks
-    libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xdotool x11-utils imagemagick
-    # fuzzing and sanitizers (libtsan2: g++'s ThreadSanitizer)
-    clang libclang-rt-14-dev libtsan2
-    # the lint stage
-    clang-format clang-tidy
-    # desktop integration checks and packaging
-    desktop-file-utils appstream dpkg-dev file groff-base
     # the Japanese user interface, and Qt's own dialogs in the user's language
     fonts-noto-cjk qt6-translations-l10n
 )
+if ! $run_only; then
+    packages+=(
+        # tests and benchmarks
+        libgtest-dev libgmock-dev libbenchmark-dev
+        xvfb xauth xdotool x11-utils imagemagick
+        # fuzzing and sanitizers (libtsan2: g++'s ThreadSanitizer)
+        clang libclang-rt-14-dev libtsan2
+        # the lint stage
+        clang-format clang-tidy
+        # desktop integration checks and packaging
+        desktop-file-utils appstream dpkg-dev file groff-base
+    )
+fi
+
+if $list_only; then
+    printf '%s\n' "${packages[@]}"
+    exit 0
+fi
 
 missing=()
 for package in "${packages[@]}"; do
