@@ -544,7 +544,7 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         QStringLiteral("Data file: a header of title and three axis names, then label,x,y,z "
-                       "per point."),
+                       "per point; - reads the standard input (once, at start)."),
         QStringLiteral("[FILE]"));
 
     if (!parser.parse(arguments)) {
@@ -568,6 +568,12 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
         start.file = files.first();
         if (start.file.isEmpty()) {
             return usageError(QStringLiteral("FILE must not be empty."));
+        }
+        // Typed data would end only with Ctrl+D, which no one expects of a viewer.
+        if (isStandardInputFile(start.file) && ::isatty(STDIN_FILENO) == 1) {
+            return usageError(
+                QStringLiteral("FILE - reads the standard input, which is a terminal here: pipe "
+                               "the data in (command | quelmora -) or name a file."));
         }
     }
     if (parser.isSet(options.render)) {

@@ -12,6 +12,17 @@ namespace quelmora {
 
 /// The --render target that stands for the standard output.
 inline constexpr char kStandardOutputName[] = "-";
+/// The FILE that stands for the standard input.
+inline constexpr char kStandardInputName[] = "-";
+/// How the caption and the reasons name the standard input read as FILE.
+inline constexpr char kStandardInputCaption[] = "標準入力";
+/// Where the standard input is opened as a file.
+inline constexpr char kStandardInputPath[] = "/dev/stdin";
+
+/// Whether @p file is the FILE that stands for the standard input.
+[[nodiscard]] inline bool isStandardInputFile(const QString& file) {
+    return file == QLatin1StringView(kStandardInputName);
+}
 
 /// What the command line asks for, shared by the window and the headless renderer.
 struct StartOptions {

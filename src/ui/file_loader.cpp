@@ -10,6 +10,11 @@ ReadResult RegularFileLoader::load(const std::filesystem::path& path, const Excl
     return readPointFile(path, exclusion, FileKinds::RegularOnly, &observer, shownName);
 }
 
+ReadResult StandardInputLoader::load(const std::filesystem::path& path, const Exclusion& exclusion,
+                                     LoadObserver& observer, const std::string& shownName) {
+    return readPointFile(path, exclusion, FileKinds::AnyReadable, &observer, shownName);
+}
+
 ReadResult scaledResult(ReadResult loaded, const AxisScaling& scaling,
                         const std::string& shownName) {
     if (loaded) {

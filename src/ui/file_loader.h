@@ -34,6 +34,14 @@ public:
                                   LoadObserver& observer, const std::string& shownName) override;
 };
 
+/// The loader of the standard input, read once at start when FILE is "-": pipes and devices
+/// too, as --render reads them.
+class StandardInputLoader final : public FileLoader {
+public:
+    [[nodiscard]] ReadResult load(const std::filesystem::path& path, const Exclusion& exclusion,
+                                  LoadObserver& observer, const std::string& shownName) override;
+};
+
 /// Scales what a loader read (applyScaling), on the loading thread, so that the rows a base-10
 /// axis or a fixed range drops are gone before the window takes the table. A table too large to
 /// scale in the memory left is refused with a reason naming the file @p shownName.

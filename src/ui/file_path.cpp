@@ -1,7 +1,10 @@
 #include "ui/file_path.h"
 
+#include <algorithm>
+#include <string_view>
 #include <system_error>
 
+#include <QStringDecoder>
 #include <QStringList>
 
 #include "data/utf8.h"
@@ -70,6 +73,30 @@ QString shownFileName(const QString& name) {
         }
     }
     return shown;
+}
+
+QString decodedFileName(const QString& name) {
+    const auto isByte = [](QChar character) { return isByteSurrogate(character.unicode()); };
+    if (std::none_of(name.begin(), name.end(), isByte)) {
+        return name;
+    }
+    // A name that spells characters as UTF-8 besides its bad bytes is UTF-8 with faults, as the
+    // reader judges a file's text; only one that reads wholly as code page 932 is taken as it.
+    const bool spellsUtf8 = std::any_of(name.begin(), name.end(), [&](QChar character) {
+        return character.unicode() >= 0x80 && !isByte(character);
+    });
+    if (spellsUtf8) {
+        return shownFileName(name);
+    }
+    QStringDecoder decoder("windows-31j", QStringDecoder::Flag::Stateless);
+    if (!decoder.isValid()) {
+        decoder = QStringDecoder("Shift_JIS", QStringDecoder::Flag::Stateless);
+    }
+    QString decoded = decoder.decode(fileNameBytes(name));
+    if (!decoder.isValid() || decoder.hasError()) {
+        return shownFileName(name);
+    }
+    return decoded;
 }
 
 QString resolvedFileName(const QString& chosen) {

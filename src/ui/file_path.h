@@ -25,6 +25,11 @@ namespace quelmora {
 /// Returns @p name as it is shown to the user: the bytes that are not UTF-8 as U+FFFD.
 [[nodiscard]] QString shownFileName(const QString& name);
 
+/// Returns @p name as the window's caption and reasons name a file: a name that is UTF-8 as it
+/// is; one whose bytes are not, decoded as those bytes most likely mean, as code page 932
+/// (Shift_JIS, as old Japanese desktops wrote names) when they read as that, and else as
+/// shownFileName shows it.
+[[nodiscard]] QString decodedFileName(const QString& name);
 /// Returns the file @p chosen names when it exists; when it does not, but names the file it was
 /// decoded from with U+FFFD for the bytes that are not UTF-8 (as the open dialog decodes the
 /// names it lists), that file's name by fileNameFromBytes, when exactly one file fits. Returns

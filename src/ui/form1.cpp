@@ -1,6 +1,7 @@
 #include "ui/form1.h"
 
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -105,6 +106,8 @@ constexpr char kCheck1Caption[] = "除去ﾃﾞｰﾀ";
 constexpr char kWatchOnTip[] = "ファイルの監視：オン（ファイルが変わると読み直します）";
 constexpr char kWatchOffTip[] = "ファイルの監視：オフ";
 constexpr char kWatchFailure[] = "読み直せません：";
+constexpr char kInputReadOnce[] =
+    "標準入力は始めに一度だけ読むので、読み直せません。表示はそのままです。";
 
 /// The application's style with a narrower gap between a check box and its caption, so that
 /// Check1's caption ends before Text1 begins.
@@ -317,12 +320,27 @@ void Form1::startLoad(const QString& flname, LoadPurpose purpose) {
 }
 
 void Form1::startLoad(const QString& flname, LoadPurpose purpose, const Exclusion& exclusion) {
-    m_pending = {flname, captionFileName(shownFileName(getBaseName(flname))), purpose, exclusion};
+    const bool input = isStandardInputFile(flname);
+    if (input && m_inputRead) {
+        // What the standard input held is gone once read: the table shown stays.
+        reportFailure(QString::fromUtf8(kInputReadOnce), {});
+        emit loadEnded(LoadOutcome::Refused);
+        return;
+    }
+    m_inputRead = m_inputRead || input;
+    const QString shownName =
+        input ? QString::fromUtf8(kStandardInputCaption) : captionFileName(captionBaseName(flname));
+    m_pending = {flname, shownName, purpose, exclusion};
     // A file of millions of rows takes a moment to read: the window shows that it is busy, and
     // the progress once it takes long.
     setCursor(Qt::BusyCursor);
-    m_load.start(*m_loader, localFilePath(flname), m_pending.exclusion, m_scaling,
-                 m_pending.shownName);
+    m_load.start(input ? m_inputLoader : *m_loader,
+                 input ? std::filesystem::path(kStandardInputPath) : localFilePath(flname),
+                 m_pending.exclusion, m_scaling, m_pending.shownName);
+}
+
+QString Form1::watchedPath() const {
+    return isStandardInputFile(m_shownFile) ? QString() : m_shownFile;
 }
 
 void Form1::onLoadFinished() {
@@ -359,8 +377,8 @@ void Form1::onLoadFinished() {
     m_shownExclusion = load.exclusion;
     showWatchFailure({});
     // A reload keeps the watch running, so that a change made while it read is not missed.
-    if (m_watching && m_watch.path() != m_shownFile) {
-        m_watch.watch(m_shownFile);
+    if (m_watching && m_watch.path() != watchedPath()) {
+        m_watch.watch(watchedPath());
     }
     if (load.purpose == LoadPurpose::Open) {
         m_currentFile = load.file;
@@ -510,7 +528,8 @@ StartOptions Form1::shownViewOptions() const {
     options.labels = m_labelMode;
     options.scaling = m_scaling;
     options.render = m_renderSettings;
-    options.file = QFileInfo(m_shownFile).absoluteFilePath();
+    options.file =
+        isStandardInputFile(m_shownFile) ? m_shownFile : QFileInfo(m_shownFile).absoluteFilePath();
     return options;
 }
 
@@ -524,7 +543,7 @@ void Form1::copyViewCommand() {
 void Form1::setWatching(bool on) {
     m_watching = on;
     if (on) {
-        m_watch.watch(m_shownFile);
+        m_watch.watch(watchedPath());
     } else {
         m_watch.stop();
         showWatchFailure({});
@@ -532,7 +551,7 @@ void Form1::setWatching(bool on) {
 }
 
 void Form1::onWatchedFileChanged() {
-    if (!m_watching || m_shownFile.isEmpty() || m_ended) {
+    if (!m_watching || watchedPath().isEmpty() || m_ended) {
         return;
     }
     // A load the user started wins; a reload still running gives way to this newer one.

@@ -242,6 +242,8 @@ private:
     void writePlot(const SaveChoice& choice);
     void startLoad(const QString& flname, LoadPurpose purpose, const Exclusion& exclusion);
     void onWatchedFileChanged();
+    /// The shown data file, unless it is the standard input, which is never watched.
+    [[nodiscard]] QString watchedPath() const;
     /// Shows why the last reload of a watched file failed on the plot; an empty @p reason hides it.
     void showWatchFailure(const QString& reason);
     void onLoadFinished();
@@ -297,6 +299,9 @@ private:
     SaveChooser* m_saveChooser = &m_saveDialog;
     RegularFileLoader m_regularLoader;
     FileLoader* m_loader = &m_regularLoader;
+    StandardInputLoader m_inputLoader;
+    /// Whether the standard input was read: it is read once, at start.
+    bool m_inputRead = false;
     /// After the loaders, which its loader thread uses until it ends.
     WindowLoad m_load{this};
     PendingLoad m_pending;

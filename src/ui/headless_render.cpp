@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 
 #include <QImage>
 #include <QLocale>
@@ -64,8 +65,11 @@ void loadFonts(const StartOptions& options) {
 int runHeadlessRender(const StartOptions& options) {
     const Exclusion exclusion =
         exclusionFrom(options.excludeEnabled, options.excludeText.toStdString());
-    const std::filesystem::path path = localFilePath(options.file);
-    const std::string name = shownFileName(options.file).toStdString();
+    const bool standardInput = isStandardInputFile(options.file);
+    const std::filesystem::path path =
+        standardInput ? std::filesystem::path(kStandardInputPath) : localFilePath(options.file);
+    const std::string name = standardInput ? std::string(kStandardInputCaption)
+                                           : shownFileName(options.file).toStdString();
     ColourScale scale;
     RasterSurface surface(options.view.plotWidth, options.view.plotHeight, options.scale);
     std::optional<ReadResult> loaded;
@@ -73,7 +77,10 @@ int runHeadlessRender(const StartOptions& options) {
     // after it when the system gives no other.
     runParts(2, [&](int part) {
         if (part == 1) {
-            loaded.emplace(readPointFile(path, exclusion));
+            // The standard input is named in the reasons as such, not by the path it is read at.
+            loaded.emplace(standardInput ? readPointFile(path, exclusion, FileKinds::AnyReadable,
+                                                         nullptr, name)
+                                         : readPointFile(path, exclusion));
             if (*loaded) {
                 try {
                     **loaded = applyScaling(std::move(**loaded), options.scaling);
@@ -109,7 +116,7 @@ int runHeadlessRender(const StartOptions& options) {
                                : surface.image();
     } catch (const std::bad_alloc&) {
         printReason(QStringLiteral("ファイル「%1」の点を描くにはメモリーが足りません。")
-                        .arg(shownFileName(options.file))
+                        .arg(QString::fromStdString(name))
                         .toUtf8());
         return 1;
     }

@@ -90,7 +90,7 @@ QString viewCommandLine(const StartOptions& options) {
     }
     // A name that begins with a dash would read as an option.
     if (!options.file.isEmpty()) {
-        if (options.file.startsWith(QLatin1Char('-'))) {
+        if (options.file.startsWith(QLatin1Char('-')) && !isStandardInputFile(options.file)) {
             words << QStringLiteral("--");
         }
         words << options.file;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/number_text.h"
+#include "ui/file_path.h"
 #include "ui/version.h"
 
 namespace quelmora {
@@ -11,6 +12,10 @@ QString getBaseName(const QString& path) {
     const qsizetype separator =
         std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
     return path.mid(separator + 1);
+}
+
+QString captionBaseName(const QString& path) {
+    return getBaseName(decodedFileName(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1)));
 }
 
 QString captionFileName(const QString& name) {

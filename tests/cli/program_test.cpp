@@ -124,5 +124,75 @@ TEST(Program, PrintsItsVersion) {
     EXPECT_EQ(program.readAllStandardOutput(), QByteArray("quelmora ") + kVersionText + "\n");
 }
 
+/// What the standard input holds for "-" as FILE, and how the render answers.
+struct InputCase {
+    const char* name;
+    QByteArray input;
+    int exitCode;
+    const char* reason;  ///< how stderr begins: the reason names the standard input
+};
+
+const InputCase kInputCases[] = {
+    {"points", "t,x,y,z\na,1,2,3\nb,2,3,4\nc,3,1,2\n", 0, ""},
+    {"refused row", "t,x,y,z\na,1,2\n", 1, "ファイル「標準入力」の 2 行目："},
+    {"nothing", "", 1, "ファイル「標準入力」は空です。\n"},
+};
+
+TEST(Program, RendersTheStandardInputAsTheSameFileByName) {
+    for (const InputCase& row : kInputCases) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const QString fromInput = folder.filePath(QStringLiteral("input.png"));
+        QProcess program;
+        program.start(QStringLiteral(QUELMORA_PROGRAM), {"--render", fromInput, "-"});
+        ASSERT_TRUE(program.waitForStarted(kTimeoutMs));
+        program.write(row.input);
+        program.closeWriteChannel();
+        ASSERT_TRUE(program.waitForFinished(kTimeoutMs));
+        EXPECT_EQ(program.exitCode(), row.exitCode);
+        const std::string reason = program.readAllStandardError().toStdString();
+        EXPECT_EQ(reason.substr(0, std::string(row.reason).size()), row.reason) << reason;
+        if (row.exitCode == 0) {
+            EXPECT_EQ(reason, "");
+        }
+        if (row.exitCode != 0) {
+            EXPECT_FALSE(QFile::exists(fromInput));
+            continue;
+        }
+        // The same bytes as a file: the same picture.
+        const QString data = folder.filePath(QStringLiteral("data.csv"));
+        QFile file(data);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(row.input);
+        file.close();
+        const QString fromFile = folder.filePath(QStringLiteral("file.png"));
+        EXPECT_EQ(QProcess::execute(QStringLiteral(QUELMORA_PROGRAM), {"--render", fromFile, data}),
+                  0);
+        const QImage expected(fromFile);
+        ASSERT_FALSE(expected.isNull());
+        EXPECT_EQ(QImage(fromInput), expected);
+    }
+}
+
+TEST(Program, RefusesAStandardInputThatIsATerminal) {
+    // script(1) gives the program a terminal as its standard input.
+    const QString script = QStringLiteral("/usr/bin/script");
+    if (!QFile::exists(script)) {
+        GTEST_SKIP() << "no script(1) to open a terminal with";
+    }
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QProcess program;
+    program.start(script, {"-qec",
+                           QStringLiteral("'%1' --render '%2' -")
+                               .arg(QStringLiteral(QUELMORA_PROGRAM), folder.filePath("out.png")),
+                           "/dev/null"});
+    ASSERT_TRUE(program.waitForFinished(kTimeoutMs));
+    EXPECT_EQ(program.exitCode(), 2);
+    EXPECT_TRUE(program.readAllStandardOutput().contains("which is a terminal"));
+    EXPECT_FALSE(QFile::exists(folder.filePath("out.png")));
+}
+
 }  // namespace
 }  // namespace quelmora

@@ -27,6 +27,7 @@
 #include "ui/file_path.h"
 #include "ui/form1.h"
 #include "ui/module1.h"
+#include "ui/window_caption.h"
 #include "window_test_support.h"
 
 using namespace quelmora;
@@ -100,6 +101,8 @@ class DesktopSessionTest : public QObject {
 private slots:
     void fileNamesRoundTrip_data();
     void fileNamesRoundTrip();
+    void captionReadsTheNameAsItsBytesMean_data();
+    void captionReadsTheNameAsItsBytesMean();
     void commandLineOpensANameThatIsNotUtf8();
     void renderRefusesATargetThatIsNotUtf8_data();
     void renderRefusesATargetThatIsNotUtf8();
@@ -131,6 +134,28 @@ void DesktopSessionTest::fileNamesRoundTrip() {
     QCOMPARE(fileNameBytes(name), bytes);
     QCOMPARE(shownFileName(name), shown);
     QCOMPARE(QByteArray::fromStdString(localFilePath(name).string()), bytes);
+}
+
+void DesktopSessionTest::captionReadsTheNameAsItsBytesMean_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("caption");
+    // The Shift_JIS bytes are those of Python's cp932 codec for the names shown.
+    QTest::newRow("UTF-8") << QByteArray("/tmp/東京.csv") << QStringLiteral("東京.csv");
+    QTest::newRow("Shift_JIS") << QByteArray("/tmp/") + kShiftJisName << QStringLiteral("東京.csv");
+    QTest::newRow("Shift_JIS trail byte 0x5C")
+        << QByteArray("/tmp/\x95\x5C\x8E\xA6.csv") << QStringLiteral("表示.csv");
+    QTest::newRow("Shift_JIS folder, UTF-8 name")
+        << QByteArray("/\x93\x8c\x8b\x9e/run.csv") << QStringLiteral("run.csv");
+    QTest::newRow("UTF-8 with a bad byte")
+        << QByteArray("/tmp/東\xFF京.csv") << QStringLiteral("東\uFFFD京.csv");
+    QTest::newRow("neither") << QByteArray("\x85\x40.csv") << QStringLiteral("\uFFFD@.csv");
+    QTest::newRow("backslash") << QByteArray("/tmp/a\\b.csv") << QStringLiteral("b.csv");
+}
+
+void DesktopSessionTest::captionReadsTheNameAsItsBytesMean() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, caption);
+    QCOMPARE(captionBaseName(fileNameFromBytes(bytes)), caption);
 }
 
 void DesktopSessionTest::commandLineOpensANameThatIsNotUtf8() {
@@ -200,8 +225,9 @@ void DesktopSessionTest::dropOpensANameThatIsNotUtf8() {
     QVERIFY(dropOn(session->plot(), mimeData).dropAccepted);
     QTRY_COMPARE(session->form.table().Count, 3);
     QVERIFY(session->reporter.reasons.isEmpty());
-    QVERIFY(
-        session->form.windowTitle().contains(QStringLiteral("/ \uFFFD\uFFFD\uFFFD\uFFFD.csv :3")));
+    // The caption reads the name as its bytes mean, never with replacement characters.
+    QCOMPARE(session->form.windowTitle(),
+             quelmora::test::loadedCaptionFor(QStringLiteral("東京.csv"), QStringLiteral("3")));
 }
 
 // The dialog lists the name with U+FFFD; picking it opens the file it stands for.

@@ -1,5 +1,8 @@
 // The window's clipboard, help and quit keys, driven with real key events on the real Form1.
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <memory>
 
 #include <QApplication>
@@ -104,6 +107,7 @@ private slots:
     void nothingToCopyBeforeAFile();
     void helpShowsAndLeavesTheWindowUsable();
     void ctrlQEndsTheProgram();
+    void readsTheStandardInputOnce();
 };
 
 void WindowActionsTest::copiesThePlotAsCtrlSSavesIt() {
@@ -246,6 +250,62 @@ void WindowActionsTest::ctrlQEndsTheProgram() {
     QVERIFY(session.form.hasEnded());
     QVERIFY(!session.form.isVisible());
     QVERIFY(!help->isVisible());
+}
+
+/// Puts a pipe holding @p bytes in place of the standard input while it lives.
+class PipedStandardInput {
+public:
+    explicit PipedStandardInput(const QByteArray& bytes) {
+        int ends[2] = {-1, -1};
+        if (::pipe2(ends, O_CLOEXEC) != 0) {
+            return;
+        }
+        const bool written = ::write(ends[1], bytes.constData(),
+                                     static_cast<std::size_t>(bytes.size())) == bytes.size();
+        ::close(ends[1]);
+        m_saved = ::dup(STDIN_FILENO);
+        m_ok = written && m_saved >= 0 && ::dup2(ends[0], STDIN_FILENO) == STDIN_FILENO;
+        ::close(ends[0]);
+    }
+    ~PipedStandardInput() {
+        if (m_saved >= 0) {
+            ::dup2(m_saved, STDIN_FILENO);
+            ::close(m_saved);
+        }
+    }
+    PipedStandardInput(const PipedStandardInput&) = delete;
+    PipedStandardInput& operator=(const PipedStandardInput&) = delete;
+    [[nodiscard]] bool ok() const { return m_ok; }
+
+private:
+    int m_saved = -1;
+    bool m_ok = false;
+};
+
+void WindowActionsTest::readsTheStandardInputOnce() {
+    const PipedStandardInput input("t,x,y,z\na,1,2,3\nb,2,3,4\nc,3,1,2\n");
+    QVERIFY(input.ok());
+    Session session;
+    QVERIFY(startAndChange(session, {}, QStringLiteral("-"), Change::None));
+    QCOMPARE(session.form.windowTitle(),
+             quelmora::test::loadedCaptionFor(QStringLiteral("標準入力"), QStringLiteral("3")));
+    const QImage shown = session.form.plotImage();
+
+    // F5 has nothing to read again: it says so and keeps what is shown.
+    QVERIFY(press(session.form, Qt::Key_F5));
+    QVERIFY(session.loadsEnded());
+    QCOMPARE(session.reporter.reasons,
+             QStringList{QStringLiteral(
+                 "標準入力は始めに一度だけ読むので、読み直せません。表示はそのままです。")});
+    QCOMPARE(session.form.table().Count, 3);
+    QCOMPARE(session.form.plotImage(), shown);
+
+    // The copied view reads the standard input again, and the watch has no file to follow.
+    QVERIFY(press(session.form, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier));
+    QVERIFY2(QGuiApplication::clipboard()->text().endsWith(QStringLiteral(" 0.7 -")),
+             qPrintable(QGuiApplication::clipboard()->text()));
+    session.form.setWatching(true);
+    QCOMPARE(session.form.table().Count, 3);
 }
 
 QTEST_MAIN(WindowActionsTest)
