@@ -41,8 +41,12 @@ QString shellQuoted(const QString& text) {
 
 QString viewCommandLine(const StartOptions& options) {
     const ViewState& view = options.view;
-    QStringList words{
-        QString::fromLatin1(kCommandName),
+    QStringList words{QString::fromLatin1(kCommandName)};
+    if (view.plotWidth != ViewState::kBaseWidth || view.plotHeight != ViewState::kBaseHeight) {
+        words << QStringLiteral("--plot-size")
+              << QStringLiteral("%1x%2").arg(view.plotWidth).arg(view.plotHeight);
+    }
+    words << QStringList{
         QStringLiteral("--sh1"),
         exactNumber(view.Sh1),
         QStringLiteral("--sh2"),
@@ -87,6 +91,12 @@ QString viewCommandLine(const StartOptions& options) {
     }
     if (options.render.ticks) {
         words << QStringLiteral("--ticks");
+    }
+    if (options.render.style.look == Look::Clear) {
+        words << QStringLiteral("--look") << QStringLiteral("clear");
+    }
+    if (options.render.style.dotSize != kDefaultDotSize) {
+        words << QStringLiteral("--dot-size") << QString::number(options.render.style.dotSize);
     }
     // A name that begins with a dash would read as an option.
     if (!options.file.isEmpty()) {

@@ -81,6 +81,17 @@ const ViewCase kViewCases[] = {
      "quelmora --sh1 30 --sh2 30 --origin 319.5,199.5 --size 190 --zratio 0.7 --no-aux "
      "--exclude -1.5 --labels text --aspect equal --log x,z --range y=-2.5:1e+06 --ticks "
      "'/d/it'\\''s here.csv'"},
+    {"plot size and look",
+     [](StartOptions& o) {
+         // The start view of a plot 1.5 times as large: 319.5 x 1.5, 199.5 x 1.5, 190 x 1.5.
+         const ViewState grown = startView(960, 600);
+         o.view = grown;
+         o.render.style.look = Look::Clear;
+         o.render.style.dotSize = 3;
+     },
+     "quelmora --plot-size 960x600 --sh1 30 --sh2 30 --origin 479.25,299.25 --size 285 --zratio "
+     "0.7 "
+     "--look clear --dot-size 3 /d/a.csv"},
     {"no exclusion", [](StartOptions& o) { o.excludeEnabled = false; },
      "quelmora --sh1 30 --sh2 30 --origin 319.5,199.5 --size 190 --zratio 0.7 --no-exclude "
      "/d/a.csv"},
@@ -99,6 +110,8 @@ TEST(ViewCommandLine, WritesTheViewAndReadsBackAsTheSameOptions) {
         const ParsedCommandLine parsed = parseCommandLine(words);
         ASSERT_EQ(parsed.outcome, ParseOutcome::Run) << parsed.message.toStdString();
         const StartOptions& back = parsed.options;
+        EXPECT_EQ(back.view.plotWidth, options.view.plotWidth);
+        EXPECT_EQ(back.view.plotHeight, options.view.plotHeight);
         EXPECT_EQ(back.view.Sh1, options.view.Sh1);
         EXPECT_EQ(back.view.Sh2, options.view.Sh2);
         EXPECT_EQ(back.view.cos1, options.view.cos1);

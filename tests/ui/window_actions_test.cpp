@@ -48,6 +48,7 @@ enum class Change {
     CommandsAndAspect,
     ExclusionTypedNotReloaded,
     ExclusionReloaded,
+    DotSizeKeys,
 };
 
 /// Starts @p session on @p file with @p options and changes its view by @p change.
@@ -87,6 +88,12 @@ bool startAndChange(Session& session, StartOptions options, const QString& file,
         case Change::ExclusionTypedNotReloaded:
             session.child<QLineEdit>("Text1")->setText(QStringLiteral("5"));
             break;
+        case Change::DotSizeKeys:
+            plot->setFocus();
+            QTest::keyClick(plot, Qt::Key_BracketLeft);
+            QTest::keyClick(plot, Qt::Key_BracketLeft);
+            QTest::keyClick(plot, Qt::Key_Down);
+            break;
         case Change::ExclusionReloaded:
             session.child<QLineEdit>("Text1")->setText(QStringLiteral("5abc"));
             pick(session, QStringLiteral("再描画"));
@@ -119,7 +126,7 @@ void WindowActionsTest::copiesThePlotAsCtrlSSavesIt() {
     QGuiApplication::clipboard()->clear();
     QVERIFY(press(session.form, Qt::Key_C, Qt::ControlModifier));
     const QImage copied = QGuiApplication::clipboard()->image();
-    QCOMPARE(copied.size(), QSize(640, 400));
+    QCOMPARE(copied.size(), QSize(640, 400));  // the plot's size at start
     QCOMPARE(copied.devicePixelRatio(), 1.0);
 
     QTemporaryDir folder;
@@ -159,6 +166,10 @@ void WindowActionsTest::copiedCommandDrawsTheSamePicture_data() {
         << static_cast<int>(Change::ExclusionTypedNotReloaded) << StartOptions{} << plain;
     QTest::newRow("exclusion reloaded")
         << static_cast<int>(Change::ExclusionReloaded) << StartOptions{} << plain;
+    StartOptions larger;
+    larger.view = startView(800, 500);
+    QTest::newRow("larger plot, smaller dots")
+        << static_cast<int>(Change::DotSizeKeys) << larger << plain;
     QTest::newRow("file name for the shell to keep")
         << static_cast<int>(Change::KeysAndWheel) << StartOptions{}
         << QStringLiteral("-it's $HOME; data.csv");
@@ -178,7 +189,7 @@ void WindowActionsTest::copiedCommandDrawsTheSamePicture() {
     QGuiApplication::clipboard()->clear();
     QVERIFY(press(session.form, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier));
     const QString command = QGuiApplication::clipboard()->text();
-    QVERIFY2(command.startsWith(QStringLiteral("quelmora --sh1 ")), qPrintable(command));
+    QVERIFY2(command.startsWith(QStringLiteral("quelmora --")), qPrintable(command));
 
     // The copied line as a user pastes it into a shell, with the program on the PATH.
     QProcess shell;
@@ -195,8 +206,10 @@ void WindowActionsTest::copiedCommandDrawsTheSamePicture() {
     QCOMPARE(shell.exitCode(), 0);
     const QImage rendered(folder.filePath(QStringLiteral("out.png")));
     QVERIFY(!rendered.isNull());
+    const QImage shown = session.form.plotImageAt(1.0);
+    QCOMPARE(shown.size(), QSize(session.form.view().plotWidth, session.form.view().plotHeight));
     QCOMPARE(rendered.convertToFormat(QImage::Format_RGB32),
-             session.form.plotImageAt(1.0).convertToFormat(QImage::Format_RGB32));
+             shown.convertToFormat(QImage::Format_RGB32));
 }
 
 void WindowActionsTest::nothingToCopyBeforeAFile() {
@@ -221,7 +234,7 @@ void WindowActionsTest::helpShowsAndLeavesTheWindowUsable() {
     const QString text = help->findChild<QTextBrowser*>()->toPlainText();
     // A mouse action, a key and an entry of the command list, each with what it does.
     for (const QString& expected :
-         {QStringLiteral("右クリック"), QStringLiteral("Ctrl+Shift+C"),
+         {QStringLiteral("右クリック"), QStringLiteral("Ctrl+Shift+C"), QStringLiteral("F11"),
           QStringLiteral("ラベルクリア"), QStringLiteral("Z比：1.0"), QStringLiteral("終了")}) {
         QVERIFY2(text.contains(expected), qPrintable(expected));
     }
