@@ -148,8 +148,8 @@ public:
     /// How the plot is drawn besides the view: the aspect and the ticks.
     [[nodiscard]] const RenderSettings& renderSettings() const { return m_renderSettings; }
     /// The Ctrl+C action: puts the plot on the clipboard as an image, exactly the picture Ctrl+S
-    /// writes (the plot's size, device pixel ratio 1, labels included). Does nothing before a file is
-    /// drawn.
+    /// writes (the plot's size, device pixel ratio 1, labels included). Does nothing before a file
+    /// is drawn.
     void copyPlot();
     /// The Ctrl+Shift+C action: puts on the clipboard the command line that draws the view shown
     /// again (viewCommandLine of shownViewOptions). Does nothing before a file is drawn.

@@ -16,8 +16,9 @@ inline constexpr char kCommandName[] = "quelmora";
 /// Returns the command line that starts the view of @p options again: the program, the plot size
 /// when it is not 640x400, the angles, the origin, the size and the z ratio, then the options
 /// that differ from their defaults (--no-aux, --no-exclude or --exclude, --labels, --aspect,
-/// --log, --range, --ticks, --look, --dot-size) and the file, each word quoted for a shell. Every number is written in its shortest form that reads
-/// back as the same double, so that the command, with --render, draws the same picture.
+/// --log, --range, --ticks, --look, --dot-size) and the file, each word quoted for a shell. Every
+/// number is written in its shortest form that reads back as the same double, so that the command,
+/// with --render, draws the same picture.
 [[nodiscard]] QString viewCommandLine(const StartOptions& options);
 
 }  // namespace quelmora
