@@ -117,4 +117,10 @@ void BM_DragMove(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_DragMove)->Arg(10000)->Arg(1000000)->Arg(4000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragMove)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Arg(4000000)
+    ->Arg(10000000)
+    ->Unit(benchmark::kMillisecond);

@@ -135,7 +135,8 @@ void BM_Hover(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Redraw)->Arg(10000)->Arg(1000000)->Arg(4000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Redraw)->Arg(10000)->Arg(100000)->Arg(1000000)->Arg(4000000)->Arg(10000000)->Unit(
+    benchmark::kMillisecond);
 BENCHMARK(BM_RedrawScaled)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawScale2)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawHugeName)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -76,14 +76,18 @@ struct BlockResult {
     std::array<std::int32_t, kBlock> colourIndex{};
 };
 
+/// Whether a placing stores each point's screen position.
+enum class Positions { Store, Skip };
+
 // Normalisation (in the factor form of AxisScale), point projection, colour index and centre cell
-// of @p n points; all of them free of branches, so that the loop vectorises where the processor
-// allows.
-QUELMORA_AVX2_CLONE void placeBlock(const Placing& placing, const double* __restrict xs,
-                                    const double* __restrict ys, const double* __restrict zs,
-                                    std::int32_t n, double* __restrict screenX,
-                                    double* __restrict screenY, std::int32_t* __restrict cells,
-                                    std::int32_t* __restrict colourIndexes) {
+// of @p n points, and with Positions::Store their screen positions; all of them free of branches,
+// so that the loop vectorises where the processor allows.
+template <Positions kPositions>
+[[gnu::always_inline]] inline void placeBlockBody(
+    const Placing& placing, const double* __restrict xs, const double* __restrict ys,
+    const double* __restrict zs, std::int32_t n, double* __restrict screenX,
+    double* __restrict screenY, std::int32_t* __restrict cells,
+    std::int32_t* __restrict colourIndexes) {
     const AxisFactors ax = placing.axes[0];
     const AxisFactors ay = placing.axes[1];
     const AxisFactors az = placing.axes[2];
@@ -98,8 +102,10 @@ QUELMORA_AVX2_CLONE void placeBlock(const Placing& placing, const double* __rest
         const double z = az.normalised(zs[j]);
         // The box scales where a point goes, not its colour; a scale of 1 changes no bit.
         const PlotPosition at = projectPoint(view, x * extent.x, y * extent.y, z * extent.z);
-        screenX[j] = at.x;
-        screenY[j] = at.y;
+        if constexpr (kPositions == Positions::Store) {
+            screenX[j] = at.x;
+            screenY[j] = at.y;
+        }
         colourIndexes[j] = colourIndex(z);
         const bool inside = at.x >= -kMargin && at.x < plotWidth + kMargin && at.y >= -kMargin &&
                             at.y < plotHeight + kMargin;
@@ -109,6 +115,23 @@ QUELMORA_AVX2_CLONE void placeBlock(const Placing& placing, const double* __rest
             static_cast<std::int32_t>(column) + (static_cast<std::int32_t>(row) * mapWidth);
         cells[j] = inside ? cell : kNoCell;
     }
+}
+
+QUELMORA_AVX2_CLONE void placeBlock(const Placing& placing, const double* __restrict xs,
+                                    const double* __restrict ys, const double* __restrict zs,
+                                    std::int32_t n, double* __restrict screenX,
+                                    double* __restrict screenY, std::int32_t* __restrict cells,
+                                    std::int32_t* __restrict colourIndexes) {
+    placeBlockBody<Positions::Store>(placing, xs, ys, zs, n, screenX, screenY, cells,
+                                     colourIndexes);
+}
+
+/// placeBlock without storing the screen positions.
+QUELMORA_AVX2_CLONE void placeBlockCells(const Placing& placing, const double* __restrict xs,
+                                         const double* __restrict ys, const double* __restrict zs,
+                                         std::int32_t n, std::int32_t* __restrict cells,
+                                         std::int32_t* __restrict colourIndexes) {
+    placeBlockBody<Positions::Skip>(placing, xs, ys, zs, n, nullptr, nullptr, cells, colourIndexes);
 }
 
 /// Places points first..first + n - 1 of @p placing.
@@ -151,12 +174,46 @@ std::span<const RingedDot> DrawingCache::placePoints(PointTable& table, const Vi
     m_plotHeight = view.plotHeight;
     m_drawOrder.clear();
     m_ranked = false;
+    count = std::min(count, table.Count);
+    rememberPlacing(table, view, count, extent);
     if (count >= m_skipFrom && count > 0) {
+        // No screen positions are written during such a drawing: they are worked out where asked.
+        table.ScreenX = {0.0};
+        table.ScreenY = {0.0};
         placeShownDots(table, view, scale, count, extent);
     } else {
+        const auto room = static_cast<std::size_t>(count) + 1;
+        table.ScreenX.resize(std::max(table.ScreenX.size(), room), 0.0);
+        table.ScreenY.resize(std::max(table.ScreenY.size(), room), 0.0);
         placeEveryDot(table, view, scale, count, extent);
     }
     return m_dots;
+}
+
+void DrawingCache::rememberPlacing(const PointTable& table, const ViewState& view,
+                                   std::int32_t count, const BoxExtent& extent) {
+    const Placing placing = placingOf(table, view, extent);
+    m_placedAxes = placing.axes;
+    m_placedView = view;
+    m_placedExtent = extent;
+    m_placedCount = count;
+}
+
+std::optional<PlotPosition> DrawingCache::screenPosition(const PointTable& table,
+                                                         std::int32_t index) const {
+    const auto slot = static_cast<std::size_t>(index);
+    if (index >= 1 && index <= table.placedPoints()) {
+        return PlotPosition{table.ScreenX[slot], table.ScreenY[slot]};
+    }
+    if (index < 1 || index > std::min(m_placedCount, table.Count)) {
+        return std::nullopt;
+    }
+    // The arithmetic of placeBlockBody, point by point.
+    const double x = m_placedAxes[0].normalised(table.placedValues(Axis::X)[slot]);
+    const double y = m_placedAxes[1].normalised(table.placedValues(Axis::Y)[slot]);
+    const double z = m_placedAxes[2].normalised(table.placedValues(Axis::Z)[slot]);
+    return projectPoint(m_placedView, x * m_placedExtent.x, y * m_placedExtent.y,
+                        z * m_placedExtent.z);
 }
 
 void DrawingCache::placeEveryDot(PointTable& table, const ViewState& view, const ColourScale& scale,
@@ -202,26 +259,32 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
             partStart(count, parts, part + 1) - partStart(count, parts, part), map.cells)));
     }
 
-    // Each part places its run of points from the last block to the first and keeps, of every
-    // centre, only the highest index it meets there.
+    // Each part takes its run of points in chunks from the last to the first and keeps, of every
+    // centre, only the highest index it meets there. A chunk is placed from its first point on,
+    // so that the values are read forward through memory, and its cells are then met from its
+    // last point back.
+    m_partChunks.resize(static_cast<std::size_t>(parts));
     runParts(parts, [&](int part) {
         std::vector<std::uint64_t>& seen = m_partCentres[static_cast<std::size_t>(part)];
         std::vector<Shown>& shown = m_partShown[static_cast<std::size_t>(part)];
-        BlockResult block;
+        ChunkResult& chunk = m_partChunks[static_cast<std::size_t>(part)];
+        chunk.cell.resize(static_cast<std::size_t>(kChunk));
+        chunk.colourIndex.resize(static_cast<std::size_t>(kChunk));
         const std::int32_t begin = partStart(count, parts, part);
         const std::int32_t end = partStart(count, parts, part + 1);
         for (std::int32_t last = end; last > begin;) {
-            const std::int32_t n = std::min(kBlock, last - begin);
+            const std::int32_t n = std::min(kChunk, last - begin);
             const std::int32_t first = last - n;
             const auto at = static_cast<std::size_t>(first);
-            placeBlockAt(placing, table, at, n, block);
+            placeBlockCells(placing, placing.values[0] + at, placing.values[1] + at,
+                            placing.values[2] + at, n, chunk.cell.data(), chunk.colourIndex.data());
             for (std::int32_t j = n; j-- > 0;) {
-                const std::int32_t cell = block.cell[static_cast<std::size_t>(j)];
+                const std::int32_t cell = chunk.cell[static_cast<std::size_t>(j)];
                 if (cell == kNoCell || taken(seen, cell)) {
                     continue;
                 }
                 take(seen, cell);
-                shown.push_back({cell, first + j, block.colourIndex[static_cast<std::size_t>(j)]});
+                shown.push_back({cell, first + j, chunk.colourIndex[static_cast<std::size_t>(j)]});
             }
             last = first;
         }
@@ -294,6 +357,7 @@ std::span<const RingedDot> DrawingCache::placePointsFarToNear(PointTable& table,
     count = std::max(count, 0);
     m_plotWidth = view.plotWidth;
     m_plotHeight = view.plotHeight;
+    rememberPlacing(table, view, count, extent);
     m_orderedDots.clear();
     if (count < m_skipFrom) {
         // Every point is placed in index order; the dots are then taken in the depth order.

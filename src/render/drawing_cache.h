@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -27,6 +29,9 @@ public:
     /// Points from which on covered dots are left out by default: below it the bookkeeping
     /// costs more than it saves.
     static constexpr std::int32_t kSkipFrom = 50000;
+    /// Points of a run placed in one go when covered dots are left out: their cells stay in the
+    /// second-level cache while the run is met from its last point back.
+    static constexpr std::int32_t kChunk = 16384;
     /// Plot pixels from a point's centre within which the pointer rests on it: its ring, about.
     static constexpr int kHoverRadius = 6;
 
@@ -38,19 +43,21 @@ public:
     /// to start with. The results do not depend on it.
     void setThreads(int threads);
 
-    /// Places points 1..@p count of @p table under @p view: stores each point's ScreenX and
-    /// ScreenY (which must have room for count + 1), and returns the dots to draw, in index order,
-    /// with the colour of their z. The dots are those of DrawTea on each point in turn, less any
-    /// that a later dot at the same centre covers and any too far outside the plot to show, from
-    /// skipFrom points on. Valid until the next call. The points are placed in the box of
+    /// Places points 1..@p count (at most Count) of @p table under @p view and returns the dots
+    /// to draw, in index order, with the colour of their z. Below skipFrom points it stores each
+    /// point's ScreenX and ScreenY in the table; from there on it stores none and empties those
+    /// columns (screenPosition() works them out when asked). The dots are those of DrawTea on each
+    /// point in turn, less any that a later dot at the same centre covers and any too far outside
+    /// the plot to show, from skipFrom points on. Valid until the next call. The points are placed
+    /// in the box of
     /// @p extent (their normalised coordinates times its edges); their colour follows their
     /// normalised z alone.
     std::span<const RingedDot> placePoints(PointTable& table, const ViewState& view,
                                            const ColourScale& scale, std::int32_t count,
                                            const BoxExtent& extent = {});
 
-    /// Places points 1..@p count as placePoints does (ScreenX and ScreenY must have room for
-    /// count + 1), and returns their dots far to near in the
+    /// Places points 1..@p count, storing each point's ScreenX and ScreenY (which must have room
+    /// for count + 1), and returns their dots far to near in the
     /// view (DepthOrder) instead of in index order, less those that a later dot of that order at
     /// the same centre covers, from skipFrom points on. The order is worked out again only when
     /// the table or the view's angles have changed. Valid until the next call.
@@ -59,6 +66,13 @@ public:
                                                     const BoxExtent& extent = {});
     /// The depth order the last far-to-near placing used.
     [[nodiscard]] const DepthOrder& depthOrder() const { return m_depthOrder; }
+
+    /// Returns the whole-pixel plot position point @p index (1..Count) of @p table received in
+    /// the last drawing, its ScreenX and ScreenY: those the table holds, or where the table does
+    /// not hold them, the position worked out again by the last drawing's arithmetic, to the last
+    /// bit. None for an index the last drawing did not place.
+    [[nodiscard]] std::optional<PlotPosition> screenPosition(const PointTable& table,
+                                                             std::int32_t index) const;
 
     /// Returns the index (1..Count) of the point the last drawing shows topmost under the plot
     /// pixel holding plot position (x, y): of the points whose centre lies within kHoverRadius of
@@ -85,12 +99,19 @@ private:
         return m_drawOrder.empty() ? drawn : m_drawOrder[static_cast<std::size_t>(drawn - 1)];
     }
 
+    void rememberPlacing(const PointTable& table, const ViewState& view, std::int32_t count,
+                         const BoxExtent& extent);
     void placeEveryDot(PointTable& table, const ViewState& view, const ColourScale& scale,
                        std::int32_t count, const BoxExtent& extent);
     void placeShownDots(PointTable& table, const ViewState& view, const ColourScale& scale,
                         std::int32_t count, const BoxExtent& extent);
 
     std::int32_t m_skipFrom = kSkipFrom;
+    /// How the last drawing placed its points, for screenPosition().
+    std::array<AxisFactors, 3> m_placedAxes{};
+    ViewState m_placedView;
+    BoxExtent m_placedExtent;
+    std::int32_t m_placedCount = 0;
     /// The last drawing's plot, and the cells per row of its centre map.
     int m_plotWidth = ViewState::kBaseWidth;
     int m_plotHeight = ViewState::kBaseHeight;
@@ -130,6 +151,12 @@ private:
     /// first.
     std::vector<std::vector<std::uint64_t>> m_partCentres;
     std::vector<std::vector<Shown>> m_partShown;
+    /// Where the points of one chunk of a part's run land.
+    struct ChunkResult {
+        std::vector<std::int32_t> cell;
+        std::vector<std::int32_t> colourIndex;
+    };
+    std::vector<ChunkResult> m_partChunks;
 };
 
 }  // namespace quelmora

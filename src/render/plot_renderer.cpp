@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "render/axis_ticks.h"
@@ -203,16 +204,15 @@ std::string Byoga(DrawingSurface& surface, PointTable& table, const ViewState& v
 
     // One batch for all points: it gives the pixels of DrawTea on each in turn, and a surface
     // may draw a whole batch in any order that keeps them.
-    sizeScreenColumns(table);
     const std::span<const RingedDot> dots =
-        cache.placePoints(table, view, scale, table.placedPoints(), extent);
+        cache.placePoints(table, view, scale, std::max(table.Count, 0), extent);
     if (!dots.empty()) {
         surface.ringedDots(dots, style.dotSize, ringRadiusFor(style.dotSize), kBlack);
     }
 
     // A labelled row that this table does not hold has index 0 and is not drawn.
     for (std::int32_t k = 1; k <= table.LabelCount(); ++k) {
-        drawLabel(surface, table, table.LabelList(k), locale);
+        drawLabel(surface, table, cache, table.LabelList(k), locale);
     }
     return status;
 }
@@ -286,13 +286,14 @@ void DrawTea(DrawingSurface& surface, PointTable& table, const ViewState& view,
     surface.setColour(kBlack);
 }
 
-void drawLabel(DrawingSurface& surface, const PointTable& table, int index, const QLocale& locale) {
-    if (index < 1 || index > table.placedPoints()) {
+void drawLabel(DrawingSurface& surface, const PointTable& table, const DrawingCache& cache,
+               int index, const QLocale& locale) {
+    const std::optional<PlotPosition> at = cache.screenPosition(table, index);
+    if (!at) {
         return;
     }
-    const auto at = static_cast<std::size_t>(index);
     const QByteArray text = labelText(table, index, locale).toUtf8();
-    surface.text(static_cast<float>(table.ScreenX[at]), static_cast<float>(table.ScreenY[at]),
+    surface.text(static_cast<float>(at->x), static_cast<float>(at->y),
                  std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
 }
 

@@ -29,7 +29,8 @@ void drawFrameLines(DrawingSurface& surface, const ViewState& view, const BoxExt
 /// The points go to the surface as one batch (DrawingSurface::ringedDots), whose pixels equal
 /// calling DrawTea on each point in index order; from DrawingCache::kSkipFrom points on, the
 /// batch leaves out the dots that a later dot at the same centre covers (see DrawingCache).
-/// Every point's ScreenX and ScreenY are stored all the same. @p cache keeps the buffers and
+/// Every point's ScreenX and ScreenY are those of DrawTea: stored below that many points, from
+/// there on worked out where asked (DrawingCache::screenPosition). @p cache keeps the buffers and
 /// the centres of this drawing for the next drawing and for DrawingCache::pointAt. The points
 /// are placed in the box of @p extent; the dots are @p style's size, ringed from
 /// kRingedFromDotSize on.
@@ -66,7 +67,8 @@ void DrawTea(DrawingSurface& surface, PointTable& table, const ViewState& view,
              const ColourScale& scale, int i, double X, double Y, double z);
 
 /// Draws the label text of point @p index (labelText, cut as shownText cuts it) with its top-left
-/// corner at its stored screen position.
-void drawLabel(DrawingSurface& surface, const PointTable& table, int index, const QLocale& locale);
+/// corner at its screen position in the last drawing through @p cache.
+void drawLabel(DrawingSurface& surface, const PointTable& table, const DrawingCache& cache,
+               int index, const QLocale& locale);
 
 }  // namespace quelmora

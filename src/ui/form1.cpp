@@ -681,7 +681,7 @@ void Form1::openAndDraw() {
 void Form1::onPlotMousePressed(int button, int /*modifiers*/, float x, float y) {
     QToolTip::hideText();
     if (button == kMiddleButtonState) {
-        if (m_table.removeLabel(nearestLabelledPoint(m_table, x, y))) {
+        if (m_table.removeLabel(nearestLabelledPoint(m_table, m_drawing, x, y))) {
             redraw();
         }
         return;
@@ -689,7 +689,7 @@ void Form1::onPlotMousePressed(int button, int /*modifiers*/, float x, float y) 
     if (button != kRightButtonState) {
         return;
     }
-    const std::int32_t found = nearestPoint(m_table, x, y);
+    const std::int32_t found = nearestPoint(m_table, m_drawing, x, y);
     if (found == 0 || !m_table.addLabel(found)) {
         return;
     }
@@ -698,7 +698,7 @@ void Form1::onPlotMousePressed(int button, int /*modifiers*/, float x, float y) 
         redraw();
         return;
     }
-    drawLabel(m_surface, m_table, found, QLocale());
+    drawLabel(m_surface, m_table, m_drawing, found, QLocale());
     m_picture1->update();
 }
 
@@ -866,10 +866,9 @@ void Form1::showPointToolTip(const QHelpEvent& help) {
         return;
     }
     // The tip stays while the pointer stays on the point's ring.
-    const auto slot = static_cast<std::size_t>(found);
-    const QPoint centre = (QPointF(m_table.ScreenX[slot], m_table.ScreenY[slot]) +
-                           QPointF(m_picture1->contentsRect().topLeft()))
-                              .toPoint();
+    const PlotPosition placed = m_drawing.screenPosition(m_table, found).value_or(PlotPosition{});
+    const QPoint centre =
+        (QPointF(placed.x, placed.y) + QPointF(m_picture1->contentsRect().topLeft())).toPoint();
     const int reach = static_cast<int>(kHoverDistance);
     const QRect ring(centre - QPoint(reach, reach), QSize(2 * reach + 1, 2 * reach + 1));
     QToolTip::showText(help.globalPos(), pointToolTip(m_table, found, QLocale()), m_picture1, ring);

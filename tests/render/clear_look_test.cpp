@@ -113,10 +113,12 @@ TEST(ClearLookTest, TopViewShowsTheHighPointOverTheLowOne) {
             cache.setSkipFrom(skipFrom);
             (void)drawPlot(surface, table, view, scale, kJapanese, cache,
                            styled({look, kDefaultDotSize}));
-            const int x = static_cast<int>(table.ScreenX[1]);
-            const int y = static_cast<int>(table.ScreenY[1]);
-            ASSERT_EQ(table.ScreenX[2], table.ScreenX[1]);
-            ASSERT_EQ(table.ScreenY[2], table.ScreenY[1]);
+            const PlotPosition high = cache.screenPosition(table, 1).value();
+            const PlotPosition low = cache.screenPosition(table, 2).value();
+            const int x = static_cast<int>(high.x);
+            const int y = static_cast<int>(high.y);
+            ASSERT_EQ(low.x, high.x);
+            ASSERT_EQ(low.y, high.y);
             const std::int32_t shown = look == Look::Clear ? 1 : 2;
             const int colourIndex = shown == 1 ? ColourScale::kUsed - 1 : 0;
             EXPECT_EQ(surface.image().pixel(x, y), pixelOf(colourAt(scale, colourIndex)));

@@ -180,13 +180,14 @@ TEST_P(DrawingCachePlacing, PlacesEveryPointAsTheProjectionDoes) {
         GetParam().make(table);
         const Placed placed = place(table, view, skip ? 0 : DrawingCache::kSkipFrom);
         for (std::int32_t i = 1; i <= table.Count; ++i) {
-            const auto slot = static_cast<std::size_t>(i);
             const PlotPosition at = projectPoint(view, table.X(i), table.Y(i), table.Z(i));
-            EXPECT_TRUE(sameBits(table.ScreenX[slot], at.x))
-                << "point " << i << ": " << table.ScreenX[slot] << " instead of " << at.x;
-            EXPECT_TRUE(sameBits(table.ScreenY[slot], at.y))
-                << "point " << i << ": " << table.ScreenY[slot] << " instead of " << at.y;
+            const PlotPosition got = placed.cache.screenPosition(table, i).value();
+            EXPECT_TRUE(sameBits(got.x, at.x))
+                << "point " << i << ": " << got.x << " instead of " << at.x;
+            EXPECT_TRUE(sameBits(got.y, at.y))
+                << "point " << i << ": " << got.y << " instead of " << at.y;
         }
+        EXPECT_FALSE(placed.cache.screenPosition(table, table.Count + 1));
         EXPECT_EQ(described(placed.dots), expectedDots(table, view, skip));
     }
 }
@@ -225,8 +226,9 @@ TEST(DrawingCacheTest, PlacesLogAxesInABoxAsTheProjectionDoes) {
             const auto slot = static_cast<std::size_t>(i);
             const PlotPosition at = projectPoint(view, table.X(i) * extent.x, table.Y(i) * extent.y,
                                                  table.Z(i) * extent.z);
-            EXPECT_TRUE(sameBits(table.ScreenX[slot], at.x));
-            EXPECT_TRUE(sameBits(table.ScreenY[slot], at.y));
+            const PlotPosition got = cache.screenPosition(table, i).value();
+            EXPECT_TRUE(sameBits(got.x, at.x));
+            EXPECT_TRUE(sameBits(got.y, at.y));
             if (!skip) {
                 EXPECT_EQ(dots[slot - 1].colour, colourAt(scale, colourIndex(table.Z(i))));
             }
@@ -263,8 +265,11 @@ TEST(DrawingCacheTest, ThreadedPlacingEqualsOneThread) {
             PointTable threadedTable = table;
             const Placed threaded = place(threadedTable, view, skipFrom, threads);
             EXPECT_EQ(firstDifferentDot(threaded.dots, one.dots), "");
-            EXPECT_EQ(threadedTable.ScreenX, oneTable.ScreenX);
-            EXPECT_EQ(threadedTable.ScreenY, oneTable.ScreenY);
+            for (std::int32_t i = 1; i <= table.Count; i += 7) {
+                const PlotPosition got = threaded.cache.screenPosition(threadedTable, i).value();
+                const PlotPosition want = one.cache.screenPosition(oneTable, i).value();
+                ASSERT_TRUE(sameBits(got.x, want.x) && sameBits(got.y, want.y)) << "point " << i;
+            }
             for (const auto& [x, y] : {std::pair{320.0F, 200.0F}, {100.5F, 300.25F}}) {
                 EXPECT_EQ(threaded.cache.pointAt(x, y), one.cache.pointAt(x, y));
             }
@@ -324,8 +329,9 @@ TEST_P(DrawingCacheHover, FindsTheTopmostPointWithinItsRing) {
         for (std::int32_t i = 1; i <= table.Count; ++i) {
             const auto& [x, row] = c.centres[static_cast<std::size_t>(i - 1)];
             if (!std::isnan(x) && !std::isnan(row)) {
-                ASSERT_EQ(table.ScreenX[static_cast<std::size_t>(i)], x) << i;
-                ASSERT_EQ(table.ScreenY[static_cast<std::size_t>(i)], row) << i;
+                const PlotPosition got = placed.cache.screenPosition(table, i).value();
+                ASSERT_EQ(got.x, x) << i;
+                ASSERT_EQ(got.y, row) << i;
             }
         }
         EXPECT_EQ(placed.cache.pointAt(c.x, c.y), c.expected);
@@ -360,6 +366,71 @@ TEST(DrawingCacheTest, HoverAfterLeavingDotsOutEqualsHoverOverEveryDot) {
         }
     }
 }
+
+struct EdgeCase {
+    const char* name;
+    std::int32_t count;
+};
+
+void PrintTo(const EdgeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+constexpr std::int32_t kChunk = DrawingCache::kChunk;
+// Point counts that put the last point of a run on either side of the placing's chunk and block
+// edges, with one thread and with two (whose second run, from 100,000 points on, starts mid-chunk).
+const EdgeCase kEdgeCases[] = {
+    {"OneBelowAChunk", kChunk - 1},
+    {"OneChunk", kChunk},
+    {"OnePastAChunk", kChunk + 1},
+    {"TwoChunksAndABlockAndOne", (2 * kChunk) + 257},
+    {"ThreeChunksLessOne", (3 * kChunk) - 1},
+    {"SevenChunksAndOneOnTwoRuns", (7 * kChunk) + 1},
+};
+
+class DrawingCacheEdges : public testing::TestWithParam<EdgeCase> {};
+
+// Points cycle over a lattice of centres with a period that no chunk or block divides, so that
+// each chunk's points are covered by points of later chunks: the dots kept are those the plain
+// rules give, every point lands where the projection puts it, and the pointer finds the point
+// it finds over every dot.
+TEST_P(DrawingCacheEdges, LeavesOutCoveredDotsAcrossChunks) {
+    std::vector<std::pair<double, double>> centres;
+    for (std::int32_t i = 0; i < GetParam().count; ++i) {
+        const int k = i % 1009;
+        centres.emplace_back(((k % 41) * 16) - 6, ((k / 41) * 17) - 5);
+    }
+    const ViewState view = pixelView();
+    PointTable everyTable = tableAt(centres);
+    const Placed every = place(everyTable, view, everyTable.Count + 1);
+    for (const int threads : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << threads << " threads");
+        PointTable table = tableAt(centres);
+        const Placed kept = place(table, view, 0, threads);
+        ASSERT_LT(kept.dots.size(), every.dots.size());
+        EXPECT_EQ(described(kept.dots), expectedDots(table, view, true));
+        // None stored, every one worked out again as the plain drawing stored it.
+        EXPECT_EQ(table.placedPoints(), 0);
+        for (std::int32_t i = 1; i <= table.Count; ++i) {
+            const PlotPosition got = kept.cache.screenPosition(table, i).value();
+            const auto slot = static_cast<std::size_t>(i);
+            ASSERT_TRUE(sameBits(got.x, everyTable.ScreenX[slot]) &&
+                        sameBits(got.y, everyTable.ScreenY[slot]))
+                << "point " << i;
+        }
+        for (int y = -1; y < 401; y += 3) {
+            for (int x = -1; x < 641; x += 5) {
+                const auto px = static_cast<float>(x);
+                const auto py = static_cast<float>(y);
+                ASSERT_EQ(kept.cache.pointAt(px, py), every.cache.pointAt(px, py))
+                    << "at (" << x << ", " << y << ")";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, DrawingCacheEdges, testing::ValuesIn(kEdgeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quelmora

@@ -466,8 +466,15 @@ TEST_P(BatchDrawing, EqualsDrawingEachPointInTurn) {
         }
         return bits;
     };
-    EXPECT_EQ(bitsOf(table.ScreenX), bitsOf(sameTable.ScreenX));
-    EXPECT_EQ(bitsOf(table.ScreenY), bitsOf(sameTable.ScreenY));
+    std::vector<double> xs{0.0};
+    std::vector<double> ys{0.0};
+    for (std::int32_t i = 1; i <= table.Count; ++i) {
+        const PlotPosition at = cache.screenPosition(table, i).value();
+        xs.push_back(at.x);
+        ys.push_back(at.y);
+    }
+    EXPECT_EQ(bitsOf(xs), bitsOf(sameTable.ScreenX));
+    EXPECT_EQ(bitsOf(ys), bitsOf(sameTable.ScreenY));
 }
 
 INSTANTIATE_TEST_SUITE_P(Plot, BatchDrawing,

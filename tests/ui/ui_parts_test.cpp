@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -24,6 +25,7 @@
 #include "ui/save_chooser.h"
 #include "ui/window_caption.h"
 #include "view/colour_scale.h"
+#include "view/view_state.h"
 #include "window_test_support.h"
 
 using namespace quelmora;
@@ -48,6 +50,8 @@ private slots:
     void caption();
     void nearestPoint_data();
     void nearestPoint();
+    void pickWithoutStoredPositions_data();
+    void pickWithoutStoredPositions();
     void colourBarColumns_data();
     void colourBarColumns();
     void suggestedImage_data();
@@ -149,6 +153,59 @@ void UiPartsTest::nearestPoint() {
     QCOMPARE(
         quelmora::nearestPoint(table, static_cast<float>(click.x()), static_cast<float>(click.y())),
         expected);
+}
+
+void UiPartsTest::pickWithoutStoredPositions_data() {
+    QTest::addColumn<QPointF>("click");
+    QTest::newRow("middle") << QPointF(320, 200);
+    QTest::newRow("between pixels") << QPointF(101.5, 250.25);
+    QTest::newRow("top-left corner") << QPointF(0, 0);
+    QTest::newRow("bottom-right corner") << QPointF(639, 399);
+    QTest::newRow("left of the plot") << QPointF(-30, 200);
+}
+
+// A drawing of enough points to store no screen positions: the right and the middle button find
+// the points they find by the positions a drawing of every dot stores.
+void UiPartsTest::pickWithoutStoredPositions() {
+    QFETCH(QPointF, click);
+    PointTable stored;
+    std::uint32_t state = 12345U;
+    const auto next = [&state] {
+        state = (state * 1664525U) + 1013904223U;
+        return static_cast<double>(state >> 8U) / static_cast<double>(1U << 24U);
+    };
+    for (int i = 0; i < 60000; ++i) {
+        const double x = next();
+        const double y = next();
+        stored.appendPoint("p", x, y, next());
+    }
+    for (const std::int32_t index : {17, 30000, 59999}) {
+        QVERIFY(stored.addLabel(index));
+    }
+    PointTable computed = stored;
+    ColourScale scale;
+    fillPalette(scale);
+    const ViewState view;
+    DrawingCache everyDot;
+    everyDot.setSkipFrom(stored.Count + 1);
+    (void)everyDot.placePoints(stored, view, scale, stored.Count);
+    DrawingCache coveredLeftOut;
+    (void)coveredLeftOut.placePoints(computed, view, scale, computed.Count);
+    QCOMPARE(stored.placedPoints(), stored.Count);
+    QCOMPARE(computed.placedPoints(), 0);
+
+    const auto x = static_cast<float>(click.x());
+    const auto y = static_cast<float>(click.y());
+    QCOMPARE(quelmora::nearestPoint(computed, coveredLeftOut, x, y),
+             quelmora::nearestPoint(stored, x, y));
+    for (const std::int32_t index : {17, 30000, 59999}) {
+        const PlotPosition at = everyDot.screenPosition(stored, index).value();
+        const auto labelX = static_cast<float>(at.x + click.x() / 200.0);
+        const auto labelY = static_cast<float>(at.y);
+        QCOMPARE(quelmora::nearestLabelledPoint(computed, coveredLeftOut, labelX, labelY),
+                 quelmora::nearestLabelledPoint(stored, labelX, labelY));
+        QCOMPARE(quelmora::nearestLabelledPoint(computed, coveredLeftOut, labelX, labelY), index);
+    }
 }
 
 void UiPartsTest::colourBarColumns_data() {
