@@ -26,6 +26,7 @@
 #include "data/data_reader.h"
 #include "data/exclusion.h"
 #include "render/clear_look.h"
+#include "render/drag_subset.h"
 #include "render/drawing_scale.h"
 #include "render/legend.h"
 #include "render/plot_renderer.h"
@@ -167,6 +168,7 @@ void Form1::createControls() {
     m_picture1->move(toPixels(kPicture1).topLeft());
     connect(m_picture1, &PlotWidget::mouseMoved, this, &Form1::onPlotMouseMoved);
     connect(m_picture1, &PlotWidget::mousePressed, this, &Form1::onPlotMousePressed);
+    connect(m_picture1, &PlotWidget::mouseReleased, this, &Form1::onPlotMouseReleased);
     connect(m_picture1, &PlotWidget::wheelTurned, this, &Form1::onPlotWheelTurned);
     connect(m_picture1, &PlotWidget::keyPressed, this, &Form1::onPlotKeyPressed);
     m_picture1->installEventFilter(this);
@@ -372,6 +374,8 @@ void Form1::onLoadFinished() {
         return;
     }
     m_table.takeData(std::move(loaded).value());
+    m_dragSubsetMade = false;
+    m_dragSubset = {};
     applyLabelMode(m_table, m_labelMode);
     m_shownFile = load.file;
     m_shownExclusion = load.exclusion;
@@ -628,6 +632,37 @@ QImage Form1::plotImageAt(double scale) {
 }
 
 void Form1::redraw() {
+    drawPoints(m_table, m_drawing);
+    m_subsetShown = false;
+}
+
+void Form1::setDragSubset(std::int32_t from, std::int32_t points) {
+    m_dragSubsetFrom = from;
+    m_dragSubsetPoints = points;
+    m_dragSubsetMade = false;
+}
+
+void Form1::redrawDragSubset() {
+    std::vector<std::int64_t> labels;
+    for (std::int32_t position = 1; position <= m_table.LabelCount(); ++position) {
+        labels.push_back(m_table.labelRow(position));
+    }
+    if (!m_dragSubsetMade || labels != m_dragSubsetLabels) {
+        m_dragSubset = dragSubset(m_table, m_dragSubsetPoints);
+        m_dragSubsetLabels = std::move(labels);
+        m_dragSubsetMade = true;
+    }
+    drawPoints(m_dragSubset, m_dragDrawing);
+    m_subsetShown = true;
+}
+
+void Form1::onPlotMouseReleased() {
+    if (m_subsetShown) {
+        redraw();
+    }
+}
+
+void Form1::drawPoints(PointTable& table, DrawingCache& cache) {
     if (m_framePending && !m_shownFile.isEmpty()) {
         m_framePending = false;
         frameIfClear();
@@ -636,7 +671,7 @@ void Form1::redraw() {
     m_surface.setPlotSize(m_view.plotWidth, m_view.plotHeight);
     m_surface.setScale(drawingScaleFor(m_picture1->devicePixelRatioF()));
     const std::string status =
-        drawPlot(m_surface, m_table, m_view, m_scale, QLocale(), m_drawing, m_renderSettings);
+        drawPlot(m_surface, table, m_view, m_scale, QLocale(), cache, m_renderSettings);
     m_label1->setText(QString::fromStdString(status));
     m_label1->adjustSize();
     m_picture1->update();
@@ -663,7 +698,11 @@ void Form1::onPlotMouseMoved(int buttons, int modifiers, float x, float y) {
     const ViewState before = m_view;
     if (applyMouseMove(m_view, buttons, modifiers, x, y) == DragRedraw::Yes) {
         keepTurnCentre(before);
-        redraw();
+        if (buttons != 0 && m_table.Count > m_dragSubsetFrom) {
+            redrawDragSubset();
+        } else {
+            redraw();
+        }
     }
 }
 

@@ -200,6 +200,16 @@ public:
     /// What the last drawing shows where: the point under the pointer (DrawingCache::pointAt).
     [[nodiscard]] const DrawingCache& drawingCache() const { return m_drawing; }
 
+    /// Points above which a drag draws an evenly spread part of them while its button is held
+    /// (dragSubset), so that it keeps turning; every other drawing draws every point.
+    static constexpr std::int32_t kDragSubsetFrom = 10000000;
+    /// The least number of points that part holds.
+    static constexpr std::int32_t kDragSubsetPoints = 2000000;
+    /// Sets those two numbers (kDragSubsetFrom and kDragSubsetPoints to start).
+    void setDragSubset(std::int32_t from, std::int32_t points);
+    /// Whether the plot shows a drag's part of the points rather than every point.
+    [[nodiscard]] bool showsDragSubset() const { return m_subsetShown; }
+
 signals:
     /// The program is to end: the window was closed, "終了", or a cancelled open dialog.
     void programEnded();
@@ -266,9 +276,14 @@ private:
     void fillCommandList();
     /// Jiku then Byoga into the plot image, the status line into Label1, and a repaint.
     void redraw();
+    /// Draws the drag's part of the points (kDragSubsetFrom), making it first where needed.
+    void redrawDragSubset();
+    /// Draws @p table through @p cache into Picture1, with the status line.
+    void drawPoints(PointTable& table, DrawingCache& cache);
     void onCommandActivated(int index);
     void onPlotMouseMoved(int buttons, int modifiers, float x, float y);
     void onPlotMousePressed(int button, int modifiers, float x, float y);
+    void onPlotMouseReleased();
     void onFileDropped(const QString& path);
     void onPlotWheelTurned(int angleDelta, float x, float y);
     void onPlotKeyPressed(int key, Qt::KeyboardModifiers modifiers);
@@ -295,6 +310,14 @@ private:
     ColourScale m_scale;
     RasterSurface m_surface;
     DrawingCache m_drawing;
+    /// A drag's part of the points, made once per load (and again when the labels change).
+    std::int32_t m_dragSubsetFrom = kDragSubsetFrom;
+    std::int32_t m_dragSubsetPoints = kDragSubsetPoints;
+    PointTable m_dragSubset;
+    bool m_dragSubsetMade = false;
+    std::vector<std::int64_t> m_dragSubsetLabels;
+    DrawingCache m_dragDrawing;
+    bool m_subsetShown = false;
     DialogSaveChooser m_saveDialog{QString::fromLatin1(kPngSuffix)};
     SaveChooser* m_saveChooser = &m_saveDialog;
     RegularFileLoader m_regularLoader;

@@ -83,6 +83,10 @@ void PlotWidget::mousePressEvent(QMouseEvent* event) {
                       static_cast<float>(position.x()), static_cast<float>(position.y()));
 }
 
+void PlotWidget::mouseReleaseEvent(QMouseEvent* /*event*/) {
+    emit mouseReleased();
+}
+
 void PlotWidget::wheelEvent(QWheelEvent* event) {
     // A sideways turn (a tilted wheel, a touchpad swipe) does not scale.
     const int angleDelta = event->angleDelta().y();

@@ -39,6 +39,8 @@ signals:
     void mouseMoved(int buttons, int modifiers, float x, float y);
     /// @p button is the state of the button pressed alone.
     void mousePressed(int button, int modifiers, float x, float y);
+    /// A mouse button was let go.
+    void mouseReleased();
     void fileDropped(const QString& path);
     void wheelTurned(int angleDelta, float x, float y);
     void keyPressed(int key, Qt::KeyboardModifiers modifiers);
@@ -51,6 +53,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;

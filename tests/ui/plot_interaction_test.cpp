@@ -2,6 +2,7 @@
 // read-outs the window shows in tooltips, on the real window.
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 
 #include "render/plot_renderer.h"
 #include "render/raster_surface.h"
+#include "view/colour_scale.h"
 #include "view/projection.h"
 #include "window_test_support.h"
 
@@ -63,6 +65,8 @@ private slots:
     void heldKeyRepeats();
     void plotTakesTheFocus();
     void wheelScalesAroundThePointer();
+    void dragOverManyPointsDrawsAPart_data();
+    void dragOverManyPointsDrawsAPart();
     void middleClickRemovesOneLabel();
     void openDrawsAtOnce();
     void f5Reloads();
@@ -177,6 +181,73 @@ void PlotInteractionTest::wheelScalesAroundThePointer() {
     QCOMPARE(view.Size, 350.0);
     QVERIFY(view.OriginX >= 0.0 && view.OriginX <= 630.0);
     QVERIFY(view.OriginY >= 0.0 && view.OriginY <= 400.0);
+}
+
+void PlotInteractionTest::dragOverManyPointsDrawsAPart_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<bool>("clear");
+    QTest::addColumn<bool>("part");
+    QTest::newRow("more points than the threshold") << 1999 << false << true;
+    QTest::newRow("more points, clear look") << 1999 << true << true;
+    QTest::newRow("as many points as the threshold") << 2000 << false << false;
+}
+
+// A drag over more points than the threshold shows a part of them while the button is held, and
+// every point as a plain drawing of that view draws them once it is let go; at the threshold,
+// every frame is the plain drawing.
+void PlotInteractionTest::dragOverManyPointsDrawsAPart() {
+    QFETCH(int, from);
+    QFETCH(bool, clear);
+    QFETCH(bool, part);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("many.csv"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QByteArray text = "Many,x,y,z\n";
+        std::uint32_t state = 7U;
+        const auto next = [&state] {
+            state = (state * 1664525U) + 1013904223U;
+            return QByteArray::number(1 + (state >> 22U));
+        };
+        for (int i = 1; i <= 2000; ++i) {
+            text += "p" + QByteArray::number(i) + ',' + next() + ',' + next() + ',' + next() + '\n';
+        }
+        QCOMPARE(file.write(text), text.size());
+    }
+    auto session = shownSession(path);
+    QVERIFY(session);
+    QCOMPARE(session->form.table().Count, 2000);
+    if (clear) {
+        session->form.switchLook();
+    }
+    session->form.setDragSubset(from, 300);
+    const auto plainDrawing = [&session] {
+        PointTable table = session->form.table();
+        const ViewState& view = session->form.view();
+        RasterSurface surface(view.plotWidth, view.plotHeight,
+                              session->form.plotImage().devicePixelRatio());
+        ColourScale scale;
+        fillPalette(scale);
+        (void)drawPlot(surface, table, view, scale, QLocale(), session->form.renderSettings());
+        return surface.image();
+    };
+
+    QWidget* plot = session->plot();
+    quelmora::test::moveMouse(plot, QPointF(300, 200), Qt::NoButton, Qt::NoModifier);
+    const QPointF local = widgetPosition(plot, QPointF(300, 200));
+    QMouseEvent press(QEvent::MouseButtonPress, local, plot->mapToGlobal(local), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(plot, &press);
+    quelmora::test::moveMouse(plot, QPointF(310, 205), Qt::LeftButton, Qt::NoModifier);
+    QCOMPARE(session->form.showsDragSubset(), part);
+    QCOMPARE(session->form.plotImage() == plainDrawing(), !part);
+
+    QMouseEvent release(QEvent::MouseButtonRelease, local, plot->mapToGlobal(local), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(plot, &release);
+    QVERIFY(!session->form.showsDragSubset());
+    QCOMPARE(session->form.plotImage(), plainDrawing());
 }
 
 void PlotInteractionTest::middleClickRemovesOneLabel() {
