@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <random>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "data/axis_scales.h"
 #include "data/point_table.h"
+#include "render/drag_subset.h"
 #include "render/drawing_cache.h"
 #include "render/plot_renderer.h"
 #include "render/raster_surface.h"
@@ -110,6 +112,32 @@ void BM_RedrawScaled(benchmark::State& state) {
     timeDrawing(state, table, surface, {Aspect::Equal, true});
 }
 
+// A drag's frames over range(0) random points: the view turns a degree before every drawing of
+// the drag's part of them (dragSubset, as the window draws while the button is held), and once at
+// the end every point is drawn, as when the button is let go. A table is made once a size.
+void BM_DragSubset(benchmark::State& state) {
+    PointTable table = randomTable(static_cast<std::size_t>(state.range(0)));
+    const PointTable subset = dragSubset(table, 2000000);
+    PointTable drawn = subset;
+    ViewState view;
+    ColourScale scale;
+    fillPalette(scale);
+    RasterSurface surface;
+    DrawingCache cache;
+    const QLocale locale;
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
+        rotate(view, 1.0, 0.0);
+        benchmark::DoNotOptimize(drawPlot(surface, drawn, view, scale, locale, cache));
+        benchmark::ClobberMemory();
+    }
+    DrawingCache released;
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(drawPlot(surface, table, view, scale, locale, released));
+    state.counters["release_ms"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    state.counters["part_points"] = subset.Count;
+}
+
 // The point under the pointer after a drawing, at positions spread over the plot.
 void BM_Hover(benchmark::State& state) {
     const auto count = static_cast<std::size_t>(state.range(0));
@@ -140,4 +168,9 @@ BENCHMARK(BM_Redraw)->Arg(10000)->Arg(100000)->Arg(1000000)->Arg(4000000)->Arg(1
 BENCHMARK(BM_RedrawScaled)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawScale2)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawHugeName)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragSubset)
+    ->Arg(20000000)
+    ->Arg(100000000)
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Hover)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
