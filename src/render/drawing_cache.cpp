@@ -76,12 +76,12 @@ struct BlockResult {
     std::array<std::int32_t, kBlock> colourIndex{};
 };
 
-/// Whether a placing stores each point's screen position.
+/// Whether a placing stores each point's screen position and colour index.
 enum class Positions { Store, Skip };
 
-// Normalisation (in the factor form of AxisScale), point projection, colour index and centre cell
-// of @p n points, and with Positions::Store their screen positions; all of them free of branches,
-// so that the loop vectorises where the processor allows.
+// Normalisation (in the factor form of AxisScale), point projection and centre cell of @p n
+// points, and with Positions::Store their screen positions and colour indexes; all of them free
+// of branches, so that the loop vectorises where the processor allows.
 template <Positions kPositions>
 [[gnu::always_inline]] inline void placeBlockBody(
     const Placing& placing, const double* __restrict xs, const double* __restrict ys,
@@ -106,7 +106,9 @@ template <Positions kPositions>
             screenX[j] = at.x;
             screenY[j] = at.y;
         }
-        colourIndexes[j] = colourIndex(z);
+        if constexpr (kPositions == Positions::Store) {
+            colourIndexes[j] = colourIndex(z);
+        }
         const bool inside = at.x >= -kMargin && at.x < plotWidth + kMargin && at.y >= -kMargin &&
                             at.y < plotHeight + kMargin;
         const double column = inside ? at.x + kMargin : 0.0;
@@ -126,12 +128,11 @@ QUELMORA_AVX2_CLONE void placeBlock(const Placing& placing, const double* __rest
                                      colourIndexes);
 }
 
-/// placeBlock without storing the screen positions.
+/// The centre cells of placeBlock alone.
 QUELMORA_AVX2_CLONE void placeBlockCells(const Placing& placing, const double* __restrict xs,
                                          const double* __restrict ys, const double* __restrict zs,
-                                         std::int32_t n, std::int32_t* __restrict cells,
-                                         std::int32_t* __restrict colourIndexes) {
-    placeBlockBody<Positions::Skip>(placing, xs, ys, zs, n, nullptr, nullptr, cells, colourIndexes);
+                                         std::int32_t n, std::int32_t* __restrict cells) {
+    placeBlockBody<Positions::Skip>(placing, xs, ys, zs, n, nullptr, nullptr, cells, nullptr);
 }
 
 /// Places points first..first + n - 1 of @p placing.
@@ -269,7 +270,6 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
         std::vector<Shown>& shown = m_partShown[static_cast<std::size_t>(part)];
         ChunkResult& chunk = m_partChunks[static_cast<std::size_t>(part)];
         chunk.cell.resize(static_cast<std::size_t>(kChunk));
-        chunk.colourIndex.resize(static_cast<std::size_t>(kChunk));
         const std::int32_t begin = partStart(count, parts, part);
         const std::int32_t end = partStart(count, parts, part + 1);
         for (std::int32_t last = end; last > begin;) {
@@ -277,14 +277,17 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
             const std::int32_t first = last - n;
             const auto at = static_cast<std::size_t>(first);
             placeBlockCells(placing, placing.values[0] + at, placing.values[1] + at,
-                            placing.values[2] + at, n, chunk.cell.data(), chunk.colourIndex.data());
+                            placing.values[2] + at, n, chunk.cell.data());
             for (std::int32_t j = n; j-- > 0;) {
                 const std::int32_t cell = chunk.cell[static_cast<std::size_t>(j)];
                 if (cell == kNoCell || taken(seen, cell)) {
                     continue;
                 }
                 take(seen, cell);
-                shown.push_back({cell, first + j, chunk.colourIndex[static_cast<std::size_t>(j)]});
+                // The colour of a kept point alone, as placeBlock works it out.
+                const double z =
+                    placing.axes[2].normalised(placing.values[2][at + static_cast<std::size_t>(j)]);
+                shown.push_back({cell, first + j, colourIndex(z)});
             }
             last = first;
         }

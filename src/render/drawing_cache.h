@@ -151,10 +151,9 @@ private:
     /// first.
     std::vector<std::vector<std::uint64_t>> m_partCentres;
     std::vector<std::vector<Shown>> m_partShown;
-    /// Where the points of one chunk of a part's run land.
+    /// The centre cells of one chunk of a part's run.
     struct ChunkResult {
         std::vector<std::int32_t> cell;
-        std::vector<std::int32_t> colourIndex;
     };
     std::vector<ChunkResult> m_partChunks;
 };
