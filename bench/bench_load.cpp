@@ -1,5 +1,6 @@
-// Benchmarks: loading a data file of millions of rows, on the threads a load takes by default and
-// on one, with the memory the load takes.
+// Benchmarks: loading a data file of millions of rows, on the threads a load takes by default, on
+// one, and on a given number (more than the cores it is pinned to, as on a loaded machine), with
+// the memory the load takes.
 //
 // QUELMORA_BENCH_LOAD_FOLDER names a folder to write the generated files to and keep them in
 // (bench/compare_pandas.sh reads them there); otherwise they go to a temporary folder that is
@@ -15,6 +16,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -27,7 +30,7 @@ namespace {
 
 using namespace quelmora;
 
-// A data file of @p rows rows, written once for every run of the benchmark.
+// A data file of @p rows rows, written once for the benchmarks of that size (see loadFile).
 class LoadFile {
 public:
     explicit LoadFile(std::size_t rows) {
@@ -124,9 +127,19 @@ void resetResidentPeak() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-void runLoad(benchmark::State& state, const ReaderOptions& options) {
-    const auto rows = static_cast<std::size_t>(state.range(0));
-    const LoadFile file(rows);
+// Returns the file of @p rows rows, written at the first call for that size and removed when the
+// program ends; writing ten million rows takes longer than loading them.
+const LoadFile& loadFile(std::size_t rows) {
+    static std::map<std::size_t, std::unique_ptr<LoadFile>> files;
+    std::unique_ptr<LoadFile>& file = files[rows];
+    if (!file) {
+        file = std::make_unique<LoadFile>(rows);
+    }
+    return *file;
+}
+
+void runLoad(benchmark::State& state, std::size_t rows, const ReaderOptions& options) {
+    const LoadFile& file = loadFile(rows);
     std::int32_t count = 0;
     // What earlier benchmarks left with the allocator is given back first, so that it does not
     // count as held before the load.
@@ -152,20 +165,36 @@ void runLoad(benchmark::State& state, const ReaderOptions& options) {
     state.counters["peak_rss_MB"] = peak / (1024.0 * 1024.0);
     // What the load takes above what the process held before it: table, piece and buffers.
     state.counters["bytes_per_row"] = (peak - residentBefore) / static_cast<double>(rows);
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(rows));
 }
 
 void BM_Load(benchmark::State& state) {
-    runLoad(state, ReaderOptions{});
+    runLoad(state, static_cast<std::size_t>(state.range(0)), ReaderOptions{});
 }
 
 void BM_LoadOneThread(benchmark::State& state) {
     ReaderOptions oneThread;
     oneThread.threads = 1;
-    runLoad(state, oneThread);
+    runLoad(state, static_cast<std::size_t>(state.range(0)), oneThread);
 }
 
-BENCHMARK(BM_Load)->Arg(1000000)->Arg(4000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadOneThread)->Arg(1000000)->Unit(benchmark::kMillisecond);
+// A load on a given number of threads, whatever the cores it may run on: run it pinned to fewer
+// cores than threads to see what a machine whose cores are busy costs.
+void BM_LoadThreads(benchmark::State& state) {
+    ReaderOptions given;
+    given.threads = static_cast<unsigned>(state.range(0));
+    runLoad(state, static_cast<std::size_t>(state.range(1)), given);
+}
+
+BENCHMARK(BM_Load)->Arg(1000000)->Arg(4000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadOneThread)
+    ->Arg(1000000)
+    ->Arg(4000000)
+    ->Arg(10000000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadThreads)
+    ->ArgNames({"threads", "rows"})
+    ->ArgsProduct({{2, 8}, {1000000, 4000000}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 namespace quelmora {
@@ -165,11 +166,16 @@ std::optional<unsigned> cgroupProcessors(std::string_view mounts, std::string_vi
 }
 
 unsigned usableThreads() {
-    unsigned processors = kMostWorkThreads;
+    return std::min(usableProcessors(), kMostWorkThreads);
+}
+
+unsigned usableProcessors() {
+    // A system that does not tell the mask tells at least how many processors it has.
+    unsigned processors = std::thread::hardware_concurrency();
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
     if (::sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
-        processors = std::min(processors, static_cast<unsigned>(CPU_COUNT(&allowed)));
+        processors = static_cast<unsigned>(CPU_COUNT(&allowed));
     }
     // Read once: a quota seldom changes while the program runs, and reading it takes a tenth of
     // a millisecond, more than a small drawing.

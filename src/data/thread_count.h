@@ -9,11 +9,14 @@ namespace quelmora {
 /// shows, and each costs the room of its stack.
 inline constexpr unsigned kMostWorkThreads = 8;
 
-/// Returns how many threads split work should use: one per processor this process may run on
-/// (its affinity mask, as it is now), fewer when a CPU quota of its control group allows less
-/// (the quota as it was at the first call), at least 1 and at most kMostWorkThreads. The reader
-/// and the renderer both ask it.
+/// Returns how many threads split work should use: usableProcessors(), at most kMostWorkThreads.
+/// The reader and the renderer both ask it.
 [[nodiscard]] unsigned usableThreads();
+
+/// Returns the processors this process may run on: those of the calling thread's affinity mask,
+/// as it is now, fewer when a CPU quota of its control group allows less (the quota as it was at
+/// the first call); at least 1.
+[[nodiscard]] unsigned usableProcessors();
 
 /// Returns the processors the CPU quotas of the process's control groups allow, rounded up: of
 /// the groups named in @p groups (the text of /proc/self/cgroup) and every group above them, in

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "data/thread_count.h"
 #include "reading/memory_budget.h"
 #include "reading/point_table_writer.h"
 
@@ -29,8 +30,10 @@ PointCount BodyReader::parse(std::string_view text, std::size_t from, ScanState 
             m_pool = std::make_unique<WorkerPool>(m_limitThreads ? affordableThreads(m_threads)
                                                                  : m_threads);
         }
+        // More segments than processors only make threads take turns on them.
+        const unsigned segments = std::min(m_pool->threads(), usableProcessors());
         const std::vector<std::size_t> starts =
-            segmentStarts(text, from, state, m_pool->threads(), m_segmentBytes);
+            segmentStarts(text, from, state, segments, m_segmentBytes);
         m_begins.insert(m_begins.end(), starts.begin(), starts.end());
     }
     const std::size_t segments = m_begins.size();

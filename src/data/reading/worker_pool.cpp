@@ -4,6 +4,8 @@
 #include <chrono>
 #include <utility>
 
+#include "data/thread_count.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -43,7 +45,8 @@ bool watch(const Done& done) {
 
 }  // namespace
 
-WorkerPool::WorkerPool(unsigned threads, const ThreadStarter& start) {
+WorkerPool::WorkerPool(unsigned threads, PoolWaiting waiting, const ThreadStarter& start)
+    : m_started(std::max(threads, 1U)), m_waiting(waiting) {
     if (threads < 2) {
         return;
     }
@@ -56,6 +59,19 @@ WorkerPool::WorkerPool(unsigned threads, const ThreadStarter& start) {
             break;
         }
     }
+    m_watching.store(watches(this->threads()), std::memory_order_relaxed);
+}
+
+bool WorkerPool::watches(unsigned shared) const {
+    switch (m_waiting) {
+        case PoolWaiting::Watch:
+            return true;
+        case PoolWaiting::Sleep:
+            return false;
+        case PoolWaiting::Fitted:
+            break;
+    }
+    return shared <= usableProcessors();
 }
 
 std::thread WorkerPool::startThread(std::function<void()> body) {
@@ -68,7 +84,9 @@ WorkerPool::~WorkerPool() {
         m_closing = true;
         m_round.fetch_add(1, std::memory_order_release);
     }
-    m_started.notify_all();
+    for (std::condition_variable& started : m_started) {
+        started.notify_one();
+    }
     for (std::thread& worker : m_workers) {
         worker.join();
     }
@@ -80,16 +98,18 @@ void WorkerPool::run(unsigned jobs, const std::function<void(unsigned)>& job) {
     }
     // Jobs 1 .. shared - 1 go to the pool's threads, the rest stay here.
     const unsigned shared = std::min(jobs, threads());
+    const bool watching = shared > 1 && watches(shared);
     {
         const std::lock_guard lock(m_mutex);
+        m_watching.store(watching, std::memory_order_relaxed);
         m_job = &job;
         m_jobs = shared;
         m_running.store(shared - 1, std::memory_order_relaxed);
         m_failure = nullptr;
         m_round.fetch_add(1, std::memory_order_release);
     }
-    if (shared > 1) {
-        m_started.notify_all();
+    for (unsigned index = 1; index < shared; ++index) {
+        m_started[index].notify_one();
     }
     std::exception_ptr failure;
     unsigned failedJob = 0;
@@ -108,7 +128,7 @@ void WorkerPool::run(unsigned jobs, const std::function<void(unsigned)>& job) {
         runHere(index);
     }
     const auto finished = [this] { return m_running.load(std::memory_order_acquire) == 0; };
-    if (!watch(finished)) {
+    if (!(watching && watch(finished))) {
         std::unique_lock lock(m_mutex);
         m_finished.wait(lock, finished);
     }
@@ -128,12 +148,13 @@ void WorkerPool::work(unsigned index) {
     std::uint64_t seenRound = 0;
     while (true) {
         const auto started = [&] { return m_round.load(std::memory_order_acquire) != seenRound; };
+        const bool watching = m_watching.load(std::memory_order_relaxed);
         std::unique_lock lock(m_mutex, std::defer_lock);
-        if (watch(started)) {
+        if (watching && watch(started)) {
             lock.lock();
         } else {
             lock.lock();
-            m_started.wait(lock, started);
+            m_started[index].wait(lock, started);
         }
         if (m_closing) {
             return;

@@ -18,8 +18,19 @@ namespace quelmora {
 /// Starts a thread that runs @p body; throws std::system_error when the system gives no thread.
 using ThreadStarter = std::function<std::thread(std::function<void()> body)>;
 
+/// How the threads of a pool wait for the next round, and the caller for the end of one.
+enum class PoolWaiting {
+    /// Watch for a moment before sleeping while the pool's threads are no more than the
+    /// processors the process may run on (asked at each round), and sleep at once while they
+    /// outnumber them: there a watching thread holds up one that works.
+    Fitted,
+    Watch,  ///< always watch for a moment first
+    Sleep,  ///< always sleep at once
+};
+
 /// Runs numbered jobs on threads of its own and on the thread that asks, for as long as it lives.
-/// Between rounds its threads watch for the next one for a moment before they sleep.
+/// Between rounds its threads watch for the next one for a moment before they sleep, or sleep at
+/// once, as its PoolWaiting says: waking a sleeping thread takes longer than a short round.
 ///
 /// What waits for what: run() returns only when every job of its round has ended, whether it
 /// returned or threw; the destructor waits for the pool's threads to end, which they do between
@@ -34,8 +45,10 @@ using ThreadStarter = std::function<std::thread(std::function<void()> body)>;
 /// the calling thread too, after job 0, in order: the same jobs run, only more slowly.
 class WorkerPool {
 public:
-    /// Starts @p threads - 1 threads through @p start (fewer if it throws std::system_error).
-    explicit WorkerPool(unsigned threads, const ThreadStarter& start = startThread);
+    /// Starts @p threads - 1 threads through @p start (fewer if it throws std::system_error),
+    /// which wait as @p waiting says.
+    explicit WorkerPool(unsigned threads, PoolWaiting waiting = PoolWaiting::Fitted,
+                        const ThreadStarter& start = startThread);
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
@@ -52,9 +65,13 @@ public:
 
 private:
     void work(unsigned index);
+    /// Returns whether the threads of a round of @p shared jobs watch before they sleep.
+    [[nodiscard]] bool watches(unsigned shared) const;
 
     std::mutex m_mutex;
-    std::condition_variable m_started;
+    /// One to a thread of the pool, indexed by its job number: a round wakes only the threads
+    /// it has jobs for.
+    std::vector<std::condition_variable> m_started;
     std::condition_variable m_finished;
     const std::function<void(unsigned)>* m_job = nullptr;
     unsigned m_jobs = 0;
@@ -63,6 +80,10 @@ private:
     std::atomic<unsigned> m_running = 0;
     /// Counts the rounds (and the closing); written under m_mutex, watched without it.
     std::atomic<std::uint64_t> m_round = 0;
+    PoolWaiting m_waiting;
+    /// Whether the threads watch for the next round before they sleep; written under m_mutex
+    /// at the start of a round, read without it.
+    std::atomic<bool> m_watching = false;
     bool m_closing = false;
     /// The exception of the lowest-numbered pool thread's job that threw in this round.
     std::exception_ptr m_failure;

@@ -6,15 +6,38 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <functional>
 #include <mutex>
 #include <set>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <vector>
 
 namespace quelmora {
 namespace {
+
+constexpr PoolWaiting kWaitings[] = {PoolWaiting::Fitted, PoolWaiting::Watch, PoolWaiting::Sleep};
+
+std::string waitingName(PoolWaiting waiting) {
+    switch (waiting) {
+        case PoolWaiting::Fitted:
+            return "fitted";
+        case PoolWaiting::Watch:
+            return "watch";
+        case PoolWaiting::Sleep:
+            return "sleep";
+    }
+    return "?";
+}
+
+/// Keeps the thread busy for @p time, as a job that works.
+void busyFor(std::chrono::microseconds time) {
+    const auto until = std::chrono::steady_clock::now() + time;
+    while (std::chrono::steady_clock::now() < until) {
+    }
+}
 
 /// What a job of these tests throws: its own number.
 struct JobFailure {
@@ -59,16 +82,58 @@ TEST(WorkerPool, AThrowingJobLetsTheOthersEndAndTheLowestFailureComesBack) {
         {"OnePoolWithoutThreads", 1, 4, {2, 3}, 2},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        WorkerPool pool(c.threads);
-        std::vector<std::atomic<int>> runs(c.jobs);
-        EXPECT_EQ(failedJobOfRound(pool, c.jobs, c.throwing, runs), c.rethrown);
-        for (unsigned job = 0; job < c.jobs; ++job) {
-            EXPECT_EQ(runs[job].load(), 1) << "job " << job;
+        for (const PoolWaiting waiting : kWaitings) {
+            SCOPED_TRACE(std::string(c.name) + ", " + waitingName(waiting));
+            WorkerPool pool(c.threads, waiting);
+            std::vector<std::atomic<int>> runs(c.jobs);
+            EXPECT_EQ(failedJobOfRound(pool, c.jobs, c.throwing, runs), c.rethrown);
+            for (unsigned job = 0; job < c.jobs; ++job) {
+                EXPECT_EQ(runs[job].load(), 1) << "job " << job;
+            }
+            // A failure belongs to its round: the next one starts clean.
+            std::vector<std::atomic<int>> again(c.jobs);
+            EXPECT_EQ(failedJobOfRound(pool, c.jobs, {}, again), -1);
         }
-        // A failure belongs to its round: the next one starts clean.
-        std::vector<std::atomic<int>> again(c.jobs);
-        EXPECT_EQ(failedJobOfRound(pool, c.jobs, {}, again), -1);
+    }
+}
+
+// Rounds that follow each other at once, some with jobs the caller ends long before the pool's
+// threads and some the other way round, each run every job once, and each sees what the one
+// before wrote: a round that started twice, or a wake-up that got lost, shows here.
+TEST(WorkerPool, RoundsInARowRunEveryJobOnceAfterTheRoundBefore) {
+    struct Case {
+        const char* name;
+        unsigned threads;
+        unsigned jobs;
+        bool slowCaller;  ///< job 0 takes longer than the others
+    };
+    const Case cases[] = {
+        {"TwoThreads", 2, 2, false},           {"TwoThreadsSlowCaller", 2, 2, true},
+        {"EightThreads", 8, 8, false},         {"EightThreadsSlowCaller", 8, 8, true},
+        {"FewerJobsThanThreads", 8, 3, false}, {"MoreJobsThanThreads", 3, 7, true},
+    };
+    constexpr int kRounds = 100;
+    for (const Case& c : cases) {
+        for (const PoolWaiting waiting : kWaitings) {
+            SCOPED_TRACE(std::string(c.name) + ", " + waitingName(waiting));
+            WorkerPool pool(c.threads, waiting);
+            std::vector<int> runs(c.jobs, 0);
+            std::atomic<int> mismatches = 0;
+            for (int round = 0; round < kRounds; ++round) {
+                pool.run(c.jobs, [&](unsigned job) {
+                    // Plain ints: the pool orders a round's writes before the next round.
+                    if (runs[job] != round) {
+                        mismatches.fetch_add(1);
+                    }
+                    if ((job == 0) == c.slowCaller) {
+                        busyFor(std::chrono::microseconds(20));
+                    }
+                    ++runs[job];
+                });
+            }
+            EXPECT_EQ(mismatches.load(), 0);
+            EXPECT_EQ(runs, std::vector<int>(c.jobs, kRounds));
+        }
     }
 }
 
@@ -95,7 +160,7 @@ TEST(WorkerPool, ThreadsTheSystemRefusesLeaveTheirJobsToTheCaller) {
             ++started;
             return std::thread(std::move(body));
         };
-        WorkerPool pool(c.asked, starter);
+        WorkerPool pool(c.asked, PoolWaiting::Fitted, starter);
         ASSERT_EQ(pool.threads(), c.given + 1);
 
         std::mutex mutex;
