@@ -262,6 +262,7 @@ Result<void, ReadError> PointLoad::readBody() {
                                                    parsed.points, parsed.labelBytes, heldBytes())) {
                 return tooLargeError(m_fileName, *size, shortfall->need, shortfall->room);
             }
+            m_body.faultIn(m_built.table, m_room.likelyPoints(), m_room.likelyLabelBytes());
         }
     }
     const BodyStep step = m_body.join();

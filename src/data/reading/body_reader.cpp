@@ -147,6 +147,18 @@ void BodyReader::write(PointTable& table, std::int64_t rowBase, const BodyStep& 
     PointTableWriter::commit(table);
 }
 
+void BodyReader::faultIn(const PointTable& table, std::uint64_t points, std::uint64_t labelBytes) {
+    if (!m_pool || m_pool->threads() < 2) {
+        return;
+    }
+    const unsigned parts = std::min(m_pool->threads(), usableProcessors());
+    const std::function<void(unsigned)> part = [&](unsigned index) {
+        PointTableWriter::faultIn(table, static_cast<std::size_t>(points),
+                                  static_cast<std::size_t>(labelBytes), index, parts);
+    };
+    m_pool->run(parts, part);
+}
+
 std::uint64_t BodyReader::heldBytes() const {
     std::uint64_t bytes = 0;
     for (const SegmentResult& segment : m_segments) {

@@ -68,6 +68,11 @@ public:
     void write(PointTable& table, std::int64_t rowBase, const BodyStep& step, ValueBounds& bounds,
                std::string& lastLabel);
 
+    /// Has the system back the room @p table holds for its first @p points points and
+    /// @p labelBytes bytes of labels with memory, on the threads at once (see
+    /// PointTableWriter::faultIn); one thread leaves it to the writes.
+    void faultIn(const PointTable& table, std::uint64_t points, std::uint64_t labelBytes);
+
     /// Returns the bytes the segments' buffers take.
     [[nodiscard]] std::uint64_t heldBytes() const;
     /// Gives back the threads and the buffers.

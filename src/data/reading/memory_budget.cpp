@@ -216,6 +216,8 @@ std::optional<MemoryShortfall> TableRoom::plan(PointTable& table, std::uint64_t 
     table.reserve(plannedPoints, plannedLabelBytes);
     m_points = plannedPoints;
     m_labelBytes = plannedLabelBytes;
+    m_likelyPoints = std::min(expectedPoints, plannedPoints);
+    m_likelyLabelBytes = std::min(expectedLabelBytes, plannedLabelBytes);
     return std::nullopt;
 }
 

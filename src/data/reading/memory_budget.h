@@ -77,6 +77,11 @@ public:
     [[nodiscard]] std::optional<MemoryShortfall> allows(std::uint64_t extraBytes,
                                                         std::uint64_t heldBytes);
 
+    /// The points and label bytes the whole file makes likely, as the plan found them; 0 before
+    /// a plan.
+    [[nodiscard]] std::uint64_t likelyPoints() const { return m_likelyPoints; }
+    [[nodiscard]] std::uint64_t likelyLabelBytes() const { return m_likelyLabelBytes; }
+
     /// Lets the next question of the memory available ask the system again: what other
     /// programs take changes while a load goes on.
     void forgetAvailable() { m_asked = false; }
@@ -89,6 +94,8 @@ private:
     bool m_asked = false;
     std::uint64_t m_points = 0;      ///< points the table has room for
     std::uint64_t m_labelBytes = 0;  ///< label bytes the table has room for
+    std::uint64_t m_likelyPoints = 0;
+    std::uint64_t m_likelyLabelBytes = 0;
 };
 
 }  // namespace quelmora

@@ -1,6 +1,9 @@
 #include "reading/point_table_writer.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -63,6 +66,55 @@ void PointTableWriter::commit(PointTable& table) {
         }
     }
     table.Count = static_cast<std::int32_t>(table.m_values[0].size() - 1);
+}
+
+namespace {
+
+// Backs part @p part of @p parts of the bytes of @p column's room from its size up to @p slots
+// elements with memory: the parts end on huge-page edges, so that no two threads clear one page.
+template <typename Column>
+void faultInColumn(const Column& column, std::size_t slots, unsigned part, unsigned parts) {
+    constexpr std::uintptr_t kPage = std::uintptr_t{4} << 10U;
+    constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20U;
+    const std::size_t end = std::min(slots, column.capacity());
+    if (end <= column.size()) {
+        return;
+    }
+    const auto base = reinterpret_cast<std::uintptr_t>(column.data());
+    const std::uintptr_t first =
+        (base + column.size() * sizeof(column[0]) + kPage - 1) & ~(kPage - 1);
+    const std::uintptr_t last = (base + end * sizeof(column[0])) & ~(kPage - 1);
+    if (last <= first) {
+        return;
+    }
+    const std::uintptr_t start = first & ~(kHugePage - 1);
+    const std::uintptr_t hugePages = (last - start + kHugePage - 1) / kHugePage;
+    const auto edge = [&](unsigned at) {
+        return std::clamp(start + (hugePages * at / parts) * kHugePage, first, last);
+    };
+    const std::uintptr_t from = edge(part);
+    const std::uintptr_t to = edge(part + 1);
+    if (to > from) {
+        // madvise takes a mutable pointer but changes no byte, only the page tables.
+        char* const room = const_cast<char*>(reinterpret_cast<const char*>(column.data()));
+        ::madvise(room + (from - base), to - from, MADV_POPULATE_WRITE);
+    }
+}
+
+}  // namespace
+
+void PointTableWriter::faultIn(const PointTable& table, std::size_t points, std::size_t labelBytes,
+                               unsigned part, unsigned parts) {
+    if (parts == 0 || part >= parts) {
+        return;
+    }
+    const std::size_t slots = points + 1;
+    for (const Column<double>& column : table.m_values) {
+        faultInColumn(column, slots, part, parts);
+    }
+    faultInColumn(table.m_rows, slots, part, parts);
+    faultInColumn(table.m_labelEnds, slots, part, parts);
+    faultInColumn(table.m_labelText, labelBytes, part, parts);
 }
 
 PointTableWriter::Place PointTableWriter::end(const PointTable& table) {

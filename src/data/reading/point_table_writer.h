@@ -34,6 +34,13 @@ public:
     /// Counts the grown slots as points, once they are all written. Throws std::length_error
     /// when a block of labels would span 4 GiB.
     static void commit(PointTable& table);
+    /// Has the system back part @p part of @p parts of the room @p table holds for its first
+    /// @p points points and @p labelBytes bytes of labels (what lies beyond its slots) with
+    /// memory now. Fresh memory is cleared by the thread that first writes to it, and a fill
+    /// that meets it waits; parts made on threads of their own at once clear it side by side.
+    /// Does nothing where the system cannot.
+    static void faultIn(const PointTable& table, std::size_t points, std::size_t labelBytes,
+                        unsigned part, unsigned parts);
     /// Returns where the next grown slot and its label would go.
     [[nodiscard]] static Place end(const PointTable& table);
 };
