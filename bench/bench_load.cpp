@@ -30,10 +30,12 @@ namespace {
 
 using namespace quelmora;
 
-// A data file of @p rows rows, written once for the benchmarks of that size (see loadFile).
+// A data file of @p rows rows, written once for the benchmarks of that size (see loadFile): four
+// columns, or the same rows in six columns, with a row number before them and a note after the
+// first value.
 class LoadFile {
 public:
-    explicit LoadFile(std::size_t rows) {
+    explicit LoadFile(std::size_t rows, bool sixColumns = false) : m_sixColumns(sixColumns) {
         if (const char* kept = std::getenv("QUELMORA_BENCH_LOAD_FOLDER")) {
             m_folder = kept;
             m_keep = true;
@@ -41,7 +43,8 @@ public:
             m_folder = std::filesystem::temp_directory_path() /
                        ("quelmora_bench_load_" + std::to_string(::getpid()));
         }
-        m_path = m_folder / ("rows_" + std::to_string(rows) + ".csv");
+        m_path =
+            m_folder / ((sixColumns ? "six_columns_" : "rows_") + std::to_string(rows) + ".csv");
         std::filesystem::create_directories(m_folder);
         write(rows);
     }
@@ -62,7 +65,8 @@ private:
     // writing takes no memory of the size of the file.
     void write(std::size_t rows) const {
         std::ofstream file(m_path, std::ios::binary);
-        std::string text = "観測 1970-,気温(℃),湿度(%),日照時間(h)\n";
+        std::string text = m_sixColumns ? "番号,観測 1970-,気温(℃),天気,湿度(%),日照時間(h)\n"
+                                        : "観測 1970-,気温(℃),湿度(%),日照時間(h)\n";
         constexpr std::size_t kChunk = std::size_t{1} << 20U;
         text.reserve(kChunk + 64);
         std::mt19937 random(7U);
@@ -78,10 +82,16 @@ private:
             text.append(number.data(), result.ptr);
         };
         for (std::size_t row = 0; row < rows; ++row) {
+            if (m_sixColumns) {
+                text += std::to_string(row + 1) + ',';
+            }
             text += std::to_string(year) + '/' + std::to_string(month) + '/' + std::to_string(day);
             const bool withZero = row % 10 == 9;
             text += ',';
             append(tenths(random) / 10.0);
+            if (m_sixColumns) {
+                text += row % 3 == 0 ? "fine," : "rain,";
+            }
             text += ',';
             append(withZero ? 0.0 : percent(random));
             text += ',';
@@ -108,6 +118,7 @@ private:
     std::filesystem::path m_folder;
     std::filesystem::path m_path;
     bool m_keep = false;
+    bool m_sixColumns;
 };
 
 // Returns a field of /proc/self/status ("VmRSS:", "VmHWM:") in bytes.
@@ -127,19 +138,21 @@ void resetResidentPeak() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-// Returns the file of @p rows rows, written at the first call for that size and removed when the
-// program ends; writing ten million rows takes longer than loading them.
-const LoadFile& loadFile(std::size_t rows) {
-    static std::map<std::size_t, std::unique_ptr<LoadFile>> files;
-    std::unique_ptr<LoadFile>& file = files[rows];
+// Returns the file of @p rows rows (in six columns with @p sixColumns), written at the first call
+// for that size and removed when the program ends; writing ten million rows takes longer than
+// loading them.
+const LoadFile& loadFile(std::size_t rows, bool sixColumns) {
+    static std::map<std::pair<std::size_t, bool>, std::unique_ptr<LoadFile>> files;
+    std::unique_ptr<LoadFile>& file = files[{rows, sixColumns}];
     if (!file) {
-        file = std::make_unique<LoadFile>(rows);
+        file = std::make_unique<LoadFile>(rows, sixColumns);
     }
     return *file;
 }
 
-void runLoad(benchmark::State& state, std::size_t rows, const ReaderOptions& options) {
-    const LoadFile& file = loadFile(rows);
+void runLoad(benchmark::State& state, std::size_t rows, const ReaderOptions& options,
+             const std::optional<ColumnChoice>& columns = std::nullopt) {
+    const LoadFile& file = loadFile(rows, columns.has_value());
     std::int32_t count = 0;
     // What earlier benchmarks left with the allocator is given back first, so that it does not
     // count as held before the load.
@@ -147,8 +160,8 @@ void runLoad(benchmark::State& state, std::size_t rows, const ReaderOptions& opt
     const double residentBefore = statusBytes("VmRSS:");
     resetResidentPeak();
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
-        ReadResult result =
-            readPointFile(file.path(), Exclusion{}, FileKinds::RegularOnly, nullptr, options);
+        ReadResult result = readPointFile(file.path(), Exclusion{}, FileKinds::RegularOnly, nullptr,
+                                          options, columns);
         if (result) {
             count = result->Count;
         } else {
@@ -186,6 +199,13 @@ void BM_LoadThreads(benchmark::State& state) {
     runLoad(state, static_cast<std::size_t>(state.range(1)), given);
 }
 
+// The six-column file of the same rows, its label and values chosen by name: against BM_Load of
+// the four-column file.
+void BM_LoadChosenColumns(benchmark::State& state) {
+    runLoad(state, static_cast<std::size_t>(state.range(0)), ReaderOptions{},
+            parseColumnChoice("観測 1970-,気温(℃),湿度(%),日照時間(h)"));
+}
+
 BENCHMARK(BM_Load)->Arg(1000000)->Arg(4000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadOneThread)
     ->Arg(1000000)
@@ -196,5 +216,7 @@ BENCHMARK(BM_LoadThreads)
     ->ArgNames({"threads", "rows"})
     ->ArgsProduct({{2, 8}, {1000000, 4000000}})
     ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_LoadChosenColumns)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

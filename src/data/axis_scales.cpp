@@ -63,6 +63,7 @@ PointTable applyScaling(PointTable loaded, const AxisScaling& scaling) {
     PointTable scaled;
     scaled.Title = loaded.Title;
     scaled.DroppedRows = loaded.DroppedRows;
+    scaled.MissingRows = loaded.MissingRows;
     scaled.DateLabels = loaded.DateLabels;
     std::int32_t kept = 0;
     for (std::int32_t i = 1; i <= loaded.Count; ++i) {

@@ -13,10 +13,13 @@
 #include "data/number_text.h"
 #include "data/thread_count.h"
 #include "reading/body_reader.h"
+#include "reading/column_layout.h"
 #include "reading/file_source.h"
 #include "reading/item_layout.h"
 #include "reading/item_scanner.h"
 #include "reading/memory_budget.h"
+#include "reading/missing_value.h"
+#include "reading/number_item.h"
 #include "reading/piece_reader.h"
 #include "reading/read_messages.h"
 #include "reading/reader_options.h"
@@ -39,6 +42,32 @@ bool readsAsDateLabel(std::string_view label) {
     constexpr double kScale = 100000.0;
     const double value = std::round(labelNumericValue(label) * kScale) / kScale;
     return value > 30000.0 && value < 60000.0;
+}
+
+// Returns @p table with every point labelled by its data row number.
+PointTable numberedRows(PointTable&& table) {
+    PointTable numbered;
+    numbered.Title = std::move(table.Title);
+    numbered.AxisName = std::move(table.AxisName);
+    numbered.DroppedRows = table.DroppedRows;
+    numbered.MissingRows = table.MissingRows;
+    numbered.XMin = table.XMin;
+    numbered.XMax = table.XMax;
+    numbered.YMin = table.YMin;
+    numbered.YMax = table.YMax;
+    numbered.ZMin = table.ZMin;
+    numbered.ZMax = table.ZMax;
+    std::size_t labelBytes = 0;
+    for (std::int32_t index = 1; index <= table.Count; ++index) {
+        labelBytes += std::to_string(table.Row(index)).size();
+    }
+    numbered.reserve(static_cast<std::size_t>(table.Count), labelBytes);
+    for (std::int32_t index = 1; index <= table.Count; ++index) {
+        const std::int64_t row = table.Row(index);
+        numbered.appendRow(row, std::to_string(row), table.fileX(index), table.fileY(index),
+                           table.fileZ(index));
+    }
+    return numbered;
 }
 
 enum class Phase {
@@ -76,8 +105,10 @@ struct TableSoFar {
 class PointLoad {
 public:
     PointLoad(ByteSource& source, std::string_view fileName, const Exclusion& exclusion,
-              LoadObserver* observer, const ReaderOptions& options)
+              LoadObserver* observer, const ReaderOptions& options,
+              std::optional<ColumnChoice> columns)
         : m_fileName(fileName),
+          m_columns(std::move(columns)),
           m_observer(observer),
           m_pieces(source, options.pieceBytes),
           m_body(
@@ -106,6 +137,7 @@ private:
     ReadResult load();
     [[nodiscard]] Result<void, ReadError> readPiece();
     void readHeader();
+    void readColumnHeader();
     [[nodiscard]] Result<void, ReadError> readBody();
     void failParse(std::string message);
     [[nodiscard]] std::string withLayout(std::string message) const;
@@ -115,6 +147,8 @@ private:
     [[nodiscard]] PointTable finish();
 
     std::string_view m_fileName;
+    std::optional<ColumnChoice> m_columns;  ///< the chosen columns of an ordinary CSV file
+    bool m_labelColumn = true;              ///< false: the labels are the data row numbers
     LoadObserver* m_observer;
     PieceReader m_pieces;
     BodyReader m_body;
@@ -212,6 +246,10 @@ Result<void, ReadError> PointLoad::readPiece() {
 }
 
 void PointLoad::readHeader() {
+    if (m_columns) {
+        readColumnHeader();
+        return;
+    }
     const std::string_view text = m_pieces.text();
     const bool fileEnd = m_pieces.end() == TextEnd::FileEnd;
     ItemScanner scanner(text.substr(m_parseFrom), m_state, m_pieces.end());
@@ -244,6 +282,80 @@ void PointLoad::readHeader() {
     m_phase = Phase::Body;
 }
 
+// Reads the first row of an ordinary CSV file and finds the chosen columns in it. When the items
+// of its x, y and z columns all read as numbers, the row is data, and the columns are named by
+// their numbers.
+void PointLoad::readColumnHeader() {
+    const std::string_view text = m_pieces.text();
+    const bool fileEnd = m_pieces.end() == TextEnd::FileEnd;
+    ItemScanner scanner(text.substr(m_parseFrom), m_state, m_pieces.end());
+    if (!scanner.skipComments()) {
+        return;  // a comment goes on in the next piece
+    }
+    const std::size_t rowOffset = scanner.offset();
+    const ScanState rowState = scanner.state();
+    std::vector<std::string> header;
+    std::string scratch;
+    Item item;
+    std::int64_t line = rowState.line;
+    while (true) {
+        const ScanStatus status = scanner.next(item, scratch);
+        if (status == ScanStatus::End) {
+            if (!fileEnd) {
+                return;
+            }
+            break;
+        }
+        if (status == ScanStatus::UnclosedQuote || (!item.separated && !fileEnd)) {
+            if (fileEnd) {
+                failParse(unclosedQuoteMessage(m_fileName, item.line));
+            }
+            return;
+        }
+        if (header.empty()) {
+            line = item.line;
+        }
+        header.emplace_back(item.text);
+        if (!scanner.state().afterComma) {
+            break;
+        }
+    }
+    if (header.empty()) {
+        failParse(emptyFileMessage(m_fileName));
+        return;
+    }
+    std::variant<ColumnLayout, UnknownColumn> found = layoutOf(*m_columns, header);
+    if (const auto* unknown = std::get_if<UnknownColumn>(&found)) {
+        failParse(unknownColumnMessage(m_fileName, line, unknown->name));
+        return;
+    }
+    ColumnLayout layout = std::get<ColumnLayout>(std::move(found));
+    const auto readsAsNumber = [&header](std::size_t place) {
+        double value = 0.0;
+        return place < header.size() && !isMissingValue(header[place]) &&
+               readNumberItem(header[place], value) == NumberStatus::Ok;
+    };
+    const bool data = std::all_of(layout.axes.begin(), layout.axes.end(), readsAsNumber);
+    const auto nameOf = [&](std::size_t place) {
+        return !data && place < header.size() ? header[place] : "列" + std::to_string(place + 1);
+    };
+    PointTable& table = m_built.table;
+    m_labelColumn = layout.hasLabel();
+    table.Title = m_labelColumn ? nameOf(static_cast<std::size_t>(layout.label)) : std::string();
+    for (std::size_t axis = 0; axis < layout.axes.size(); ++axis) {
+        table.AxisName[axis] = nameOf(layout.axes[axis]);
+    }
+    if (data) {
+        m_parseFrom += rowOffset;
+        m_state = rowState;
+    } else {
+        m_parseFrom += scanner.offset();
+        m_state = scanner.state();
+    }
+    m_body.readColumns(std::move(layout));
+    m_phase = Phase::Body;
+}
+
 // Parses the text held from m_parseFrom on, once there is any or the file has ended, and adds
 // its points to the table. Fails when the load is stopped or its table outgrows the memory.
 Result<void, ReadError> PointLoad::readBody() {
@@ -271,8 +383,9 @@ Result<void, ReadError> PointLoad::readBody() {
     }
     if (step.fault) {
         failParse(parseFaultMessage(m_fileName, *step.fault));
-        m_faults.linesMayTell = step.fault->kind == ParseFault::Kind::NotANumber ||
-                                step.fault->kind == ParseFault::Kind::EndsInsidePoint;
+        m_faults.linesMayTell =
+            !m_columns && (step.fault->kind == ParseFault::Kind::NotANumber ||
+                           step.fault->kind == ParseFault::Kind::EndsInsidePoint);
         return {};
     }
     const PointCount total{m_built.kept.points + step.kept.points,
@@ -324,22 +437,32 @@ PointTable PointLoad::finish() {
         table.AxisName[1] = decoratedName(table.AxisName[1], table.YMin, table.YMax);
         table.AxisName[2] = decoratedName(table.AxisName[2], table.ZMin, table.ZMax);
     }
+    if (!m_labelColumn) {
+        return numberedRows(std::move(table));
+    }
     table.DateLabels = readsAsDateLabel(table.Count > 0 ? table.Label(1) : m_built.lastLabel);
     return std::move(table);
 }
 
 ReadResult readSource(ByteSource& source, std::string_view fileName, const Exclusion& exclusion,
-                      LoadObserver* observer, const ReaderOptions& options) {
-    PointLoad load(source, fileName, exclusion, observer, options);
+                      LoadObserver* observer, const ReaderOptions& options,
+                      const std::optional<ColumnChoice>& columns) {
+    PointLoad load(source, fileName, exclusion, observer, options, columns);
     return load.run();
 }
 
 }  // namespace
 
 ReadResult readPointText(std::string_view bytes, std::string_view fileName,
-                         const Exclusion& exclusion, const ReaderOptions& options) {
+                         const Exclusion& exclusion, const ReaderOptions& options,
+                         const std::optional<ColumnChoice>& columns) {
     MemorySource source(bytes);
-    return readSource(source, fileName, exclusion, nullptr, options);
+    return readSource(source, fileName, exclusion, nullptr, options, columns);
+}
+
+ReadResult readPointText(std::string_view bytes, std::string_view fileName,
+                         const Exclusion& exclusion, const ReaderOptions& options) {
+    return readPointText(bytes, fileName, exclusion, options, std::nullopt);
 }
 
 ReadResult readPointText(std::string_view bytes, std::string_view fileName,
@@ -347,23 +470,35 @@ ReadResult readPointText(std::string_view bytes, std::string_view fileName,
     return readPointText(bytes, fileName, exclusion, ReaderOptions{});
 }
 
+ReadResult readPointText(std::string_view bytes, std::string_view fileName,
+                         const Exclusion& exclusion, const ColumnChoice& columns) {
+    return readPointText(bytes, fileName, exclusion, ReaderOptions{}, columns);
+}
+
 namespace {
 
 ReadResult readNamedFile(const std::filesystem::path& path, std::string_view fileName,
                          const Exclusion& exclusion, FileKinds kinds, LoadObserver* observer,
-                         const ReaderOptions& options) {
+                         const ReaderOptions& options, const std::optional<ColumnChoice>& columns) {
     std::variant<FileSource, OpenFailure> opened = FileOpener::open(path, kinds);
     if (const auto* failure = std::get_if<OpenFailure>(&opened)) {
         return openFailureError(fileName, *failure);
     }
-    return readSource(std::get<FileSource>(opened), fileName, exclusion, observer, options);
+    return readSource(std::get<FileSource>(opened), fileName, exclusion, observer, options,
+                      columns);
 }
 
 }  // namespace
 
 ReadResult readPointFile(const std::filesystem::path& path, const Exclusion& exclusion,
+                         FileKinds kinds, LoadObserver* observer, const ReaderOptions& options,
+                         const std::optional<ColumnChoice>& columns) {
+    return readNamedFile(path, path.string(), exclusion, kinds, observer, options, columns);
+}
+
+ReadResult readPointFile(const std::filesystem::path& path, const Exclusion& exclusion,
                          FileKinds kinds, LoadObserver* observer, const ReaderOptions& options) {
-    return readNamedFile(path, path.string(), exclusion, kinds, observer, options);
+    return readPointFile(path, exclusion, kinds, observer, options, std::nullopt);
 }
 
 ReadResult readPointFile(const std::filesystem::path& path, const Exclusion& exclusion,
@@ -373,7 +508,14 @@ ReadResult readPointFile(const std::filesystem::path& path, const Exclusion& exc
 
 ReadResult readPointFile(const std::filesystem::path& path, const Exclusion& exclusion,
                          FileKinds kinds, LoadObserver* observer, std::string_view shownName) {
-    return readNamedFile(path, shownName, exclusion, kinds, observer, ReaderOptions{});
+    return readNamedFile(path, shownName, exclusion, kinds, observer, ReaderOptions{},
+                         std::nullopt);
+}
+
+ReadResult readPointFile(const std::filesystem::path& path, const Exclusion& exclusion,
+                         const std::optional<ColumnChoice>& columns, FileKinds kinds,
+                         LoadObserver* observer, std::string_view shownName) {
+    return readNamedFile(path, shownName, exclusion, kinds, observer, ReaderOptions{}, columns);
 }
 
 Result<void, ReadError> loadPointFile(PointTable& table, const std::filesystem::path& path,

@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include <optional>
+
+#include "data/column_choice.h"
 #include "data/exclusion.h"
 #include "data/point_table.h"
 #include "data/result.h"
@@ -51,6 +54,11 @@ public:
 [[nodiscard]] ReadResult readPointText(std::string_view bytes, std::string_view fileName,
                                        const Exclusion& exclusion);
 
+/// Reads @p bytes as an ordinary CSV file of which @p columns make the points; see readPointText
+/// and ColumnChoice.
+[[nodiscard]] ReadResult readPointText(std::string_view bytes, std::string_view fileName,
+                                       const Exclusion& exclusion, const ColumnChoice& columns);
+
 /// Reads the data file at @p path; see readPointText. The file is read in pieces, so memory holds
 /// the table and a piece of the file, not the whole file; a file whose table would not fit in
 /// the memory the system has available is refused. Safe to run on any thread; @p observer, if
@@ -64,6 +72,13 @@ public:
 /// window names a file by its base name).
 [[nodiscard]] ReadResult readPointFile(const std::filesystem::path& path,
                                        const Exclusion& exclusion, FileKinds kinds,
+                                       LoadObserver* observer, std::string_view shownName);
+
+/// As readPointFile naming the file @p shownName; with @p columns, the file is read as an
+/// ordinary CSV file of which they make the points.
+[[nodiscard]] ReadResult readPointFile(const std::filesystem::path& path,
+                                       const Exclusion& exclusion,
+                                       const std::optional<ColumnChoice>& columns, FileKinds kinds,
                                        LoadObserver* observer, std::string_view shownName);
 
 /// Loads the data file at @p path into @p table: on success the table takes the new data and

@@ -175,6 +175,7 @@ void PointTable::takeData(PointTable&& loaded) {
     Count = loaded.Count;
     DroppedRows = loaded.DroppedRows;
     OutOfRangeRows = loaded.OutOfRangeRows;
+    MissingRows = loaded.MissingRows;
     m_values = std::move(loaded.m_values);
     m_logValues = std::move(loaded.m_logValues);
     m_rows = std::move(loaded.m_rows);
@@ -197,13 +198,13 @@ bool operator==(const PointTable& left, const PointTable& right) {
     // The set of labelled rows follows from the label list, so it needs no comparing of its own.
     return left.Title == right.Title && left.AxisName == right.AxisName &&
            left.Count == right.Count && left.DroppedRows == right.DroppedRows &&
-           left.OutOfRangeRows == right.OutOfRangeRows && left.m_values == right.m_values &&
-           left.m_logValues == right.m_logValues && left.m_rows == right.m_rows &&
-           left.ScreenX == right.ScreenX && left.ScreenY == right.ScreenY &&
-           left.XMax == right.XMax && left.YMax == right.YMax && left.ZMax == right.ZMax &&
-           left.XMin == right.XMin && left.YMin == right.YMin && left.ZMin == right.ZMin &&
-           left.DateLabels == right.DateLabels && left.m_labelText == right.m_labelText &&
-           left.m_labelEnds == right.m_labelEnds &&
+           left.OutOfRangeRows == right.OutOfRangeRows && left.MissingRows == right.MissingRows &&
+           left.m_values == right.m_values && left.m_logValues == right.m_logValues &&
+           left.m_rows == right.m_rows && left.ScreenX == right.ScreenX &&
+           left.ScreenY == right.ScreenY && left.XMax == right.XMax && left.YMax == right.YMax &&
+           left.ZMax == right.ZMax && left.XMin == right.XMin && left.YMin == right.YMin &&
+           left.ZMin == right.ZMin && left.DateLabels == right.DateLabels &&
+           left.m_labelText == right.m_labelText && left.m_labelEnds == right.m_labelEnds &&
            left.m_labelBlockEnds == right.m_labelBlockEnds && left.m_labelRows == right.m_labelRows;
 }
 

@@ -95,6 +95,9 @@ public:
     /// Rows dropped after the load for lying outside a fixed range or at or below 0 on a
     /// logarithmic axis (applyScales).
     std::int64_t OutOfRangeRows = 0;
+    /// Rows dropped in the last load for a missing value (an empty number item, NA, NaN...),
+    /// whatever the exclusion setting.
+    std::int64_t MissingRows = 0;
 
     /// Whole-pixel plot position each point received when it was last drawn; written by the
     /// drawing, which sizes them to Count + 1. Empty slots or none until a point is drawn.

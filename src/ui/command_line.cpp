@@ -53,13 +53,22 @@ struct Options {
     QCommandLineOption stats{
         QStringLiteral("stats"),
         QStringLiteral("With --render: print the kept and dropped row counts after the PNG "
-                       "(保持 N 行／除外 M 行, then ／範囲外 R 行 when --log or --range dropped "
-                       "R rows).")};
+                       "(保持 N 行／除外 M 行, then ／欠損 K 行 when K rows held a missing value "
+                       "(an empty number, NA, N/A, #N/A, NaN or null) and ／範囲外 R 行 when "
+                       "--log or --range dropped R rows).")};
     QCommandLineOption scale{
         QStringLiteral("scale"),
         QStringLiteral("Draw the --render picture S times as sharp, 640S x 400S pixels; S from 1 "
                        "to 4 in steps of 0.25 (default 1)."),
         QStringLiteral("S")};
+    QCommandLineOption columns{
+        QStringLiteral("columns"),
+        QStringLiteral("Read FILE as an ordinary CSV file (a header line, then a row per line, "
+                       "# lines skipped) and take the label, x, y and z from the columns L,X,Y,Z, "
+                       "each a header name or a number from 1 (- for L: the labels are the row "
+                       "numbers). A first line whose x, y and z read as numbers is data; the axes "
+                       "are then named 列N."),
+        QStringLiteral("L,X,Y,Z")};
     QCommandLineOption noExclude{QStringLiteral("no-exclude"),
                                  QStringLiteral("Keep every row (no exclusion value).")};
     QCommandLineOption exclude{
@@ -532,8 +541,8 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
                        "  A            switch between the axes' own scales and one scale\n"
                        "  W            switch the watch of the file (--watch) on or off"));
     parser.addOptions({options.render, options.scale, options.legend, options.stats,
-                       options.plotSize, options.look, options.dotSize, options.noExclude,
-                       options.exclude, options.view});
+                       options.plotSize, options.look, options.dotSize, options.columns,
+                       options.noExclude, options.exclude, options.view});
     for (const ViewOption& entry : kViewOptions) {
         parser.addOption(QCommandLineOption(QString::fromLatin1(entry.name),
                                             QString::fromLatin1(entry.description),
@@ -595,6 +604,16 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
     if (!start.renderTo.isEmpty()) {
         if (const QString problem = renderTargetProblem(start); !problem.isEmpty()) {
             return usageError(problem);
+        }
+    }
+    if (parser.isSet(options.columns)) {
+        const QString text = parser.value(options.columns);
+        start.columns = parseColumnChoice(text.toStdString());
+        if (!start.columns) {
+            return usageError(
+                QStringLiteral("--columns needs four columns L,X,Y,Z (names or numbers from 1, "
+                               "- for L), not '%1'.")
+                    .arg(text));
         }
     }
     if (parser.isSet(options.labels)) {

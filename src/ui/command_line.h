@@ -3,7 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include "data/axis_scales.h"
+#include "data/column_choice.h"
 #include "render/render_settings.h"
 #include "ui/label_mode.h"
 #include "view/view_state.h"
@@ -41,6 +44,8 @@ struct StartOptions {
     bool legend = false;
     /// --stats: a render prints the kept and dropped row counts
     bool stats = false;
+    /// --columns L,X,Y,Z: the file is an ordinary CSV file of which these columns make the points
+    std::optional<ColumnChoice> columns;
     /// --labels auto|text
     LabelMode labels = LabelMode::Auto;
     /// --log and --range: the scaling applied to every loaded table

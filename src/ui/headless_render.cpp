@@ -78,9 +78,8 @@ int runHeadlessRender(const StartOptions& options) {
     runParts(2, [&](int part) {
         if (part == 1) {
             // The standard input is named in the reasons as such, not by the path it is read at.
-            loaded.emplace(standardInput ? readPointFile(path, exclusion, FileKinds::AnyReadable,
-                                                         nullptr, name)
-                                         : readPointFile(path, exclusion));
+            loaded.emplace(readPointFile(path, exclusion, options.columns, FileKinds::AnyReadable,
+                                         nullptr, standardInput ? name : path.string()));
             if (*loaded) {
                 try {
                     **loaded = applyScaling(std::move(**loaded), options.scaling);

@@ -26,6 +26,9 @@ namespace {
 
 const QString kFixtures = QStringLiteral(QUELMORA_TEST_DATA "/cli");
 const QString kMixed = kFixtures + "/mixed.csv";  // rows with 0 and with 5 in them
+// mixed.csv's rows in six columns, and mixed.csv with rows of missing values among its rows.
+const QString kMixedSix = kFixtures + "/mixed-six.csv";
+const QString kMixedMissing = kFixtures + "/mixed-missing.csv";
 const QString kSample = QStringLiteral(QUELMORA_EXAMPLES "/sample.csv");
 
 /// What a saved picture holds below the plot.
@@ -92,6 +95,26 @@ const RenderCase kRenderCases[] = {
     {"Defaults", {kMixed}, kMixed, {true, 0.0}, [](ViewState&) {}},
     {"NoExclude", {"--no-exclude", kMixed}, kMixed, {false, 0.0}, [](ViewState&) {}},
     {"ExcludeValue", {"--exclude", "5", kMixed}, kMixed, {true, 5.0}, [](ViewState&) {}},
+    {"ColumnsByName",
+     {"--columns", "小さな試験,横(x),縦(y),高さ(z)", kMixedSix},
+     kMixed,
+     {true, 0.0},
+     [](ViewState&) {}},
+    {"ColumnsByNumber",
+     {"--no-exclude", "--columns", "2,3,5,6", kMixedSix},
+     kMixed,
+     {false, 0.0},
+     [](ViewState&) {}},
+    {"MissingValues", {kMixedMissing}, kMixed, {true, 0.0}, [](ViewState&) {}},
+    {"MissingValuesNoExclude", {"--no-exclude", kMixedMissing}, kMixed, {false, 0.0},
+     [](ViewState&) {}},
+    {"MissingValuesExcludeValue", {"--exclude", "5", kMixedMissing}, kMixed, {true, 5.0},
+     [](ViewState&) {}},
+    {"MissingValuesWithColumns",
+     {"--exclude", "5", "--columns", "1,2,3,4", kMixedMissing},
+     kMixed,
+     {true, 5.0},
+     [](ViewState&) {}},
     {"ViewOptions",
      {"--view", "top", "--sh1", "20", "--no-aux", "--size", "300", "--origin", "100,350",
       "--zratio", "1", kMixed},
@@ -236,6 +259,11 @@ TEST(HeadlessRender, StatsFollowASuccessfulRenderOnly) {
          0,
          "保持 4 行／除外 0 行／範囲外 1 行\n"},
         {{"--stats", "--range", "x=0.5:100", "--log", "x", kMixed}, 0, "保持 4 行／除外 1 行\n"},
+        {{"--stats", kMixedMissing}, 0, "保持 4 行／除外 1 行／欠損 3 行\n"},
+        {{"--stats", "--no-exclude", "--columns", "1,2,3,4", kMixedMissing},
+         0,
+         "保持 5 行／除外 0 行／欠損 3 行\n"},
+        {{"--stats", "--range", "z=2:6", kMixedMissing}, 0, "保持 2 行／除外 1 行／欠損 3 行／範囲外 2 行\n"},
         {{kMixed}, 0, ""},
         {{"--stats", kFixtures + "/bad-number.csv"}, 1, ""},
     };

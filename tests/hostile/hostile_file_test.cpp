@@ -185,9 +185,9 @@ const HostileFile kHostileFiles[] = {
          return copyFixture(folder, "huge-number.csv", "huge.csv");
      },
      Expect::Refused, 0, "「1e999」は扱える数値の範囲を超えています。", ""},
-    {"Nan",
+    {"NanIsAMissingValue",
      [](const std::filesystem::path& folder) { return copyFixture(folder, "nan.csv", "nan.csv"); },
-     Expect::Refused, 0, "「nan」は数値ではありません。", ""},
+     Expect::Draws, 1, "", "a"},
     {"Inf",
      [](const std::filesystem::path& folder) { return copyFixture(folder, "inf.csv", "inf.csv"); },
      Expect::Refused, 0, "「inf」は数値ではありません。", ""},

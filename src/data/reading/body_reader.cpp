@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "data/thread_count.h"
+#include "reading/column_segment.h"
 #include "reading/memory_budget.h"
 #include "reading/point_table_writer.h"
 
@@ -58,9 +59,8 @@ PointCount BodyReader::parse(std::string_view text, std::size_t from, ScanState 
     const StopCheck askFirst = [this] { return askObserver(); };
     const std::function<void(unsigned)> read = [&](unsigned index) {
         const std::size_t begin = m_begins[index];
-        readSegment(text.substr(begin, endOf(index) - begin), index == 0 ? state : ScanState{},
-                    endAfter(index), m_exclusion, index == 0 ? askFirst : askLoad,
-                    m_segments[index]);
+        readOne(text.substr(begin, endOf(index) - begin), index == 0 ? state : ScanState{},
+                endAfter(index), index == 0 ? askFirst : askLoad, m_segments[index]);
     };
     if (segments == 1) {
         read(0);
@@ -89,8 +89,8 @@ BodyStep BodyReader::join() {
                 lineShift = step.state.line - 1;
             } else {
                 begin = step.end;
-                readSegment(m_text.substr(begin, endOf(index) - begin), step.state, endAfter(index),
-                            m_exclusion, askFirst, segment);
+                readOne(m_text.substr(begin, endOf(index) - begin), step.state, endAfter(index),
+                        askFirst, segment);
             }
         }
         if (segment.stopped) {
@@ -129,6 +129,7 @@ void BodyReader::write(PointTable& table, std::int64_t rowBase, const BodyStep& 
         place.labelOffset += segment.points.labelText.size();
         place.rowBase += segment.groups;
         table.DroppedRows += segment.dropped;
+        table.MissingRows += segment.missing;
         bounds.widen(segment.bounds);
         if (segment.groups > 0) {
             lastLabel = segment.lastLabel;
@@ -170,6 +171,15 @@ std::uint64_t BodyReader::heldBytes() const {
 void BodyReader::release() {
     m_pool.reset();
     m_segments.clear();
+}
+
+void BodyReader::readOne(std::string_view text, ScanState start, TextEnd end, const StopCheck& stop,
+                         SegmentResult& result) const {
+    if (m_columns) {
+        readColumnSegment(text, start, end, *m_columns, m_exclusion, stop, result);
+    } else {
+        readSegment(text, start, end, m_exclusion, stop, result);
+    }
 }
 
 std::size_t BodyReader::endOf(std::size_t index) const {

@@ -12,9 +12,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/data_reader.h"
+#include "reading/column_layout.h"
 #include "reading/item_scanner.h"
 #include "reading/segment_reader.h"
 #include "reading/text_end.h"
@@ -54,6 +56,9 @@ public:
           m_exclusion(exclusion),
           m_observer(observer) {}
 
+    /// Reads the rows of an ordinary CSV file from now on, a row to a line, by @p layout.
+    void readColumns(ColumnLayout layout) { m_columns = std::move(layout); }
+
     /// Parses @p text from @p from, which is in @p state, followed by @p end. Each segment gets
     /// room for as many points as the body so far, @p parsedBytes bytes that gave @p parsed,
     /// makes likely. Returns what the segments gave before they are joined.
@@ -82,11 +87,14 @@ private:
     [[nodiscard]] std::size_t endOf(std::size_t index) const;
     [[nodiscard]] TextEnd endAfter(std::size_t index) const;
     [[nodiscard]] bool askObserver();
+    void readOne(std::string_view text, ScanState start, TextEnd end, const StopCheck& stop,
+                 SegmentResult& result) const;
 
     unsigned m_threads;
     bool m_limitThreads;
     std::size_t m_segmentBytes;
     Exclusion m_exclusion;
+    std::optional<ColumnLayout> m_columns;
     LoadObserver* m_observer;
     std::unique_ptr<WorkerPool> m_pool;
     std::vector<SegmentResult> m_segments;

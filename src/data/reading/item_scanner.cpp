@@ -242,6 +242,45 @@ bool ItemScanner::nextPlainNumber(double& value, std::int64_t& line) {
     return true;
 }
 
+bool ItemScanner::skipComments() {
+    while (true) {
+        const char* position = m_position;
+        std::int64_t line = m_line;
+        while (position < m_end && isSpace(*position)) {
+            if (isLineEnd(*position)) {
+                if (cutLineEnd(position)) {
+                    return true;
+                }
+                if (*position == '\r' && position + 1 < m_end && position[1] == '\n') {
+                    ++position;
+                }
+                ++line;
+            }
+            ++position;
+        }
+        if (position == m_end || *position != '#') {
+            return true;
+        }
+        const char* lineEnd = position;
+        while (lineEnd < m_end && !isLineEnd(*lineEnd)) {
+            ++lineEnd;
+        }
+        if (lineEnd == m_end || cutLineEnd(lineEnd)) {
+            if (m_crMayPair) {
+                m_position = position;
+                m_line = line;
+                return false;
+            }
+            m_position = lineEnd;
+            m_line = line;
+            return true;
+        }
+        m_position = lineEnd;
+        m_line = line;
+        skipLineEnd();
+    }
+}
+
 bool ItemScanner::readQuoted(Item& item, std::string& scratch) {
     const char* const opening = m_position;
     ++m_position;

@@ -79,6 +79,11 @@ public:
     /// nothing, for any other line; next() reads it.
     bool nextPlainLine(PlainLine& line);
 
+    /// Passes the lines ahead, between two rows, that begin with '#' after blanks, and the blank
+    /// lines among them. Returns false, at the start of a comment line that the text's end cuts
+    /// when text not known yet follows.
+    bool skipComments();
+
     /// Returns how many bytes of the text lie before the scan.
     [[nodiscard]] std::size_t offset() const {
         return static_cast<std::size_t>(m_position - m_begin);

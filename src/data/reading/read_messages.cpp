@@ -202,6 +202,11 @@ std::string parseFaultMessage(std::string_view fileName, const ParseFault& fault
             return lineMessage(fileName, fault.pointLine,
                                "ラベル、x、y、z の 4 項目がそろう前にファイルが終わっています（" +
                                    pointHolds(fault) + "）。");
+        case ParseFault::Kind::ShortRow:
+            return lineMessage(fileName, fault.line,
+                               "選んだ列には各行に " + std::to_string(fault.neededItems) +
+                                   " 項目が要りますが、この行には " +
+                                   std::to_string(fault.rowItems) + " 項目しかありません。");
     }
     return unclosedQuoteMessage(fileName, fault.line);
 }
@@ -222,7 +227,16 @@ std::string layoutMessage(std::string_view fileName, const LineLayout& layout) {
             break;
     }
     text += "。データファイルの各行は、ラベル、x、y、z の 4 項目をカンマで区切ったものです。";
+    if (layout.items > 4 && layout.hint == LineLayout::Hint::None) {
+        text += "ほかの列を使うには --columns ラベル,x,y,z で列を選んでください。";
+    }
     return lineMessage(fileName, layout.firstLine, text);
+}
+
+std::string unknownColumnMessage(std::string_view fileName, std::int64_t line,
+                                 std::string_view name) {
+    return lineMessage(fileName, line,
+                       "見出しに" + quotedItem(name) + "という列がなく、列番号でもありません。");
 }
 
 }  // namespace quelmora

@@ -66,6 +66,9 @@ enum class TextFault;
 [[nodiscard]] std::string unclosedQuoteMessage(std::string_view fileName, std::int64_t line);
 /// The items do not make points for @p fault.
 [[nodiscard]] std::string parseFaultMessage(std::string_view fileName, const ParseFault& fault);
+/// The header on @p line names no column @p name, which is no column number either.
+[[nodiscard]] std::string unknownColumnMessage(std::string_view fileName, std::int64_t line,
+                                               std::string_view name);
 /// The lines hold another number of items than four, as @p layout tells.
 [[nodiscard]] std::string layoutMessage(std::string_view fileName, const LineLayout& layout);
 

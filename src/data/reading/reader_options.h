@@ -26,6 +26,17 @@ struct ReaderOptions {
 [[nodiscard]] ReadResult readPointText(std::string_view bytes, std::string_view fileName,
                                        const Exclusion& exclusion, const ReaderOptions& options);
 
+/// readPointText with @p options, reading an ordinary CSV file when @p columns are chosen.
+[[nodiscard]] ReadResult readPointText(std::string_view bytes, std::string_view fileName,
+                                       const Exclusion& exclusion, const ReaderOptions& options,
+                                       const std::optional<ColumnChoice>& columns);
+
+/// readPointFile with @p options, reading an ordinary CSV file when @p columns are chosen.
+[[nodiscard]] ReadResult readPointFile(const std::filesystem::path& path,
+                                       const Exclusion& exclusion, FileKinds kinds,
+                                       LoadObserver* observer, const ReaderOptions& options,
+                                       const std::optional<ColumnChoice>& columns);
+
 /// readPointFile with @p options.
 [[nodiscard]] ReadResult readPointFile(const std::filesystem::path& path,
                                        const Exclusion& exclusion, FileKinds kinds,

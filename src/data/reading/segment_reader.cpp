@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "reading/characters.h"
+#include "reading/missing_value.h"
 #include "reading/number_item.h"
 
 namespace quelmora {
@@ -95,6 +96,7 @@ void SegmentResult::clear() {
     stop = {};
     groups = 0;
     dropped = 0;
+    missing = 0;
     bounds = {};
     lastLabel = {};
     fault.reset();
@@ -114,7 +116,12 @@ void readSegment(std::string_view text, ScanState start, TextEnd end, const Excl
     PointBuffer& points = result.points;
 
     // Keeps the point just read, unless the exclusion drops it.
-    const auto keep = [&](std::string_view labelText, const std::array<double, 3>& values) {
+    const auto keep = [&](std::string_view labelText, const std::array<double, 3>& values,
+                          bool missing) {
+        if (missing) {
+            ++result.missing;
+            return;
+        }
         if (exclusion.drops(values[0], values[1], values[2])) {
             ++result.dropped;
             return;
@@ -146,7 +153,7 @@ void readSegment(std::string_view text, ScanState start, TextEnd end, const Excl
         if (scanner.nextPlainLine(plain)) {
             ++result.groups;
             result.lastLabel = plain.label;
-            keep(plain.label, plain.values);
+            keep(plain.label, plain.values, false);
             continue;
         }
         ScanStatus status = scanner.next(label, labelScratch);
@@ -165,6 +172,7 @@ void readSegment(std::string_view text, ScanState start, TextEnd end, const Excl
         std::array<double, 3> values{};
         PointSoFar point{label.line, label.line, 0, 0};
         bool cut = false;
+        bool missing = false;
         while (point.numbers < 3) {
             std::int64_t numberLine = 0;
             if (scanner.nextPlainNumber(values[static_cast<std::size_t>(point.numbers)],
@@ -177,7 +185,10 @@ void readSegment(std::string_view text, ScanState start, TextEnd end, const Excl
             status = scanner.next(item, scratch);
             if (status == ScanStatus::Item && (item.separated || fileEnd)) {
                 const auto at = static_cast<std::size_t>(point.numbers);
-                const NumberStatus number = readNumberItem(item.text, values[at]);
+                const bool missingItem = isMissingValue(item.text);
+                missing = missing || missingItem;
+                const NumberStatus number =
+                    missingItem ? NumberStatus::Ok : readNumberItem(item.text, values[at]);
                 if (number == NumberStatus::Ok) {
                     ++point.numbers;
                     point.numbersOnLabelLine += item.line == label.line ? 1 : 0;
@@ -209,7 +220,7 @@ void readSegment(std::string_view text, ScanState start, TextEnd end, const Excl
         } else {
             result.lastLabel = label.text;
         }
-        keep(label.text, values);
+        keep(label.text, values, missing);
     }
 }
 

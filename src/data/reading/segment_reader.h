@@ -51,17 +51,20 @@ struct ParseFault {
         OutOfRange,       ///< a coordinate beyond the double range
         UnclosedQuote,    ///< the file ends inside a quoted item
         EndsInsidePoint,  ///< the file ends before the point has its four items
+        ShortRow,         ///< a row of chosen columns ends before the last chosen one
     };
     /// How much of an item a fault keeps: more than a message quotes.
     static constexpr std::size_t kItemBytes = 256;
 
     Kind kind = Kind::NotANumber;
-    std::int64_t line = 1;       ///< where it lies: the item, or the quote
-    std::int64_t pointLine = 1;  ///< where the point it lies in began
-    int numbers = 0;             ///< numbers of that point read before it
-    int numbersOnPointLine = 0;  ///< those of them on the line the point began on
-    bool startsLine = false;     ///< the item at fault is the first on its line
-    std::string item;            ///< the start of the item at fault
+    std::int64_t line = 1;        ///< where it lies: the item, or the quote
+    std::int64_t pointLine = 1;   ///< where the point it lies in began
+    int numbers = 0;              ///< numbers of that point read before it
+    int numbersOnPointLine = 0;   ///< those of them on the line the point began on
+    bool startsLine = false;      ///< the item at fault is the first on its line
+    std::size_t rowItems = 0;     ///< ShortRow: the items the row holds
+    std::size_t neededItems = 0;  ///< ShortRow: the items the chosen columns need
+    std::string item;             ///< the start of the item at fault
 };
 
 /// What a segment of text gave.
@@ -73,6 +76,7 @@ struct SegmentResult {
     ScanState stop;            ///< the scan state at stopOffset
     std::int64_t groups = 0;   ///< points read, kept or dropped
     std::int64_t dropped = 0;  ///< points the exclusion dropped
+    std::int64_t missing = 0;  ///< points dropped for a missing value
     ValueBounds bounds;
     /// Label of the last point read: a view of the text, or of lastLabelCopy for a label that
     /// was rewritten.

@@ -1,0 +1,165 @@
+#include "reading/column_segment.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "reading/missing_value.h"
+#include "reading/number_item.h"
+
+namespace quelmora {
+
+namespace {
+
+// Rows read between two questions whether to stop.
+constexpr std::int64_t kRowsBetweenStopChecks = 1 << 14;
+
+ParseFault rowFault(ParseFault::Kind kind, const Item& item, std::int64_t rowLine) {
+    ParseFault fault;
+    fault.kind = kind;
+    fault.line = item.line;
+    fault.pointLine = rowLine;
+    fault.item.assign(item.text.substr(0, ParseFault::kItemBytes));
+    return fault;
+}
+
+}  // namespace
+
+void readColumnSegment(std::string_view text, ScanState start, TextEnd end,
+                       const ColumnLayout& layout, const Exclusion& exclusion,
+                       const StopCheck& stopRequested, SegmentResult& result) {
+    result.clear();
+    const bool fileEnd = end == TextEnd::FileEnd;
+    ItemScanner scanner(text, start, end);
+    std::string labelScratch;
+    std::string scratch;
+    Item item;
+    std::int64_t untilStopCheck = kRowsBetweenStopChecks;
+    PointBuffer& points = result.points;
+    const std::size_t width = layout.width();
+    const auto stopAt = [&result](std::size_t offset, ScanState state) {
+        result.stopOffset = offset;
+        result.stop = state;
+    };
+    while (true) {
+        if (--untilStopCheck == 0) {
+            untilStopCheck = kRowsBetweenStopChecks;
+            if (stopRequested && stopRequested()) {
+                result.stopped = true;
+                stopAt(scanner.offset(), scanner.state());
+                return;
+            }
+        }
+        if (!scanner.skipComments()) {
+            stopAt(scanner.offset(), scanner.state());
+            return;
+        }
+        const std::size_t rowOffset = scanner.offset();
+        const ScanState rowState = scanner.state();
+        std::array<double, 3> values{};
+        std::string_view label;
+        bool missing = false;
+        std::size_t items = 0;
+        std::int64_t rowLine = rowState.line;
+        bool cut = false;
+        bool rowEnded = false;
+        while (!rowEnded) {
+            const std::uint8_t roles = items < width ? layout.roles[items] : 0;
+            const bool number = (roles & ~ColumnLayout::kLabelRole) != 0;
+            double value = 0.0;
+            std::int64_t line = 0;
+            if (number && (roles & ColumnLayout::kLabelRole) == 0 &&
+                scanner.nextPlainNumber(value, line)) {
+                item.line = line;
+            } else {
+                const ScanStatus status = scanner.next(
+                    item, (roles & ColumnLayout::kLabelRole) != 0 ? labelScratch : scratch);
+                if (status == ScanStatus::End) {
+                    // Only blanks and line ends follow: nothing more, or a comma before them.
+                    cut = items > 0 && !fileEnd;
+                    break;
+                }
+                if (status == ScanStatus::UnclosedQuote) {
+                    if (fileEnd) {
+                        result.fault = rowFault(ParseFault::Kind::UnclosedQuote, item, rowLine);
+                    } else {
+                        cut = true;
+                    }
+                    break;
+                }
+                if (!item.separated && !fileEnd) {
+                    cut = true;
+                    break;
+                }
+                if ((roles & ColumnLayout::kLabelRole) != 0) {
+                    label = item.text;
+                }
+                if (number) {
+                    if (isMissingValue(item.text)) {
+                        missing = true;
+                    } else if (const NumberStatus read = readNumberItem(item.text, value);
+                               read != NumberStatus::Ok) {
+                        result.fault = rowFault(read == NumberStatus::NotANumber
+                                                    ? ParseFault::Kind::NotANumber
+                                                    : ParseFault::Kind::OutOfRange,
+                                                item, rowLine);
+                        break;
+                    }
+                }
+            }
+            if (items == 0) {
+                rowLine = item.line;
+            }
+            for (std::size_t axis = 0; axis < values.size(); ++axis) {
+                if ((roles & (1U << axis)) != 0) {
+                    values[axis] = value;
+                }
+            }
+            ++items;
+            rowEnded = !scanner.state().afterComma;
+        }
+        if (cut || result.fault) {
+            stopAt(rowOffset, rowState);
+            return;
+        }
+        if (items == 0) {
+            stopAt(scanner.offset(), scanner.state());
+            return;
+        }
+        if (items < width) {
+            ParseFault fault;
+            fault.kind = ParseFault::Kind::ShortRow;
+            fault.line = rowLine;
+            fault.pointLine = rowLine;
+            fault.rowItems = items;
+            fault.neededItems = width;
+            result.fault = fault;
+            stopAt(rowOffset, rowState);
+            return;
+        }
+        ++result.groups;
+        if (layout.hasLabel() && !labelScratch.empty() && label.data() == labelScratch.data()) {
+            result.lastLabelCopy.assign(label);
+            result.lastLabel = result.lastLabelCopy;
+        } else {
+            result.lastLabel = label;
+        }
+        if (missing) {
+            ++result.missing;
+            continue;
+        }
+        if (exclusion.drops(values[0], values[1], values[2])) {
+            ++result.dropped;
+            continue;
+        }
+        result.bounds.widen(values);
+        for (std::size_t axis = 0; axis < values.size(); ++axis) {
+            points.values[axis].push_back(values[axis]);
+        }
+        points.rows.push_back(result.groups);
+        points.labelText.append(label);
+        points.labelEnds.push_back(points.labelText.size());
+    }
+}
+
+}  // namespace quelmora
