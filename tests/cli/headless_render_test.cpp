@@ -106,9 +106,15 @@ const RenderCase kRenderCases[] = {
      {false, 0.0},
      [](ViewState&) {}},
     {"MissingValues", {kMixedMissing}, kMixed, {true, 0.0}, [](ViewState&) {}},
-    {"MissingValuesNoExclude", {"--no-exclude", kMixedMissing}, kMixed, {false, 0.0},
+    {"MissingValuesNoExclude",
+     {"--no-exclude", kMixedMissing},
+     kMixed,
+     {false, 0.0},
      [](ViewState&) {}},
-    {"MissingValuesExcludeValue", {"--exclude", "5", kMixedMissing}, kMixed, {true, 5.0},
+    {"MissingValuesExcludeValue",
+     {"--exclude", "5", kMixedMissing},
+     kMixed,
+     {true, 5.0},
      [](ViewState&) {}},
     {"MissingValuesWithColumns",
      {"--exclude", "5", "--columns", "1,2,3,4", kMixedMissing},
@@ -233,8 +239,9 @@ TEST_P(HeadlessRender, WritesTheFirstDrawingAsPng) {
     // Only the PNG: no temporary file stays behind.
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{"plot.png"});
-    // Every option case must change the picture, or its comparison above would prove nothing.
-    if (c.file == kMixed && std::string(c.name) != "Defaults") {
+    // Every option case of mixed.csv itself must change the picture, or its comparison above
+    // would prove nothing; the files of other forms must draw mixed.csv's own picture.
+    if (c.arguments.last() == kMixed && std::string(c.name) != "Defaults") {
         EXPECT_FALSE(sameImage(want, directRendering(kMixed, {true, 0.0}, ViewState{})));
     }
 }
@@ -263,7 +270,9 @@ TEST(HeadlessRender, StatsFollowASuccessfulRenderOnly) {
         {{"--stats", "--no-exclude", "--columns", "1,2,3,4", kMixedMissing},
          0,
          "保持 5 行／除外 0 行／欠損 3 行\n"},
-        {{"--stats", "--range", "z=2:6", kMixedMissing}, 0, "保持 2 行／除外 1 行／欠損 3 行／範囲外 2 行\n"},
+        {{"--stats", "--range", "z=2:6", kMixedMissing},
+         0,
+         "保持 2 行／除外 1 行／欠損 3 行／範囲外 2 行\n"},
         {{kMixed}, 0, ""},
         {{"--stats", kFixtures + "/bad-number.csv"}, 1, ""},
     };
@@ -295,6 +304,8 @@ const LoadFailureCase kLoadFailures[] = {
     {"MissingFile", kFixtures + "/missing.csv", "missing.csv"},
     {"Folder", kFixtures, "cli"},
     {"NotANumber", kFixtures + "/bad-number.csv", "bad-number.csv"},
+    // Without --columns, a file of six columns is refused with how to choose them.
+    {"OtherColumnsWithoutAChoice", kFixtures + "/six.csv", "--columns"},
 };
 
 class HeadlessRenderLoadFailure : public testing::TestWithParam<LoadFailureCase> {};
