@@ -41,6 +41,25 @@ void readColumnSegment(std::string_view text, ScanState start, TextEnd end,
         result.stopOffset = offset;
         result.stop = state;
     };
+    // Keeps the row just read, unless it holds a missing value or the exclusion drops it.
+    const auto keepRow = [&](std::string_view label, const std::array<double, 3>& values,
+                             bool missing) {
+        if (missing) {
+            ++result.missing;
+            return;
+        }
+        if (exclusion.drops(values[0], values[1], values[2])) {
+            ++result.dropped;
+            return;
+        }
+        result.bounds.widen(values);
+        for (std::size_t axis = 0; axis < values.size(); ++axis) {
+            points.values[axis].push_back(values[axis]);
+        }
+        points.rows.push_back(result.groups);
+        points.labelText.append(label);
+        points.labelEnds.push_back(points.labelText.size());
+    };
     while (true) {
         if (--untilStopCheck == 0) {
             untilStopCheck = kRowsBetweenStopChecks;
@@ -49,6 +68,14 @@ void readColumnSegment(std::string_view text, ScanState start, TextEnd end,
                 stopAt(scanner.offset(), scanner.state());
                 return;
             }
+        }
+        // A plain row starts with neither a comment nor a blank.
+        PlainLine plain;
+        if (scanner.nextPlainRow(width, layout.label, layout.axes, plain)) {
+            ++result.groups;
+            result.lastLabel = plain.label;
+            keepRow(plain.label, plain.values, false);
+            continue;
         }
         if (!scanner.skipComments()) {
             stopAt(scanner.offset(), scanner.state());
@@ -144,21 +171,7 @@ void readColumnSegment(std::string_view text, ScanState start, TextEnd end,
         } else {
             result.lastLabel = label;
         }
-        if (missing) {
-            ++result.missing;
-            continue;
-        }
-        if (exclusion.drops(values[0], values[1], values[2])) {
-            ++result.dropped;
-            continue;
-        }
-        result.bounds.widen(values);
-        for (std::size_t axis = 0; axis < values.size(); ++axis) {
-            points.values[axis].push_back(values[axis]);
-        }
-        points.rows.push_back(result.groups);
-        points.labelText.append(label);
-        points.labelEnds.push_back(points.labelText.size());
+        keepRow(label, values, missing);
     }
 }
 

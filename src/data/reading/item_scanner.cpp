@@ -156,6 +156,67 @@ bool ItemScanner::nextPlainLine(PlainLine& line) {
 #endif
 }
 
+bool ItemScanner::nextPlainRow(std::size_t width, std::ptrdiff_t label,
+                               const std::array<std::size_t, 3>& axes, PlainLine& row) {
+#if defined(__SSE2__)
+    if (m_afterComma || m_end - m_position < kLineWindow + kReadPast) {
+        return false;
+    }
+    const char* const window = m_position;
+    const WindowMasks masks = windowMasks(window);
+    if (masks.lineEnd == 0) {
+        return false;
+    }
+    const auto lineEnd = static_cast<unsigned>(std::countr_zero(masks.lineEnd));
+    if (lineEnd == 0 || window[0] == '#' || isBlank(window[0]) ||
+        std::memchr(window, '"', lineEnd) != nullptr) {
+        return false;
+    }
+    // Where each item of the line ends: at a comma, the last at the line end.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): written before it is read
+    std::array<unsigned, kLineWindow + 1> ends;
+    std::size_t items = 0;
+    for (std::uint64_t commas = masks.comma & ((std::uint64_t{1} << lineEnd) - 1); commas != 0;
+         commas &= commas - 1) {
+        ends[items++] = static_cast<unsigned>(std::countr_zero(commas));
+    }
+    ends[items++] = lineEnd;
+    if (items < width) {
+        return false;
+    }
+    const auto startOf = [&ends](std::size_t item) { return item == 0 ? 0U : ends[item - 1] + 1; };
+    if (label >= 0) {
+        const auto at = static_cast<std::size_t>(label);
+        const unsigned first = startOf(at);
+        const unsigned last = ends[at];
+        if (first < last && (isBlank(window[first]) || isBlank(window[last - 1]))) {
+            return false;
+        }
+        row.label = std::string_view(window + first, last - first);
+    } else {
+        row.label = std::string_view();
+    }
+    for (std::size_t axis = 0; axis < axes.size(); ++axis) {
+        const std::optional<double> value =
+            windowDecimal(window, masks, startOf(axes[axis]), ends[axes[axis]]);
+        if (!value) {
+            return false;
+        }
+        row.values[axis] = *value;
+    }
+    row.line = m_line;
+    m_position = window + lineEnd;
+    skipLineEnd();
+    return true;
+#else
+    (void)width;
+    (void)label;
+    (void)axes;
+    (void)row;
+    return false;
+#endif
+}
+
 ScanStatus ItemScanner::next(Item& item, std::string& scratch) {
     while (true) {
         while (m_position < m_end && isBlank(*m_position)) {

@@ -79,6 +79,14 @@ public:
     /// nothing, for any other line; next() reads it.
     bool nextPlainLine(PlainLine& line);
 
+    /// Reads the row ahead, without the detour of its texts, when it is the whole of a line in
+    /// the plainest form: at least @p width items, no quote, separated by commas and ended by a
+    /// line end in the next 64 bytes, its item @p label (none when below 0) neither starting nor
+    /// ending with a blank and its items @p axes plain decimals of at most 8 digits before and
+    /// after the point. Returns false, having read nothing, for any other line.
+    bool nextPlainRow(std::size_t width, std::ptrdiff_t label,
+                      const std::array<std::size_t, 3>& axes, PlainLine& row);
+
     /// Passes the lines ahead, between two rows, that begin with '#' after blanks, and the blank
     /// lines among them. Returns false, at the start of a comment line that the text's end cuts
     /// when text not known yet follows.
