@@ -122,6 +122,12 @@ std::string brokenTablePromise(const PointTable& table) {
     if (table.DroppedRows < 0) {
         return "DroppedRows is negative";
     }
+    if (table.MissingRows < 0) {
+        return "MissingRows is negative";
+    }
+    if (table.Count > 0 && table.Row(table.Count) < table.Count) {
+        return "fewer rows read than kept";
+    }
     for (std::int32_t index = 1; index <= table.Count; ++index) {
         if (table.Row(index) <= table.Row(index - 1)) {
             return "the row of point " + std::to_string(index) + " does not follow the one before";
@@ -163,6 +169,16 @@ Exclusion exclusionForInput(std::string_view bytes) {
     return kExclusions[static_cast<unsigned char>(bytes.front()) % kExclusions.size()];
 }
 
+std::optional<ColumnChoice> columnsForInput(std::string_view bytes) {
+    // Most inputs are read as data files of four items a point; a third as ordinary CSV files.
+    constexpr std::array<const char*, 4> kChoices{"1,2,3,4", "-,2,3,4", "y,x,1,3", "4,3,6,2"};
+    if (bytes.size() < 3 || static_cast<unsigned char>(bytes[2]) % 3U != 0) {
+        return std::nullopt;
+    }
+    return parseColumnChoice(
+        kChoices[(static_cast<unsigned char>(bytes[2]) / 3U) % kChoices.size()]);
+}
+
 std::string brokenPromise(const ReadResult& result, std::string_view fileName) {
     if (!result) {
         return brokenErrorPromise(result.error(), fileName);
@@ -190,7 +206,9 @@ std::string differences(const ReadResult& result, const ReadResult& expected) {
 
 std::string brokenReaderPromise(std::string_view bytes) {
     const Exclusion exclusion = exclusionForInput(bytes);
-    const ReadResult result = readPointText(bytes, kCheckedFileName, exclusion);
+    const std::optional<ColumnChoice> columns = columnsForInput(bytes);
+    const ReadResult result =
+        readPointText(bytes, kCheckedFileName, exclusion, ReaderOptions{}, columns);
     std::string broken = brokenPromise(result, kCheckedFileName);
     if (!broken.empty()) {
         return broken;
@@ -202,7 +220,7 @@ std::string brokenReaderPromise(std::string_view bytes) {
     split.pieceBytes =
         bytes.size() > 1 ? 1 + static_cast<std::size_t>(static_cast<unsigned char>(bytes[1]) % 64U)
                          : 1;
-    broken = differences(readPointText(bytes, kCheckedFileName, exclusion, split), result);
+    broken = differences(readPointText(bytes, kCheckedFileName, exclusion, split, columns), result);
     return broken.empty() ? broken : "a split read: " + broken;
 }
 
@@ -216,22 +234,29 @@ std::string brokenFilePromise(std::string_view bytes, const std::filesystem::pat
     }
     const std::string fileName = path.string();
     const Exclusion exclusion = exclusionForInput(bytes);
-    const ReadResult fromFile = readPointFile(path, exclusion, FileKinds::RegularOnly);
+    const std::optional<ColumnChoice> columns = columnsForInput(bytes);
+    const ReadResult fromFile =
+        readPointFile(path, exclusion, FileKinds::RegularOnly, nullptr, ReaderOptions{}, columns);
     std::string broken = brokenPromise(fromFile, fileName);
     if (!broken.empty()) {
         return broken;
     }
     // The same bytes in memory read alike, the name aside.
-    ReadResult fromText = readPointText(bytes, fileName, exclusion);
+    ReadResult fromText = readPointText(bytes, fileName, exclusion, ReaderOptions{}, columns);
     broken = differences(fromFile, fromText);
     if (!broken.empty()) {
         return "the file and its bytes: " + broken;
     }
-    broken = differences(readPointFile(path, exclusion, FileKinds::AnyReadable), fromFile);
+    broken = differences(
+        readPointFile(path, exclusion, FileKinds::AnyReadable, nullptr, ReaderOptions{}, columns),
+        fromFile);
     if (!broken.empty()) {
         return "a read for the command line: " + broken;
     }
 
+    if (columns) {
+        return "";  // loadPointFile reads data files of four items a point only
+    }
     // A table that shows a file, with a label, as the window's does.
     PointTable table;
     table.appendRow(2, "shown", 1.0, 2.0, 3.0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,11 @@ inline constexpr std::string_view kCheckedFileName = "入力 data.csv";
 /// that real files hold (1, -1, 0.5, 99999, a tiny magnitude, a huge one).
 [[nodiscard]] Exclusion exclusionForInput(std::string_view bytes);
 
+/// The columns an input is read by, chosen by its third byte: none for two inputs in three (a
+/// data file of four items a point), else one of a few choices by number and by name, one
+/// without a label column.
+[[nodiscard]] std::optional<ColumnChoice> columnsForInput(std::string_view bytes);
+
 /// Returns the first promise of @p result that does not hold, or an empty text. A failure must
 /// give one non-empty line of UTF-8 naming @p fileName. A table must hold Count + 1 slots in
 /// every point column, finite coordinates in 0..1 (exactly 0.5 where the two bounds are equal)
@@ -28,7 +34,8 @@ inline constexpr std::string_view kCheckedFileName = "入力 data.csv";
 /// reason, or another table; empty when they are the same.
 [[nodiscard]] std::string differences(const ReadResult& result, const ReadResult& expected);
 
-/// Reads @p bytes as kCheckedFileName with exclusionForInput(@p bytes) and returns
+/// Reads @p bytes as kCheckedFileName with exclusionForInput(@p bytes) and
+/// columnsForInput(@p bytes), and returns
 /// brokenPromise of the result, or what differs when the read is split into small pieces among
 /// threads (chosen by the input's second byte).
 [[nodiscard]] std::string brokenReaderPromise(std::string_view bytes);
