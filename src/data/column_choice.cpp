@@ -47,4 +47,37 @@ std::optional<ColumnChoice> parseColumnChoice(std::string_view text) {
     return choice;
 }
 
+std::optional<char> parseSeparator(std::string_view text) {
+    if (text == "," || text == ";" || text == "\t") {
+        return text.front();
+    }
+    if (text == "tab") {
+        return '\t';
+    }
+    return std::nullopt;
+}
+
+char separatorOfLine(std::string_view line) {
+    std::size_t commas = 0;
+    std::size_t semicolons = 0;
+    std::size_t tabs = 0;
+    bool quoted = false;
+    for (const char character : line) {
+        if (character == '"') {
+            quoted = !quoted;
+        } else if (!quoted) {
+            commas += character == ',' ? 1U : 0U;
+            semicolons += character == ';' ? 1U : 0U;
+            tabs += character == '\t' ? 1U : 0U;
+        }
+    }
+    if (semicolons > commas && semicolons >= tabs) {
+        return ';';
+    }
+    if (tabs > commas && tabs > semicolons) {
+        return '\t';
+    }
+    return ',';
+}
+
 }  // namespace quelmora

@@ -16,6 +16,9 @@ struct ColumnChoice {
     /// The label column; empty for none, when the labels are the data row numbers.
     std::string label;
     std::array<std::string, 3> axes;  ///< x, y, z
+    /// ',', ';' or '\t'; 0: whichever of them splits the header line outside quotes. With ';',
+    /// a decimal comma in a number stands for a decimal point.
+    char separator = 0;
 
     friend bool operator==(const ColumnChoice&, const ColumnChoice&) = default;
 };
@@ -23,5 +26,12 @@ struct ColumnChoice {
 /// Reads a choice written "L,X,Y,Z" ("-" for L: no label column); nullopt unless it holds four
 /// items, none of them empty (and none of X, Y and Z "-").
 [[nodiscard]] std::optional<ColumnChoice> parseColumnChoice(std::string_view text);
+
+/// Reads a separator written ",", ";" or "tab" (or a tab character); nullopt for any other text.
+[[nodiscard]] std::optional<char> parseSeparator(std::string_view text);
+
+/// Returns the separator of a file whose first line (not a comment) is @p line: whichever of
+/// ',', ';' and '\t' occurs most often outside quotes, a comma when none does.
+[[nodiscard]] char separatorOfLine(std::string_view line);
 
 }  // namespace quelmora

@@ -14,6 +14,7 @@
 #include "data/thread_count.h"
 #include "reading/body_reader.h"
 #include "reading/column_layout.h"
+#include "reading/column_segment.h"
 #include "reading/file_source.h"
 #include "reading/item_layout.h"
 #include "reading/item_scanner.h"
@@ -288,12 +289,29 @@ void PointLoad::readHeader() {
 void PointLoad::readColumnHeader() {
     const std::string_view text = m_pieces.text();
     const bool fileEnd = m_pieces.end() == TextEnd::FileEnd;
-    ItemScanner scanner(text.substr(m_parseFrom), m_state, m_pieces.end());
-    if (!scanner.skipComments()) {
+    ItemScanner comments(text.substr(m_parseFrom), m_state, m_pieces.end());
+    if (!comments.skipComments()) {
         return;  // a comment goes on in the next piece
     }
-    const std::size_t rowOffset = scanner.offset();
-    const ScanState rowState = scanner.state();
+    const std::size_t rowOffset = comments.offset();
+    const ScanState rowState = comments.state();
+    char separator = m_columns->separator;
+    if (separator == 0) {
+        // The header line, up to its first line end outside quotes, tells the separator.
+        const std::string_view rest = text.substr(m_parseFrom + rowOffset);
+        bool quoted = false;
+        std::size_t lineEnd = 0;
+        while (lineEnd < rest.size() &&
+               (quoted || (rest[lineEnd] != '\n' && rest[lineEnd] != '\r'))) {
+            quoted = rest[lineEnd] == '"' ? !quoted : quoted;
+            ++lineEnd;
+        }
+        if (lineEnd == rest.size() && !fileEnd) {
+            return;  // the header line goes on in the next piece
+        }
+        separator = separatorOfLine(rest.substr(0, lineEnd));
+    }
+    ItemScanner scanner(text.substr(m_parseFrom + rowOffset), rowState, m_pieces.end(), separator);
     std::vector<std::string> header;
     std::string scratch;
     Item item;
@@ -330,10 +348,14 @@ void PointLoad::readColumnHeader() {
         return;
     }
     ColumnLayout layout = std::get<ColumnLayout>(std::move(found));
-    const auto readsAsNumber = [&header](std::size_t place) {
+    layout.separator = separator;
+    const auto readsAsNumber = [&](std::size_t place) {
         double value = 0.0;
+        std::string number;
         return place < header.size() && !isMissingValue(header[place]) &&
-               readNumberItem(header[place], value) == NumberStatus::Ok;
+               readNumberItem(separator == ';' ? withDecimalPoint(header[place], number)
+                                               : std::string_view(header[place]),
+                              value) == NumberStatus::Ok;
     };
     const bool data = std::all_of(layout.axes.begin(), layout.axes.end(), readsAsNumber);
     const auto nameOf = [&](std::size_t place) {
@@ -345,13 +367,8 @@ void PointLoad::readColumnHeader() {
     for (std::size_t axis = 0; axis < layout.axes.size(); ++axis) {
         table.AxisName[axis] = nameOf(layout.axes[axis]);
     }
-    if (data) {
-        m_parseFrom += rowOffset;
-        m_state = rowState;
-    } else {
-        m_parseFrom += scanner.offset();
-        m_state = scanner.state();
-    }
+    m_parseFrom += rowOffset + (data ? 0 : scanner.offset());
+    m_state = data ? rowState : scanner.state();
     m_body.readColumns(std::move(layout));
     m_phase = Phase::Body;
 }

@@ -69,6 +69,12 @@ struct Options {
                        "numbers). A first line whose x, y and z read as numbers is data; the axes "
                        "are then named 列N."),
         QStringLiteral("L,X,Y,Z")};
+    QCommandLineOption separator{
+        QStringLiteral("separator"),
+        QStringLiteral("With --columns: the items are separated by SEP, ',', ';' or tab, rather "
+                       "than by whichever of them splits the header line. With ';' a decimal "
+                       "comma is a decimal point."),
+        QStringLiteral("SEP")};
     QCommandLineOption noExclude{QStringLiteral("no-exclude"),
                                  QStringLiteral("Keep every row (no exclusion value).")};
     QCommandLineOption exclude{
@@ -542,7 +548,7 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
                        "  W            switch the watch of the file (--watch) on or off"));
     parser.addOptions({options.render, options.scale, options.legend, options.stats,
                        options.plotSize, options.look, options.dotSize, options.columns,
-                       options.noExclude, options.exclude, options.view});
+                       options.separator, options.noExclude, options.exclude, options.view});
     for (const ViewOption& entry : kViewOptions) {
         parser.addOption(QCommandLineOption(QString::fromLatin1(entry.name),
                                             QString::fromLatin1(entry.description),
@@ -615,6 +621,18 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
                                "- for L), not '%1'.")
                     .arg(text));
         }
+    }
+    if (parser.isSet(options.separator)) {
+        const QString text = parser.value(options.separator);
+        const std::optional<char> separator = parseSeparator(text.toStdString());
+        if (!separator) {
+            return usageError(
+                QStringLiteral("--separator must be ',', ';' or tab, not '%1'.").arg(text));
+        }
+        if (!start.columns) {
+            return usageError(QStringLiteral("--separator applies with --columns only."));
+        }
+        start.columns->separator = *separator;
     }
     if (parser.isSet(options.labels)) {
         const QString mode = parser.value(options.labels);

@@ -325,6 +325,10 @@ const InvalidCase kInvalidCases[] = {
     {"DotSizeZero", {"--dot-size", "0"}, "dot-size"},
     {"DotSizeAboveLimit", {"--dot-size", "16"}, "dot-size"},
     {"DotSizeFraction", {"--dot-size", "4.5"}, "dot-size"},
+    {"ColumnsThree", {"--columns", "a,b,c", "data.csv"}, "'a,b,c'"},
+    {"ColumnsNoX", {"--columns", "a,-,c,d", "data.csv"}, "'a,-,c,d'"},
+    {"SeparatorUnknown", {"--columns", "1,2,3,4", "--separator", "|", "data.csv"}, "'|'"},
+    {"SeparatorWithoutColumns", {"--separator", ";", "data.csv"}, "--columns"},
 };
 
 class InvalidCommandLine : public testing::TestWithParam<InvalidCase> {};

@@ -23,8 +23,10 @@ ColumnChoice choice(const char* text) {
 }
 
 ReadResult readColumns(std::string_view text, const char* columns,
-                       const Exclusion& exclusion = kExclusionOff) {
-    return readPointText(text, "cols.csv", exclusion, choice(columns));
+                       const Exclusion& exclusion = kExclusionOff, char separator = 0) {
+    ColumnChoice chosen = choice(columns);
+    chosen.separator = separator;
+    return readPointText(text, "cols.csv", exclusion, chosen);
 }
 
 std::string describe(const ReadResult& result) {
@@ -75,6 +77,7 @@ TEST(ColumnReadingTest, ChosenColumnsGiveTheFourColumnFilesTable) {
         const char* name;
         std::string text;
         const char* columns;
+        char separator = 0;
     };
     const std::string six =
         "id,station,note,lon,lat,alt\n"
@@ -99,15 +102,48 @@ TEST(ColumnReadingTest, ChosenColumnsGiveTheFourColumnFilesTable) {
          "\"two\nlines\",-1e-3,0,7",
          "station,lon,lat,alt"},
         {"the same file as four columns", kFourColumns, "station,lon,lat,alt"},
+        {"semicolons and decimal commas",
+         "id;\"station\";\"a, b\";lon;lat;alt\n1;\"Mt, North\";x;139,5;35,25;1200\n"
+         "2;47807;;130,375;\"33,5\";2,5\n3;\"two\nlines\";x,y;-1e-3;0;7\n",
+         "station,lon,lat,alt"},
+        {"tabs",
+         "id\tstation\tnote\tlon\tlat\talt\n1\tMt, North\t\t139.5\t35.25\t1200\n"
+         "2\t47807\t\t130.375\t33.5\t2.5\n3\t\"two\nlines\"\t \t-1e-3\t0\t7\n",
+         "station,lon,lat,alt"},
+        {"a semicolon asked for",
+         "station;lon;lat;alt;a,b,c,d\n\"Mt, North\";139,5;35,25;1200;x\n47807;130,375;33,5;2,5\n"
+         "\"two\nlines\";-1e-3;0;7;y\n",
+         "station,2,lat,alt", ';'},
+        {"a comma asked for", kFourColumns, "station,lon,lat,alt", ','},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
-        const ReadResult result = readColumns(row.text, row.columns);
+        const ReadResult result = readColumns(row.text, row.columns, kExclusionOff, row.separator);
         ASSERT_EQ(describe(result), describe(expected));
         EXPECT_TRUE(*result == *expected);
         EXPECT_EQ(labelsOf(*result),
                   (std::vector<std::string>{"Mt, North", "47807", "two\nlines"}));
     }
+}
+
+TEST(ColumnChoiceTest, TheHeaderLineTellsTheSeparator) {
+    struct Case {
+        const char* name;
+        const char* line;
+        char separator;
+    };
+    const Case cases[] = {
+        {"commas", "a,b;c,d", ','},  {"semicolons", "a;b;c,d", ';'},
+        {"tabs", "a\tb\tc;d", '\t'}, {"commas inside quotes", "\"a,b,c\";d;e", ';'},
+        {"one item", "abc", ','},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(separatorOfLine(row.line), row.separator);
+    }
+    EXPECT_EQ(parseSeparator("tab"), '\t');
+    EXPECT_EQ(parseSeparator(";"), ';');
+    EXPECT_EQ(parseSeparator("|"), std::nullopt);
 }
 
 TEST(ColumnReadingTest, AHeaderlessFileKeepsItsFirstRow) {
@@ -238,6 +274,8 @@ TEST(MissingValueTest, OtherTextIsStillAReason) {
 
 // A file of ordinary CSV rows of every form the column mode takes, and now and then a fault.
 std::string generatedColumnFile(std::uint32_t seed, std::size_t bytes) {
+    // Commas, semicolons (and decimal commas) or tabs between the items.
+    const std::string separator = seed % 3 == 0 ? "," : seed % 3 == 1 ? ";" : "\t";
     std::mt19937 random(seed);
     const auto pick = [&random](const auto& choices) {
         return choices[random() % std::size(choices)];
@@ -245,26 +283,29 @@ std::string generatedColumnFile(std::uint32_t seed, std::size_t bytes) {
     const char* const labels[] = {
         "2018/04/01", "\"a,b\"", "\"two\nlines\"", "\"say \"\"hi\"\"\"", "東京",
         "p",          "",        "\"\r\n\""};
-    const char* const numbers[] = {"12.5", "-0.25", "3",   "",     " 7 ", "1e3", "\"4\"",
+    const char* const numbers[] = {"12,5", "-0.25", "3",   "",     " 7 ", "1e3", "\"4\"",
                                    "0",    "NA",    "nan", "#N/A", ".5",  "-7.", "99999"};
     const char* const firsts[] = {"x", "\"q,\nr\"", "", "1", "\"# not a comment\""};
     const char* const others[] = {"x", "\"q,\nr\"", "", "1", "# not a comment"};
     const char* const ends[] = {"\n", "\r\n", "\r", "\n\n", "\n# comment\n", "\r\n  \r\n"};
-    std::string text = seed % 2 == 0 ? "# head\nid,name,x,note,y,z\r\n" : "";
+    std::string text = seed % 2 == 0
+                           ? "# head\nid" + separator + "name" + separator + "x" + separator +
+                                 "note" + separator + "y" + separator + "z\r\n"
+                           : "";
     while (text.size() < bytes) {
         text += pick(firsts);
-        text += ",";
+        text += separator;
         text += pick(labels);
-        text += ",";
+        text += separator;
         text += pick(numbers);
-        text += ",";
+        text += separator;
         text += pick(others);
-        text += ",";
+        text += separator;
         text += pick(numbers);
-        text += ",";
+        text += separator;
         text += pick(numbers);
         if (random() % 5 == 0) {
-            text += ",";
+            text += separator;
             text += pick(others);
         }
         text += pick(ends);

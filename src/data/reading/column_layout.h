@@ -24,6 +24,7 @@ struct ColumnLayout {
     std::ptrdiff_t label = -1;  ///< -1: no label column, the labels are the data row numbers
     std::array<std::size_t, 3> axes{};
     std::vector<std::uint8_t> roles;  ///< one a place, up to the last chosen one
+    char separator = ',';             ///< of the items; with ';', numbers have decimal commas
 
     /// Items a row needs: up to the last chosen column.
     [[nodiscard]] std::size_t width() const { return roles.size(); }

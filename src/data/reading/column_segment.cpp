@@ -1,5 +1,6 @@
 #include "reading/column_segment.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -25,12 +26,23 @@ ParseFault rowFault(ParseFault::Kind kind, const Item& item, std::int64_t rowLin
 
 }  // namespace
 
+std::string_view withDecimalPoint(std::string_view text, std::string& scratch) {
+    if (text.find(',') == std::string_view::npos) {
+        return text;
+    }
+    scratch.assign(text);
+    std::replace(scratch.begin(), scratch.end(), ',', '.');
+    return scratch;
+}
+
 void readColumnSegment(std::string_view text, ScanState start, TextEnd end,
                        const ColumnLayout& layout, const Exclusion& exclusion,
                        const StopCheck& stopRequested, SegmentResult& result) {
     result.clear();
     const bool fileEnd = end == TextEnd::FileEnd;
-    ItemScanner scanner(text, start, end);
+    ItemScanner scanner(text, start, end, layout.separator);
+    const bool decimalComma = layout.separator == ';';
+    std::string numberScratch;
     std::string labelScratch;
     std::string scratch;
     Item item;
@@ -124,7 +136,10 @@ void readColumnSegment(std::string_view text, ScanState start, TextEnd end,
                 if (number) {
                     if (isMissingValue(item.text)) {
                         missing = true;
-                    } else if (const NumberStatus read = readNumberItem(item.text, value);
+                    } else if (const NumberStatus read = readNumberItem(
+                                   decimalComma ? withDecimalPoint(item.text, numberScratch)
+                                                : item.text,
+                                   value);
                                read != NumberStatus::Ok) {
                         result.fault = rowFault(read == NumberStatus::NotANumber
                                                     ? ParseFault::Kind::NotANumber

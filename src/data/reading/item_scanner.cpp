@@ -16,11 +16,6 @@ namespace quelmora {
 
 namespace {
 
-// The text ends an unquoted item at a comma or a line end.
-constexpr bool endsUnquoted(char character) {
-    return character == ',' || isLineEnd(character);
-}
-
 #if defined(__SSE2__)
 // The bytes a plain line is looked for in, and how far past them the reading of its last
 // number's digits, eight at a time, may go.
@@ -106,7 +101,7 @@ std::optional<double> windowDecimal(const char* window, const WindowMasks& masks
 
 bool ItemScanner::nextPlainLine(PlainLine& line) {
 #if defined(__SSE2__)
-    if (m_afterComma || m_end - m_position < kLineWindow + kReadPast) {
+    if (m_afterComma || m_separator != ',' || m_end - m_position < kLineWindow + kReadPast) {
         return false;
     }
     const char* const window = m_position;
@@ -159,7 +154,7 @@ bool ItemScanner::nextPlainLine(PlainLine& line) {
 bool ItemScanner::nextPlainRow(std::size_t width, std::ptrdiff_t label,
                                const std::array<std::size_t, 3>& axes, PlainLine& row) {
 #if defined(__SSE2__)
-    if (m_afterComma || m_end - m_position < kLineWindow + kReadPast) {
+    if (m_afterComma || m_separator != ',' || m_end - m_position < kLineWindow + kReadPast) {
         return false;
     }
     const char* const window = m_position;
@@ -219,7 +214,7 @@ bool ItemScanner::nextPlainRow(std::size_t width, std::ptrdiff_t label,
 
 ScanStatus ItemScanner::next(Item& item, std::string& scratch) {
     while (true) {
-        while (m_position < m_end && isBlank(*m_position)) {
+        while (m_position < m_end && blank(*m_position)) {
             ++m_position;
         }
         if (m_position == m_end) {
@@ -259,7 +254,7 @@ ScanStatus ItemScanner::next(Item& item, std::string& scratch) {
             ++m_position;
         }
         const char* last = m_position;
-        while (last > start && isBlank(last[-1])) {
+        while (last > start && blank(last[-1])) {
             --last;
         }
         item.text = std::string_view(start, static_cast<std::size_t>(last - start));
@@ -270,7 +265,7 @@ ScanStatus ItemScanner::next(Item& item, std::string& scratch) {
 
 bool ItemScanner::nextPlainNumber(double& value, std::int64_t& line) {
     const char* position = m_position;
-    while (position < m_end && isBlank(*position)) {
+    while (position < m_end && blank(*position)) {
         ++position;
     }
     if (position == m_end) {
@@ -284,17 +279,18 @@ bool ItemScanner::nextPlainNumber(double& value, std::int64_t& line) {
     if (!number) {
         return false;
     }
-    while (position < m_end && isBlank(*position)) {
+    while (position < m_end && blank(*position)) {
         ++position;
     }
-    if (position == m_end || (*position != ',' && !isLineEnd(*position)) || cutLineEnd(position)) {
+    if (position == m_end || (*position != m_separator && !isLineEnd(*position)) ||
+        cutLineEnd(position)) {
         return false;
     }
     value = *number;
     line = m_line;
     m_position = position;
     m_afterComma = false;
-    if (*m_position == ',') {
+    if (*m_position == m_separator) {
         m_afterComma = true;
         ++m_position;
     } else {
@@ -379,7 +375,7 @@ bool ItemScanner::readQuoted(Item& item, std::string& scratch) {
             ++m_position;
         }
         const char* last = m_position;
-        while (last > trailing && isBlank(last[-1])) {
+        while (last > trailing && blank(last[-1])) {
             --last;
         }
         if (last > trailing) {
@@ -402,7 +398,7 @@ void ItemScanner::finishItem(Item& item) {
         return;
     }
     item.separated = true;
-    if (*m_position == ',') {
+    if (*m_position == m_separator) {
         m_afterComma = true;
         ++m_position;
     } else {

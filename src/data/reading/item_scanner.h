@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "reading/characters.h"
 #include "reading/text_end.h"
 
 namespace quelmora {
@@ -50,14 +51,18 @@ public:
     /// Scans @p text, which begins between two items in @p state and is followed by @p end. When
     /// text not known yet follows, a CR at the very end may be the first half of a CR LF: it is
     /// left unscanned, and the item before it counts as not separated.
+    /// Items are separated by @p separator (a comma, a semicolon or a tab, which is then no
+    /// blank) instead of commas; the shortcuts for plain lines and rows take commas only.
     explicit ItemScanner(std::string_view text, ScanState state = {},
-                         TextEnd end = TextEnd::FileEnd)
+                         TextEnd end = TextEnd::FileEnd, char separator = ',')
         : m_begin(text.data()),
           m_position(text.data()),
           m_end(text.data() + text.size()),
           m_line(state.line),
           m_afterComma(state.afterComma),
-          m_crMayPair(end == TextEnd::Unknown) {}
+          m_crMayPair(end == TextEnd::Unknown),
+          m_separator(separator),
+          m_tabIsBlank(separator != '\t') {}
 
     /// Reads the next item into @p item. An item that needs rewriting (doubled quotes, text after
     /// the closing quote) is built in @p scratch, so the view stays valid until @p scratch is
@@ -108,12 +113,21 @@ private:
         return m_crMayPair && *position == '\r' && position + 1 == m_end;
     }
 
+    [[nodiscard]] bool blank(char character) const {
+        return character == ' ' || (character == '\t' && m_tabIsBlank);
+    }
+    [[nodiscard]] bool endsUnquoted(char character) const {
+        return character == m_separator || isLineEnd(character);
+    }
+
     const char* m_begin;
     const char* m_position;
     const char* m_end;
     std::int64_t m_line;
     bool m_afterComma;
     bool m_crMayPair;
+    char m_separator;
+    bool m_tabIsBlank;
 };
 
 /// Returns the number of line ends in @p text: each LF, and each CR not followed by LF (a CR at
