@@ -537,7 +537,7 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
                        "  rest on a point  show its label, row and values\n"
                        "  right-click  label the nearest point (middle-click: remove a label)\n"
                        "  arrows, +, -, Home  turn, move (Shift), scale, start view\n"
-                       "  [ ]          smaller or larger dots; L: switch the look\n"
+                       "  [ ]          smaller or larger dots; L: switch the look; T: labels as text or dates\n"
                        "  F11          full screen (the window can be resized)\n"
                        "  Ctrl+O       open and draw a file; F5: read the file again\n"
                        "  Ctrl+S       save the plot as a PNG image\n"

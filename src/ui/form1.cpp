@@ -234,8 +234,9 @@ void Form1::createControls() {
     fullScreen->setObjectName(QStringLiteral("fullScreenShortcut"));
     connect(fullScreen, &QShortcut::activated, this, &Form1::toggleFullScreen);
     // Keys of the plot: they work while it has the focus, so Text1 still takes any text.
-    const std::array<std::pair<Qt::Key, void (Form1::*)()>, 3> plotKeys{{
+    const std::array<std::pair<Qt::Key, void (Form1::*)()>, 4> plotKeys{{
         {Qt::Key_L, &Form1::switchLook},
+        {Qt::Key_T, &Form1::switchLabels},
         {Qt::Key_BracketLeft, nullptr},
         {Qt::Key_BracketRight, nullptr},
     }};
@@ -778,6 +779,12 @@ void Form1::switchLook() {
     m_renderSettings.style.look =
         m_renderSettings.style.look == Look::Clear ? Look::Plain : Look::Clear;
     frameIfClear();
+    redraw();
+}
+
+void Form1::switchLabels() {
+    m_labelMode = m_table.DateLabels ? LabelMode::Text : LabelMode::Date;
+    applyLabelMode(m_table, m_labelMode);
     redraw();
 }
 

@@ -184,6 +184,8 @@ public:
     [[nodiscard]] const PlotStyle& style() const { return m_renderSettings.style; }
     /// Switches between the plain and the clear look and draws again; the clear look frames the
     /// view.
+    /// Switches every label between its text and its date form (the key T), for later loads too.
+    void switchLabels();
     void switchLook();
     /// Makes the dots @p step pixels larger (smaller when negative), within 1..15, and draws
     /// again.

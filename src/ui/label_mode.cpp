@@ -5,6 +5,8 @@ namespace quelmora {
 void applyLabelMode(PointTable& table, LabelMode mode) {
     if (mode == LabelMode::Text) {
         table.DateLabels = false;
+    } else if (mode == LabelMode::Date) {
+        table.DateLabels = true;
     }
 }
 

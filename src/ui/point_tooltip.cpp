@@ -41,7 +41,11 @@ QString headerAxisName(const PointTable& table, Axis axis) {
 }
 
 QString pointToolTip(const PointTable& table, int index, const QLocale& locale) {
-    QString text = labelText(table, index, locale);
+    // The label as the file writes it, and after it the date form the plot shows.
+    QString text = shownText(table.Label(index));
+    if (const QString shown = labelText(table, index, locale); shown != text) {
+        text += QStringLiteral("（%1）").arg(shown);
+    }
     text += QStringLiteral("\nデータ %1 行目").arg(table.Row(index));
     const double values[] = {table.fileX(index), table.fileY(index), table.fileZ(index)};
     for (const Axis axis : {Axis::X, Axis::Y, Axis::Z}) {

@@ -71,6 +71,7 @@ private slots:
     void openDrawsAtOnce();
     void f5Reloads();
     void pointToolTip();
+    void keyTSwitchesTheLabels();
     void colourBarToolTip();
     void keptRowsToolTip();
     void aspectKeySwitches();
@@ -346,8 +347,43 @@ void PlotInteractionTest::pointToolTip() {
     auto weather = shownSession(path);
     QVERIFY(weather);
     QCOMPARE(plotToolTipAt(*weather, screenPosition(weather->form, 1)),
-             QStringLiteral("18/05/09(水)\nデータ 1 行目\n平均気温(℃) 9.7\n相対湿度(%) 56\n"
-                            "日照時間(h) 0.123456789012346"));
+             QStringLiteral("2018/05/09（18/05/09(水)）\nデータ 1 行目\n平均気温(℃) 9.7\n"
+                            "相対湿度(%) 56\n日照時間(h) 0.123456789012346"));
+}
+
+void PlotInteractionTest::keyTSwitchesTheLabels() {
+    // Station numbers read as dates at first; T shows them as written, and back, for the plot,
+    // the tooltip and the reload alike.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("stations.csv"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("station,x,y,z\n47807,1,2,3\n47662,2,1,4\n");
+    }
+    auto session = shownSession(path);
+    QVERIFY(session);
+    QVERIFY(session->form.table().DateLabels);
+    const QString first = plotToolTipAt(*session, screenPosition(session->form, 1));
+    QVERIFY2(first.startsWith(QStringLiteral("47807（30/11/20(")), qPrintable(first));
+    session->plot()->setFocus();
+    QTRY_VERIFY(session->plot()->hasFocus());
+    pressMouse(session->plot(), screenPosition(session->form, 1), Qt::RightButton);
+    const QImage datedLabel = session->form.plotImage();
+    QTest::keyClick(session->plot(), Qt::Key_T);
+    QVERIFY(!session->form.table().DateLabels);
+    QVERIFY(session->form.plotImage() != datedLabel);
+    QVERIFY(plotToolTipAt(*session, screenPosition(session->form, 1))
+                .startsWith(QStringLiteral("47807\nデータ 1 行目")));
+    QTest::keyClick(&session->form, Qt::Key_F5);
+    QVERIFY(session->loadsEnded());
+    QVERIFY(!session->form.table().DateLabels);
+    session->plot()->setFocus();
+    QTRY_VERIFY(session->plot()->hasFocus());
+    QTest::keyClick(session->plot(), Qt::Key_T);
+    QVERIFY(session->form.table().DateLabels);
+    QCOMPARE(session->form.plotImage(), datedLabel);
 }
 
 void PlotInteractionTest::colourBarToolTip() {
@@ -485,7 +521,7 @@ void PlotInteractionTest::labelsAsText() {
         QCOMPARE(session.form.table().DateLabels, mode == LabelMode::Auto);
         const QString tip = plotToolTipAt(session, screenPosition(session.form, 1));
         QCOMPARE(tip.section(QLatin1Char('\n'), 0, 0), mode == LabelMode::Auto
-                                                           ? QStringLiteral("30/06/28(金)")
+                                                           ? QStringLiteral("47662（30/06/28(金)）")
                                                            : QStringLiteral("47662"));
         // Every load decides the date labels afresh; the mode holds for the reloads too.
         pick(session, QStringLiteral("再描画"));
