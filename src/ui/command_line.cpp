@@ -525,27 +525,27 @@ constexpr std::array kViewOptions{
 ParsedCommandLine parseCommandLine(const QStringList& arguments) {
     const Options options;
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Shows the points of a comma-separated data file in a 3D view.\n"
-                       "Without FILE the open dialog asks for one.\n"
-                       "\n"
-                       "In the window:\n"
-                       "  drag         turn the view (Shift: move, Ctrl: scale, "
-                       "Shift+Ctrl: z ratio)\n"
-                       "  mouse wheel  scale the view around the pointer, a notch as a 10-pixel "
-                       "Ctrl drag\n"
-                       "  rest on a point  show its label, row and values\n"
-                       "  right-click  label the nearest point (middle-click: remove a label)\n"
-                       "  arrows, +, -, Home  turn, move (Shift), scale, start view\n"
-                       "  [ ]          smaller or larger dots; L: switch the look; T: labels as text or dates\n"
-                       "  F11          full screen (the window can be resized)\n"
-                       "  Ctrl+O       open and draw a file; F5: read the file again\n"
-                       "  Ctrl+S       save the plot as a PNG image\n"
-                       "  Ctrl+C       copy the plot; Ctrl+Shift+C: copy the view as a command "
-                       "line\n"
-                       "  F1           list the mouse actions, keys and commands; Ctrl+Q: quit\n"
-                       "  A            switch between the axes' own scales and one scale\n"
-                       "  W            switch the watch of the file (--watch) on or off"));
+    parser.setApplicationDescription(QStringLiteral(
+        "Shows the points of a comma-separated data file in a 3D view.\n"
+        "Without FILE the open dialog asks for one.\n"
+        "\n"
+        "In the window:\n"
+        "  drag         turn the view (Shift: move, Ctrl: scale, "
+        "Shift+Ctrl: z ratio)\n"
+        "  mouse wheel  scale the view around the pointer, a notch as a 10-pixel "
+        "Ctrl drag\n"
+        "  rest on a point  show its label, row and values\n"
+        "  right-click  label the nearest point (middle-click: remove a label)\n"
+        "  arrows, +, -, Home  turn, move (Shift), scale, start view\n"
+        "  [ ]          smaller or larger dots; L: switch the look; T: labels as text or dates\n"
+        "  F11          full screen (the window can be resized)\n"
+        "  Ctrl+O       open and draw a file; F5: read the file again\n"
+        "  Ctrl+S       save the plot as a PNG image\n"
+        "  Ctrl+C       copy the plot; Ctrl+Shift+C: copy the view as a command "
+        "line\n"
+        "  F1           list the mouse actions, keys and commands; Ctrl+Q: quit\n"
+        "  A            switch between the axes' own scales and one scale\n"
+        "  W            switch the watch of the file (--watch) on or off"));
     parser.addOptions({options.render, options.scale, options.legend, options.stats,
                        options.plotSize, options.look, options.dotSize, options.columns,
                        options.separator, options.noExclude, options.exclude, options.view});

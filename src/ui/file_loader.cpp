@@ -6,13 +6,15 @@
 namespace quelmora {
 
 ReadResult RegularFileLoader::load(const std::filesystem::path& path, const Exclusion& exclusion,
+                                   const std::optional<ColumnChoice>& columns,
                                    LoadObserver& observer, const std::string& shownName) {
-    return readPointFile(path, exclusion, FileKinds::RegularOnly, &observer, shownName);
+    return readPointFile(path, exclusion, columns, FileKinds::RegularOnly, &observer, shownName);
 }
 
 ReadResult StandardInputLoader::load(const std::filesystem::path& path, const Exclusion& exclusion,
+                                     const std::optional<ColumnChoice>& columns,
                                      LoadObserver& observer, const std::string& shownName) {
-    return readPointFile(path, exclusion, FileKinds::AnyReadable, &observer, shownName);
+    return readPointFile(path, exclusion, columns, FileKinds::AnyReadable, &observer, shownName);
 }
 
 ReadResult scaledResult(ReadResult loaded, const AxisScaling& scaling,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "data/axis_scales.h"
@@ -14,11 +15,12 @@ public:
     virtual ~FileLoader() = default;
 
     /// Reads the data file at @p path into a fresh table, telling @p observer of the progress and
-    /// stopping when it asks to; the reasons name the file @p shownName (UTF-8). Runs on a worker
-    /// thread.
+    /// stopping when it asks to; the reasons name the file @p shownName (UTF-8). With @p columns,
+    /// the file is an ordinary CSV file of which they make the points. Runs on a worker thread.
     [[nodiscard]] virtual ReadResult load(const std::filesystem::path& path,
-                                          const Exclusion& exclusion, LoadObserver& observer,
-                                          const std::string& shownName) = 0;
+                                          const Exclusion& exclusion,
+                                          const std::optional<ColumnChoice>& columns,
+                                          LoadObserver& observer, const std::string& shownName) = 0;
 
 protected:
     FileLoader() = default;
@@ -31,6 +33,7 @@ protected:
 class RegularFileLoader final : public FileLoader {
 public:
     [[nodiscard]] ReadResult load(const std::filesystem::path& path, const Exclusion& exclusion,
+                                  const std::optional<ColumnChoice>& columns,
                                   LoadObserver& observer, const std::string& shownName) override;
 };
 
@@ -39,6 +42,7 @@ public:
 class StandardInputLoader final : public FileLoader {
 public:
     [[nodiscard]] ReadResult load(const std::filesystem::path& path, const Exclusion& exclusion,
+                                  const std::optional<ColumnChoice>& columns,
                                   LoadObserver& observer, const std::string& shownName) override;
 };
 

@@ -273,6 +273,8 @@ void Form1::runLoadSequence(const StartOptions& options) {
     m_view = options.view;
     m_startView = options.view;
     m_labelMode = options.labels;
+    m_columns = options.columns;
+    m_columnsFile = options.file;
     m_scaling = options.scaling;
     m_renderSettings = options.render;
     m_framePending = m_renderSettings.style.look == Look::Clear;
@@ -337,9 +339,13 @@ void Form1::startLoad(const QString& flname, LoadPurpose purpose, const Exclusio
     // A file of millions of rows takes a moment to read: the window shows that it is busy, and
     // the progress once it takes long.
     setCursor(Qt::BusyCursor);
+    // The columns chosen for a file hold for its reloads; another file is read as it is.
+    if (flname != m_columnsFile) {
+        m_columns.reset();
+    }
     m_load.start(input ? m_inputLoader : *m_loader,
                  input ? std::filesystem::path(kStandardInputPath) : localFilePath(flname),
-                 m_pending.exclusion, m_scaling, m_pending.shownName);
+                 m_pending.exclusion, m_columns, m_scaling, m_pending.shownName);
 }
 
 QString Form1::watchedPath() const {

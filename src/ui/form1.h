@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -306,6 +307,9 @@ private:
     std::vector<std::pair<QWidget*, QPoint>> m_underPlot;
     /// How labels are shown: with Text, never as dates, whatever each load decides.
     LabelMode m_labelMode = LabelMode::Auto;
+    /// The columns chosen for m_columnsFile (--columns), which its reloads keep.
+    std::optional<ColumnChoice> m_columns;
+    QString m_columnsFile;
     /// The base-10 axes and fixed ranges every load is scaled by.
     AxisScaling m_scaling;
     RenderSettings m_renderSettings;

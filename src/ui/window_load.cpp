@@ -65,8 +65,8 @@ WindowLoad::~WindowLoad() {
 }
 
 void WindowLoad::start(FileLoader& loader, const std::filesystem::path& path,
-                       const Exclusion& exclusion, const AxisScaling& scaling,
-                       const QString& shownName) {
+                       const Exclusion& exclusion, const std::optional<ColumnChoice>& columns,
+                       const AxisScaling& scaling, const QString& shownName) {
     abandon();
     m_progress = std::make_shared<SharedProgress>();
     m_shownName = shownName;
@@ -77,10 +77,11 @@ void WindowLoad::start(FileLoader& loader, const std::filesystem::path& path,
     // The thread works on its own copies and hands the table back whole.
     m_watcher->setFuture(QtConcurrent::run(
         &m_loaderThread,
-        [&loader, path, exclusion, scaling, progress = m_progress,
+        [&loader, path, exclusion, columns, scaling, progress = m_progress,
          name = shownName.toStdString()]() -> ReadResult {
             try {
-                return scaledResult(loader.load(path, exclusion, *progress, name), scaling, name);
+                return scaledResult(loader.load(path, exclusion, columns, *progress, name), scaling,
+                                    name);
             } catch (const std::exception&) {
                 return ReadError{"ファイル「" + name + "」を読み込めませんでした。"};
             }

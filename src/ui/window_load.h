@@ -48,7 +48,8 @@ public:
     /// read by @p scaling; @p shownName names the file in the progress and in the reasons. A load
     /// still running is abandoned first.
     void start(FileLoader& loader, const std::filesystem::path& path, const Exclusion& exclusion,
-               const AxisScaling& scaling, const QString& shownName);
+               const std::optional<ColumnChoice>& columns, const AxisScaling& scaling,
+               const QString& shownName);
     /// Stops the running load and drops its result: finished() is not emitted for it. Does
     /// nothing when no load runs.
     void abandon();

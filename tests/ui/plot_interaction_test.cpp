@@ -72,6 +72,7 @@ private slots:
     void f5Reloads();
     void pointToolTip();
     void keyTSwitchesTheLabels();
+    void chosenColumnsHoldForReloads();
     void colourBarToolTip();
     void keptRowsToolTip();
     void aspectKeySwitches();
@@ -349,6 +350,37 @@ void PlotInteractionTest::pointToolTip() {
     QCOMPARE(plotToolTipAt(*weather, screenPosition(weather->form, 1)),
              QStringLiteral("2018/05/09（18/05/09(水)）\nデータ 1 行目\n平均気温(℃) 9.7\n"
                             "相対湿度(%) 56\n日照時間(h) 0.123456789012346"));
+}
+
+void PlotInteractionTest::chosenColumnsHoldForReloads() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString four = folder.filePath(QStringLiteral("four.csv"));
+    const QString six = folder.filePath(QStringLiteral("six.csv"));
+    for (const auto& [path, text] :
+         {std::pair{four, "name,x,y,z\na,1,2,3\nb,4,5,6\nc,7,0,2\n"},
+          std::pair{six,
+                    "# six columns\nid,name,x,note,y,z\n1,a,1,p,2,3\n2,b,4,q,5,6\n"
+                    "3,c,7,r,0,2\n"}}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    auto expected = shownSession(four);
+    QVERIFY(expected);
+    Session session;
+    StartOptions options;
+    options.file = six;
+    options.columns = parseColumnChoice("name,x,y,z");
+    QCOMPARE(session.runLoadSequence(options), Form1::StartOutcome::Ready);
+    session.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&session.form));
+    QVERIFY(session.form.table() == expected->form.table());
+    QCOMPARE(session.form.plotImage(), expected->form.plotImage());
+    QTest::keyClick(&session.form, Qt::Key_F5);
+    QVERIFY(session.loadsEnded());
+    QCOMPARE(session.form.table().Count, 2);
+    QCOMPARE(session.form.plotImage(), expected->form.plotImage());
 }
 
 void PlotInteractionTest::keyTSwitchesTheLabels() {

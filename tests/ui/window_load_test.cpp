@@ -34,7 +34,8 @@ namespace {
 class CancelledLoader final : public FileLoader {
 public:
     ReadResult load(const std::filesystem::path& /*path*/, const Exclusion& /*exclusion*/,
-                    LoadObserver& /*observer*/, const std::string& /*shownName*/) override {
+                    const std::optional<ColumnChoice>& /*columns*/, LoadObserver& /*observer*/,
+                    const std::string& /*shownName*/) override {
         return ReadError{{}, ReadErrorKind::Cancelled};
     }
 };

@@ -162,7 +162,8 @@ public:
     std::filesystem::path heldFile;
 
     ReadResult load(const std::filesystem::path& path, const Exclusion& exclusion,
-                    LoadObserver& observer, const std::string& shownName) override {
+                    const std::optional<ColumnChoice>& columns, LoadObserver& observer,
+                    const std::string& shownName) override {
         thread = std::this_thread::get_id();
         if (heldFile.empty() || path == heldFile) {
             observer.progressed(50, 100, 1234567);
@@ -174,7 +175,7 @@ public:
             }
             stopSeen = observer.stopRequested();
         }
-        return m_real.load(path, exclusion, observer, shownName);
+        return m_real.load(path, exclusion, columns, observer, shownName);
     }
 
 private:
