@@ -200,7 +200,13 @@ ReadResult PointLoad::load() {
     m_body.release();
     m_pieces.release();
     if (m_faults.items && m_faults.linesMayTell) {
+        const std::string before = m_faults.items->message;
         m_faults.items->message = withLayout(std::move(m_faults.items->message));
+        if (m_faults.items->message != before) {
+            const TextEnd startEnd =
+                m_pieces.fileStartEnd() == TextEnd::Unknown ? TextEnd::Unknown : m_pieces.end();
+            m_faults.items->columns = offeredColumns(m_pieces.fileStart(), startEnd);
+        }
     }
     if (m_faults.any()) {
         return std::move(m_faults).weightiest();

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <optional>
 
@@ -20,11 +21,21 @@ enum class ReadErrorKind {
     Cancelled,  ///< the observer asked the load to stop
 };
 
+/// The columns of a file whose lines regularly hold another number of items than four, for a
+/// choice of them: the names its header line gives them, and which of them its first row holds
+/// numbers in.
+struct OfferedColumns {
+    std::vector<std::string> names;
+    std::vector<bool> numeric;
+};
+
 /// Why a load did not give a table: one line in Japanese naming the file (and the line where it
 /// applies).
 struct ReadError {
     std::string message;
     ReadErrorKind kind = ReadErrorKind::Failed;
+    /// The columns to choose from, when the file's lines hold another number of items than four.
+    std::optional<OfferedColumns> columns = std::nullopt;
 };
 
 /// A read data file: its table, or why there is none.

@@ -31,6 +31,7 @@
 #include "render/legend.h"
 #include "render/plot_renderer.h"
 #include "ui/colour_bar.h"
+#include "ui/column_dialog.h"
 #include "ui/command_list.h"
 #include "ui/failure_reporter.h"
 #include "ui/file_chooser.h"
@@ -375,6 +376,8 @@ void Form1::onLoadFinished() {
         } else if (load.purpose == LoadPurpose::Watch) {
             // No message box: the window stays as it is and the plot says why.
             showWatchFailure(QString::fromStdString(loaded.error().message));
+        } else if (loaded.error().columns && !m_columns) {
+            chooseColumns(*loaded.error().columns, load, std::move(next));
         } else {
             reportFailure(QString::fromStdString(loaded.error().message), std::move(next));
         }
@@ -786,6 +789,30 @@ void Form1::switchLook() {
         m_renderSettings.style.look == Look::Clear ? Look::Plain : Look::Clear;
     frameIfClear();
     redraw();
+}
+
+// A file of other columns than four asks which of them make the points; OK reads it by them
+// (and its reloads keep them), Cancel leaves everything as it was.
+void Form1::chooseColumns(const OfferedColumns& offered, const PendingLoad& load,
+                          std::function<void()> cancelled) {
+    auto* dialog = new ColumnDialog(offered, load.shownName, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::finished, this,
+            [this, dialog, load, cancelled = std::move(cancelled)](int result) {
+                if (m_ended) {
+                    return;
+                }
+                if (result != QDialog::Accepted) {
+                    if (cancelled) {
+                        cancelled();
+                    }
+                    return;
+                }
+                m_columns = dialog->choice();
+                m_columnsFile = load.file;
+                startLoad(load.file, load.purpose);
+            });
+    dialog->open();
 }
 
 void Form1::switchLabels() {

@@ -247,6 +247,10 @@ private:
     };
 
     void startLoad(const QString& flname, LoadPurpose purpose);
+    /// Asks which of the @p offered columns make the points of the refused @p load, and reads it
+    /// again by them; @p cancelled (when set) follows a Cancel.
+    void chooseColumns(const OfferedColumns& offered, const PendingLoad& load,
+                       std::function<void()> cancelled);
     /// Shows @p reason; @p seen (when set) follows once the user has closed it.
     void reportFailure(const QString& reason, std::function<void()> seen);
     /// The save dialog, proposing @p proposed; what follows its answer.

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -18,6 +19,7 @@
 
 #include "render/plot_renderer.h"
 #include "render/raster_surface.h"
+#include "ui/column_dialog.h"
 #include "view/colour_scale.h"
 #include "view/projection.h"
 #include "window_test_support.h"
@@ -73,6 +75,7 @@ private slots:
     void pointToolTip();
     void keyTSwitchesTheLabels();
     void chosenColumnsHoldForReloads();
+    void columnDialogChoosesTheColumns();
     void colourBarToolTip();
     void keptRowsToolTip();
     void aspectKeySwitches();
@@ -381,6 +384,68 @@ void PlotInteractionTest::chosenColumnsHoldForReloads() {
     QVERIFY(session.loadsEnded());
     QCOMPARE(session.form.table().Count, 2);
     QCOMPARE(session.form.plotImage(), expected->form.plotImage());
+}
+
+void PlotInteractionTest::columnDialogChoosesTheColumns() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString four = folder.filePath(QStringLiteral("four.csv"));
+    const QString six = folder.filePath(QStringLiteral("six.csv"));
+    for (const auto& [path, text] :
+         {std::pair{four, "name,x,y,z\na,1,2,3\nb,4,5,6\nc,7,8,2\n"},
+          std::pair{six, "name,x,note,y,z,w\na,1,p,2,3,9\nb,4,q,5,6,9\nc,7,r,8,2,9\n"}}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    auto expected = shownSession(four);
+    QVERIFY(expected);
+    auto session = shownSession(four);
+    QVERIFY(session);
+    const PointTable before = session->form.table();
+    const QImage shown = session->form.plotImage();
+    const auto openedDialog = [&session]() -> ColumnDialog* {
+        ColumnDialog* dialog = nullptr;
+        (void)QTest::qWaitFor([&] {
+            for (ColumnDialog* shown : session->form.findChildren<ColumnDialog*>()) {
+                if (shown->isVisible()) {
+                    dialog = shown;
+                }
+            }
+            return dialog != nullptr;
+        });
+        return dialog;
+    };
+
+    // Cancel changes nothing.
+    session->form.File_Draw(six);
+    ColumnDialog* dialog = openedDialog();
+    QVERIFY(dialog);
+    dialog->reject();
+    QVERIFY(session->loadsEnded());
+    QVERIFY(session->form.table() == before);
+    QCOMPARE(session->form.plotImage(), shown);
+
+    // The first text column is the label, the first three numeric columns x, y and z.
+    session->form.File_Draw(six);
+    dialog = openedDialog();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->findChild<QComboBox*>(QStringLiteral("columnラベル"))->currentText(),
+             QStringLiteral("1: name"));
+    QCOMPARE(dialog->choice(), (ColumnChoice{"1", {"2", "4", "5"}}));
+    dialog->accept();
+    QTRY_VERIFY(session->form.table().Count == 3);
+    QVERIFY(session->loadsEnded());
+    QVERIFY(session->form.table() == expected->form.table());
+    QCOMPARE(session->form.plotImage(), expected->form.plotImage());
+
+    // A reload keeps the choice, with no question.
+    QTest::keyClick(&session->form, Qt::Key_F5);
+    QVERIFY(session->loadsEnded());
+    for (const ColumnDialog* left : session->form.findChildren<ColumnDialog*>()) {
+        QVERIFY(!left->isVisible());
+    }
+    QVERIFY(session->form.table() == expected->form.table());
 }
 
 void PlotInteractionTest::keyTSwitchesTheLabels() {

@@ -4,6 +4,11 @@
 #include <charconv>
 #include <optional>
 
+#include "reading/column_segment.h"
+#include "reading/item_scanner.h"
+#include "reading/missing_value.h"
+#include "reading/number_item.h"
+
 namespace quelmora {
 
 namespace {
@@ -25,7 +30,43 @@ std::optional<std::size_t> placeOf(const std::string& name,
     return number - 1;
 }
 
+// Returns the items of the row ahead of @p scanner.
+std::vector<std::string> rowItems(ItemScanner& scanner) {
+    std::vector<std::string> items;
+    std::string scratch;
+    Item item;
+    while (items.size() < kMostColumns && scanner.next(item, scratch) == ScanStatus::Item) {
+        items.emplace_back(item.text);
+        if (!scanner.state().afterComma) {
+            break;
+        }
+    }
+    return items;
+}
+
 }  // namespace
+
+OfferedColumns offeredColumns(std::string_view text, TextEnd end) {
+    OfferedColumns offered;
+    ItemScanner comments(text, {}, end);
+    comments.skipComments();
+    const std::string_view rest = text.substr(comments.offset());
+    const char separator = separatorOfLine(rest.substr(0, rest.find_first_of("\r\n")));
+    ItemScanner scanner(rest, comments.state(), end, separator);
+    offered.names = rowItems(scanner);
+    scanner.skipComments();
+    const std::vector<std::string> first = rowItems(scanner);
+    std::string number;
+    for (std::size_t place = 0; place < offered.names.size(); ++place) {
+        double value = 0.0;
+        offered.numeric.push_back(
+            place < first.size() && !isMissingValue(first[place]) &&
+            readNumberItem(separator == ';' ? withDecimalPoint(first[place], number)
+                                            : std::string_view(first[place]),
+                           value) == NumberStatus::Ok);
+    }
+    return offered;
+}
 
 std::variant<ColumnLayout, UnknownColumn> layoutOf(const ColumnChoice& choice,
                                                    const std::vector<std::string>& header) {

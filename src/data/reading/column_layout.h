@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "data/column_choice.h"
+#include "data/data_reader.h"
+#include "reading/text_end.h"
 
 namespace quelmora {
 
@@ -35,6 +37,11 @@ struct ColumnLayout {
 struct UnknownColumn {
     std::string name;
 };
+
+/// Returns the columns the start of a file, @p text followed by @p end, offers: the items of its
+/// first line that is no comment, split by the separator that line shows, and whether the items
+/// of the row after it read as numbers.
+[[nodiscard]] OfferedColumns offeredColumns(std::string_view text, TextEnd end);
 
 /// Finds the columns of @p choice in the @p header items: a header name first, else a 1-based
 /// number (any number, for a row may hold more items than the header).

@@ -227,9 +227,7 @@ std::string layoutMessage(std::string_view fileName, const LineLayout& layout) {
             break;
     }
     text += "。データファイルの各行は、ラベル、x、y、z の 4 項目をカンマで区切ったものです。";
-    if (layout.items > 4 && layout.hint == LineLayout::Hint::None) {
-        text += "ほかの列を使うには --columns ラベル,x,y,z で列を選んでください。";
-    }
+    text += "ほかの形の表は --columns ラベル,x,y,z で列を選んで読めます。";
     return lineMessage(fileName, layout.firstLine, text);
 }
 
