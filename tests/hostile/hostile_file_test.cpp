@@ -92,6 +92,8 @@ struct HostileFile {
     /// A named pipe: the load takes regular files only, as the window's does, and --render
     /// reads what a writer sends it.
     const char* pipeText = nullptr;
+    /// Read as an ordinary CSV file of these columns (--columns), not as a data file.
+    const char* columns = nullptr;
 };
 
 // Rows of every form a data file may hold, some megabytes of them: what the fuzzer's inputs,
@@ -112,6 +114,24 @@ std::string mixedRows(std::size_t bytes) {
                         : std::string(",") + numbers[random() % std::size(numbers)];
         }
         text += ends[random() % std::size(ends)];
+    }
+    return text;
+}
+
+// The rows of an ordinary CSV file of six columns that a spreadsheet saved with semicolons and
+// decimal commas: quoted items holding separators and line ends, missing values, comments.
+std::string mixedColumnRows(std::size_t bytes) {
+    std::mt19937 random(13);
+    const char* const labels[] = {"\"a;b\"", "\"two\nlines\"", "東京①", "\"say \"\"hi\"\"\"", "p"};
+    const char* const numbers[] = {"12,5", "-0,25", "3", "", " 7 ", "1e3", "\"4,5\"", "NA", "#N/A"};
+    const char* const notes[] = {"", "x", "\"q;\r\nr\"", "1,5"};
+    const char* const ends[] = {"\n", "\r\n", "\n# note\n", "\n\n"};
+    std::string text = "# exported\n番号;観測;x;メモ;y;z\r\n1;東京;1,5;a;2;3\n";
+    for (std::size_t row = 2; text.size() < bytes; ++row) {
+        text += std::to_string(row) + ';' + labels[random() % std::size(labels)] + ';' +
+                numbers[random() % std::size(numbers)] + ';' + notes[random() % std::size(notes)] +
+                ';' + numbers[random() % std::size(numbers)] + ';' +
+                numbers[random() % std::size(numbers)] + ends[random() % std::size(ends)];
     }
     return text;
 }
@@ -352,6 +372,32 @@ const HostileFile kHostileFiles[] = {
          return folder / "mixed.csv";
      },
      Expect::Draws, -1, "", "ｵｵｻｶ"},
+    {"MultiMegabyteSixColumns",
+     [](const std::filesystem::path& folder) {
+         writeBytes(folder / "six.csv", mixedColumnRows(6 * kMebibyte));
+         return folder / "six.csv";
+     },
+     Expect::Draws, -1, "", "東京", false, 0, Expect::Draws, "", nullptr, "観測,x,y,z"},
+    {"ColumnsRowTooShort",
+     [](const std::filesystem::path& folder) {
+         writeBytes(folder / "short.csv", "n,a,x,y,z\np,1,2,3,4\n\"q\n\",1,2\n");
+         return folder / "short.csv";
+     },
+     Expect::Refused, 0, "の 3 行目：選んだ列には各行に 5 項目が要りますが", "", false, 0,
+     Expect::Draws, "", nullptr, "n,x,y,z"},
+    {"ColumnsUnclosedQuote",
+     [](const std::filesystem::path& folder) {
+         writeBytes(folder / "quote.csv", "n\tx\ty\tz\np\t1\t2\t3\n\"q\t1\t2\t3\n");
+         return folder / "quote.csv";
+     },
+     Expect::Refused, 0, "の 3 行目：引用符", "", false, 0, Expect::Draws, "", nullptr, "n,x,y,z"},
+    {"ColumnsUnknownName",
+     [](const std::filesystem::path& folder) {
+         writeBytes(folder / "name.csv", "n,x,y,z\np,1,2,3\n");
+         return folder / "name.csv";
+     },
+     Expect::Refused, 0, "見出しに「w」という列がなく", "", false, 0, Expect::Draws, "", nullptr,
+     "n,x,y,w"},
     {"LineBreakInTheName",
      [](const std::filesystem::path& folder) {
          writeBytes(folder / "two\nlines.csv", "");
@@ -401,12 +447,13 @@ std::string shownName(const std::filesystem::path& path) {
 // Returns what differs when the file is read again with its work split into small pieces among
 // several threads; empty when the result is @p whole's, reason and line included.
 std::string brokenSplitPromise(const std::filesystem::path& path, FileKinds kinds,
-                               const ReadResult& whole) {
+                               const ReadResult& whole,
+                               const std::optional<ColumnChoice>& columns) {
     ReaderOptions split;
     split.threads = 3;
     split.segmentBytes = 4096;
     split.pieceBytes = 100000;
-    const ReadResult result = readPointFile(path, {}, kinds, nullptr, split);
+    const ReadResult result = readPointFile(path, {}, kinds, nullptr, split, columns);
     if (static_cast<bool>(result) != static_cast<bool>(whole)) {
         return "a split read gives another kind of result";
     }
@@ -493,10 +540,23 @@ TEST_P(HostileLoadTest, KeepsItsPromises) {
 
     const FileKinds kinds =
         file.pipeText != nullptr ? FileKinds::RegularOnly : FileKinds::AnyReadable;
-    const ReadResult result = readPointFile(m_path, {}, kinds);
+    const std::optional<ColumnChoice> columns =
+        file.columns != nullptr ? parseColumnChoice(file.columns) : std::nullopt;
+    const ReadResult result = readPointFile(m_path, {}, kinds, nullptr, ReaderOptions{}, columns);
     EXPECT_EQ(brokenPromise(result, shownName(m_path)), "");
-    EXPECT_EQ(brokenSplitPromise(m_path, kinds, result), "");
-    const auto loaded = loadPointFile(table, m_path, {}, kinds);
+    EXPECT_EQ(brokenSplitPromise(m_path, kinds, result, columns), "");
+    // Chosen columns are loaded as the window loads them: read, then taken over.
+    Result<void, ReadError> loaded = {};
+    if (columns) {
+        ReadResult read = readPointFile(m_path, {}, kinds, nullptr, ReaderOptions{}, columns);
+        if (read) {
+            table.takeData(std::move(read).value());
+        } else {
+            loaded = std::move(read).error();
+        }
+    } else {
+        loaded = loadPointFile(table, m_path, {}, kinds);
+    }
     if (file.expect == Expect::Refused) {
         ASSERT_FALSE(loaded) << "loaded with Count " << table.Count;
         EXPECT_NE(loaded.error().message.find(file.reason), std::string::npos)
@@ -528,8 +588,11 @@ TEST_P(HostileFileTest, RenderDrawsOrSaysWhyInOneLine) {
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(m_folder.path());
     test::dieWithTheTest(program);
-    const QStringList arguments{QStringLiteral("--render"), png,
-                                QString::fromStdString(m_path.string())};
+    QStringList arguments{QStringLiteral("--render"), png, QString::fromStdString(m_path.string())};
+    if (file.columns != nullptr) {
+        arguments.prepend(QString::fromUtf8(file.columns));
+        arguments.prepend(QStringLiteral("--columns"));
+    }
     if (file.renderAddressSpace > 0) {
         program.start(QStringLiteral("prlimit"),
                       QStringList{QStringLiteral("--as=%1").arg(file.renderAddressSpace),
