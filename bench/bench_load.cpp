@@ -89,10 +89,10 @@ private:
             const bool withZero = row % 10 == 9;
             text += ',';
             append(tenths(random) / 10.0);
+            text += ',';
             if (m_sixColumns) {
                 text += row % 3 == 0 ? "fine," : "rain,";
             }
-            text += ',';
             append(withZero ? 0.0 : percent(random));
             text += ',';
             append(tenths(random) / 40.0 + 5.0);
