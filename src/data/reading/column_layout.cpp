@@ -59,11 +59,11 @@ OfferedColumns offeredColumns(std::string_view text, TextEnd end) {
     std::string number;
     for (std::size_t place = 0; place < offered.names.size(); ++place) {
         double value = 0.0;
-        offered.numeric.push_back(
-            place < first.size() && !isMissingValue(first[place]) &&
-            readNumberItem(separator == ';' ? withDecimalPoint(first[place], number)
-                                            : std::string_view(first[place]),
-                           value) == NumberStatus::Ok);
+        offered.numeric.push_back(place < first.size() && !isMissingValue(first[place]) &&
+                                  readNumberItem(separator == ';'
+                                                     ? withDecimalPoint(first[place], number)
+                                                     : std::string_view(first[place]),
+                                                 value) == NumberStatus::Ok);
     }
     return offered;
 }
