@@ -8,23 +8,8 @@ set -euo pipefail
 program=$1
 data_file=$2
 
+test_name=e2e-grow
 source "$(dirname "$0")/virtual_display.sh"
-
-fail() {
-    echo "e2e-grow: $*" >&2
-    if [ -s "$work/app.log" ]; then sed 's/^/e2e-grow: program: /' "$work/app.log" >&2; fi
-    exit 1
-}
-
-tries=100
-wait_until() {
-    local i
-    for ((i = 0; i < tries; ++i)); do
-        if "$@"; then return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
 
 start_virtual_display || fail "Xvfb did not start"
 start_viewer "$program" "$data_file" --plot-size 800x500 --look clear
@@ -36,9 +21,6 @@ opened() {
     [ "$WIDTH" -eq 804 ] && [ "$HEIGHT" -eq 586 ]
 }
 wait_until opened || fail "the window opened at ${WIDTH}x${HEIGHT}, not 804x586"
-
-shot() { import -silent -window root "$work/$1.png"; }
-colours() { convert "$work/$1.png" -crop "$2" +repage -format %k info:; }
 
 # The 1024x768 screen holds the grown window from its top-left corner.
 xdotool windowmove "$window" 0 0

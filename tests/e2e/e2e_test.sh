@@ -10,24 +10,8 @@ program=$1
 data_file=$2
 base_name=$(basename "$data_file")
 
+test_name=e2e
 source "$(dirname "$0")/virtual_display.sh"
-
-fail() {
-    echo "e2e: $*" >&2
-    if [ -s "$work/app.log" ]; then sed 's/^/e2e: program: /' "$work/app.log" >&2; fi
-    exit 1
-}
-
-# Polls "$@" every 0.1 s for at most $tries tries; false when it never succeeded.
-tries=100
-wait_until() {
-    local i
-    for ((i = 0; i < tries; ++i)); do
-        if "$@"; then return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
 
 start_virtual_display || fail "Xvfb did not start"
 start_viewer "$program" "$data_file"
@@ -44,9 +28,6 @@ plot_y=$((Y + 5))
 plot_area="640x400+${plot_x}+${plot_y}"
 status_area="320x18+$((X + 10))+$((Y + 468))"
 
-shot() { import -silent -window root "$work/$1.png"; }
-# Number of colours in area $2 of screenshot $1.
-colours() { convert "$work/$1.png" -crop "$2" +repage -format %k info:; }
 # Number of pixels that differ in area $3 between screenshots $1 and $2.
 differing() {
     convert "$work/$1.png" -crop "$3" +repage "$work/$1-area.png"

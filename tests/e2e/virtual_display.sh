@@ -1,6 +1,7 @@
 # Sourced by the scripts that run the viewer in a virtual X server. Makes a scratch folder
 # ($work), starts and stops Xvfb and the program (their pids in $xvfb_pid and $app_pid), and
-# removes everything again when the script exits.
+# removes everything again when the script exits. The script names itself in $test_name first,
+# which starts the lines fail prints.
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -38,3 +39,26 @@ find_viewer_window() {
     base=$(basename "$1")
     timeout 10 xdotool search --sync --onlyvisible --name " / ${base//./\\.} :" | head -n 1
 }
+
+# Prints "$test_name: MESSAGE" and the program's output, and ends the script with exit code 1.
+fail() {
+    echo "$test_name: $*" >&2
+    if [ -s "$work/app.log" ]; then sed "s/^/$test_name: program: /" "$work/app.log" >&2; fi
+    exit 1
+}
+
+# Polls "$@" every 0.1 s for at most $tries tries; false when it never succeeded.
+tries=100
+wait_until() {
+    local i
+    for ((i = 0; i < tries; ++i)); do
+        if "$@"; then return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# Takes a screenshot of the whole screen as $work/NAME.png (shot NAME).
+shot() { import -silent -window root "$work/$1.png"; }
+# Number of colours in area $2 of screenshot $1.
+colours() { convert "$work/$1.png" -crop "$2" +repage -format %k info:; }
