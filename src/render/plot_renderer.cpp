@@ -67,20 +67,6 @@ void sizeScreenColumns(PointTable& table) {
 constexpr double kTickMark = 4.0;    ///< length of a tick mark, plot pixels
 constexpr double kTickGap = 2.0;     ///< from the mark's end to the text's backing
 constexpr double kBackingPad = 1.0;  ///< backing beyond the text on every side
-constexpr Colour kBacking = 0xFFFFFFU;
-
-/// A rectangle of plot pixels.
-struct PlotRect {
-    double left = 0.0;
-    double top = 0.0;
-    double width = 0.0;
-    double height = 0.0;
-
-    [[nodiscard]] bool overlaps(const PlotRect& other) const {
-        return left < other.left + other.width && other.left < left + width &&
-               top < other.top + other.height && other.top < top + height;
-    }
-};
 
 /// A tick as drawn: where it meets its axis, the unit vector in plot pixels its mark points
 /// along, and its text.
@@ -97,7 +83,7 @@ struct PlacedTick {
 /// Draws the text of @p tick beyond its mark on a backing kept inside @p view's plot. A text
 /// whose backing would cover one of @p taken is left out; a drawn one is added to them.
 void drawTickText(DrawingSurface& surface, const ViewState& view, const PlacedTick& tick,
-                  std::vector<PlotRect>& taken) {
+                  std::vector<TextBox>& taken) {
     const PlotPosition end = tick.markEnd();
     const PlotPosition direction = tick.direction;
     const TextSize size = surface.textSize(tick.text);
@@ -106,20 +92,20 @@ void drawTickText(DrawingSurface& surface, const ViewState& view, const PlacedTi
     // The backing's centre: far enough along the direction for its near side to clear the mark.
     const double reach =
         kTickGap + (std::abs(direction.x) * width * 0.5) + (std::abs(direction.y) * height * 0.5);
-    const PlotRect backing{std::clamp(end.x + (reach * direction.x) - (width * 0.5), 0.0,
-                                      std::max(0.0, view.plotWidth - width)),
-                           std::clamp(end.y + (reach * direction.y) - (height * 0.5), 0.0,
-                                      std::max(0.0, view.plotHeight - height)),
-                           width, height};
+    const TextBox backing{std::clamp(end.x + (reach * direction.x) - (width * 0.5), 0.0,
+                                     std::max(0.0, view.plotWidth - width)),
+                          std::clamp(end.y + (reach * direction.y) - (height * 0.5), 0.0,
+                                     std::max(0.0, view.plotHeight - height)),
+                          width, height};
     if (std::any_of(taken.begin(), taken.end(),
-                    [&](const PlotRect& other) { return backing.overlaps(other); })) {
+                    [&](const TextBox& other) { return backing.overlaps(other); })) {
         return;
     }
     taken.push_back(backing);
-    surface.fillRect(static_cast<float>(backing.left), static_cast<float>(backing.top),
-                     static_cast<float>(width), static_cast<float>(height), kBacking);
-    surface.text(static_cast<float>(backing.left + kBackingPad),
-                 static_cast<float>(backing.top + kBackingPad), tick.text);
+    surface.fillRect(static_cast<float>(backing.x), static_cast<float>(backing.y),
+                     static_cast<float>(width), static_cast<float>(height), kBackingColour);
+    surface.text(static_cast<float>(backing.x + kBackingPad),
+                 static_cast<float>(backing.y + kBackingPad), tick.text);
 }
 
 /// The ticks of the three axes of the box of @p extent, in axis order.
@@ -155,6 +141,19 @@ void drawTickText(DrawingSurface& surface, const ViewState& view, const PlacedTi
     return placed;
 }
 
+// The box's other edges, dotted, when the view shows them.
+void drawAuxEdges(DrawingSurface& surface, const ViewState& view, const BoxExtent& extent) {
+    if (!view.ShowAux) {
+        return;
+    }
+    surface.setLineStyle(LineStyle::Dotted);
+    for (const auto& [from, to] : kAuxEdges) {
+        lineBetween(surface, projectBoxCorner(view, extent, from.x, from.y, from.z),
+                    projectBoxCorner(view, extent, to.x, to.y, to.z));
+    }
+    surface.setLineStyle(LineStyle::Solid);
+}
+
 }  // namespace
 
 void Jiku(DrawingSurface& surface, const PointTable& table, const ViewState& view,
@@ -170,14 +169,7 @@ void Jiku(DrawingSurface& surface, const PointTable& table, const ViewState& vie
         surface.text(static_cast<float>(ends[axis].x), static_cast<float>(ends[axis].y),
                      std::string_view(name.constData(), static_cast<std::size_t>(name.size())));
     }
-    if (view.ShowAux) {
-        surface.setLineStyle(LineStyle::Dotted);
-        for (const auto& [from, to] : kAuxEdges) {
-            lineBetween(surface, projectBoxCorner(view, extent, from.x, from.y, from.z),
-                        projectBoxCorner(view, extent, to.x, to.y, to.z));
-        }
-        surface.setLineStyle(LineStyle::Solid);
-    }
+    drawAuxEdges(surface, view, extent);
 }
 
 void drawFrameLines(DrawingSurface& surface, const ViewState& view, const BoxExtent& extent) {
@@ -187,14 +179,7 @@ void drawFrameLines(DrawingSurface& surface, const ViewState& view, const BoxExt
           projectBoxCorner(view, extent, 0, 0, 1)}) {
         lineBetween(surface, origin, end);
     }
-    if (view.ShowAux) {
-        surface.setLineStyle(LineStyle::Dotted);
-        for (const auto& [from, to] : kAuxEdges) {
-            lineBetween(surface, projectBoxCorner(view, extent, from.x, from.y, from.z),
-                        projectBoxCorner(view, extent, to.x, to.y, to.z));
-        }
-        surface.setLineStyle(LineStyle::Solid);
-    }
+    drawAuxEdges(surface, view, extent);
 }
 
 std::string Byoga(DrawingSurface& surface, PointTable& table, const ViewState& view,
@@ -256,7 +241,7 @@ void drawTicks(DrawingSurface& surface, const PointTable& table, const ViewState
         lineBetween(surface, tick.base, tick.markEnd());
     }
     // The axis names keep their places; no tick text covers them or another tick text.
-    std::vector<PlotRect> taken;
+    std::vector<TextBox> taken;
     for (std::size_t axis = 0; axis < table.AxisName.size(); ++axis) {
         const PlotPosition end =
             projectBoxCorner(view, extent, axis == 0 ? 1 : 0, axis == 1 ? 1 : 0, axis == 2 ? 1 : 0);
