@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "image_check.h"
+#include "plot_fixture.h"
 #include "render/depth_order.h"
 #include "render/plot_renderer.h"
 #include "render/raster_surface.h"
@@ -16,15 +17,9 @@
 namespace quelmora {
 namespace {
 
+using test::kJapanese;
+using test::palette;
 using test::pixelOf;
-
-const QLocale kJapanese(QLocale::Japanese, QLocale::Japan);
-
-ColourScale palette() {
-    ColourScale scale;
-    fillPalette(scale);
-    return scale;
-}
 
 PointTable tableOf(const std::vector<std::array<double, 3>>& points) {
     PointTable table;

@@ -12,10 +12,13 @@
 #include <QStringList>
 
 #include "image_check.h"
+#include "plot_fixture.h"
 #include "view/colour_scale.h"
 
 namespace quelmora {
 namespace {
+
+using test::palette;
 
 constexpr int kScaleWidth = 600;  // the scale of a 640-pixel plot
 
@@ -116,12 +119,6 @@ QImage plotImage() {
         }
     }
     return plot;
-}
-
-ColourScale palette() {
-    ColourScale scale;
-    fillPalette(scale);
-    return scale;
 }
 
 TEST(Legend, AppendsTheStripAndKeepsThePlot) {

@@ -15,6 +15,7 @@
 #include <QRegion>
 
 #include "image_check.h"
+#include "plot_fixture.h"
 #include "recording_surface.h"
 #include "render/raster_surface.h"
 #include "view/projection.h"
@@ -24,16 +25,10 @@ namespace {
 
 using test::firstDifference;
 using test::hasDarkPixel;
+using test::kJapanese;
+using test::palette;
 using test::pixelOf;
 using test::RecordingSurface;
-
-const QLocale kJapanese(QLocale::Japanese, QLocale::Japan);
-
-ColourScale palette() {
-    ColourScale scale;
-    fillPalette(scale);
-    return scale;
-}
 
 std::string lineEntry(PlotPosition from, PlotPosition to) {
     return RecordingSurface::entry("line", static_cast<float>(from.x), static_cast<float>(from.y),

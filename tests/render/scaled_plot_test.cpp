@@ -12,6 +12,7 @@
 
 #include "data/axis_scales.h"
 #include "data/data_reader.h"
+#include "plot_fixture.h"
 #include "recording_surface.h"
 #include "render/plot_renderer.h"
 #include "render/raster_surface.h"
@@ -20,15 +21,9 @@
 namespace quelmora {
 namespace {
 
+using test::kJapanese;
+using test::palette;
 using test::RecordingSurface;
-
-const QLocale kJapanese(QLocale::Japanese, QLocale::Japan);
-
-ColourScale palette() {
-    ColourScale scale;
-    fillPalette(scale);
-    return scale;
-}
 
 PointTable loaded(const std::string& text, const AxisScaling& scaling = {}) {
     ReadResult result = readPointText(text, "test.csv", Exclusion{false, 0.0});
