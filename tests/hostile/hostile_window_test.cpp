@@ -45,6 +45,7 @@ using quelmora::test::ScriptedChooser;
 using quelmora::test::Session;
 using quelmora::test::turnWheel;
 using quelmora::test::widgetPosition;
+using quelmora::test::writeFile;
 
 namespace {
 
@@ -80,12 +81,6 @@ struct Shown {
           labels(session.form.table().LabelCount()) {}
     friend bool operator==(const Shown&, const Shown&) = default;
 };
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size();
-}
 
 }  // namespace
 

@@ -22,18 +22,13 @@ using quelmora::test::loadedCaptionFor;
 using quelmora::test::pressMouse;
 using quelmora::test::screenPosition;
 using quelmora::test::Session;
+using quelmora::test::writeFile;
 
 namespace {
 
 const QByteArray kThree = "t,x,y,z\na,1,2,3\nb,2,3,4\nc,3,1,2\n";
 const QByteArray kFive = "t,x,y,z\na,1,2,3\nb,2,3,4\nc,3,1,2\nd,4,4,4\ne,5,2,1\n";
 const QByteArray kSix = "t,x,y,z\na,1,2,3\nb,2,3,4\nc,3,1,2\nd,4,4,4\ne,5,2,1\nf,6,1,6\n";
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size();
-}
 
 /// Saves as editors and loggers do: a temporary file beside @p path, renamed over it.
 bool replaceByRename(const QString& path, const QByteArray& bytes) {

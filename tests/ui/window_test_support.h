@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QLabel>
 #include <QList>
 #include <QMimeData>
@@ -282,6 +283,13 @@ inline QString fixture(const QString& name) {
     return QStringLiteral(QUELMORA_UI_FIXTURES "/") + name;
 }
 #endif
+
+/// Writes @p bytes as the whole of the file at @p path; true when all of them were written.
+inline bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
 
 /// Where point @p index was last drawn, plot pixels.
 inline QPointF screenPosition(const Form1& form, int index) {
