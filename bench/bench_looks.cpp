@@ -9,6 +9,7 @@
 #include <QLocale>
 
 #include "data/point_table.h"
+#include "random_table.h"
 #include "render/clear_look.h"
 #include "render/drawing_cache.h"
 #include "render/plot_renderer.h"
@@ -20,28 +21,14 @@ namespace {
 
 using namespace quelmora;
 
-PointTable randomCloud(std::size_t count) {
-    PointTable table;
-    table.reserve(count, count * 4);
-    std::mt19937 random(42U);
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    for (std::size_t i = 0; i < count; ++i) {
-        const double x = unit(random);
-        const double y = unit(random);
-        const double z = unit(random);
-        table.appendPoint(std::to_string(i + 1), x, y, z);
-    }
-    table.AxisName = {"x(0-1)", "y(0-1)", "z(0-1)"};
-    return table;
-}
-
 enum class Turning { No, Yes };
 
 /// Draws range(0) random points on a range(1) x range(2) plot in @p look, from the start view
 /// of that plot (framed in the clear look); with Turning::Yes the view turns a degree before
 /// every drawing, as on each mouse move of a drag.
 void redrawLook(benchmark::State& state, Look look, Turning turning) {
-    PointTable table = randomCloud(static_cast<std::size_t>(state.range(0)));
+    PointTable table = bench::randomTable(static_cast<std::size_t>(state.range(0)),
+                                          {"x(0-1)", "y(0-1)", "z(0-1)"});
     const auto width = static_cast<int>(state.range(1));
     const auto height = static_cast<int>(state.range(2));
     ViewState view = startView(width, height);

@@ -12,6 +12,7 @@
 
 #include "data/axis_scales.h"
 #include "data/point_table.h"
+#include "random_table.h"
 #include "render/drag_subset.h"
 #include "render/drawing_cache.h"
 #include "render/plot_renderer.h"
@@ -22,22 +23,6 @@
 namespace {
 
 using namespace quelmora;
-
-/// @p count random normalised points, labelled by their number.
-PointTable randomTable(std::size_t count) {
-    PointTable table;
-    table.reserve(count, count * 4);
-    std::mt19937 random(42U);
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    for (std::size_t i = 0; i < count; ++i) {
-        const double x = unit(random);
-        const double y = unit(random);
-        const double z = unit(random);
-        table.appendPoint(std::to_string(i + 1), x, y, z);
-    }
-    table.AxisName = {"x", "y", "z"};
-    return table;
-}
 
 /// Times the window's drawing (Jiku then Byoga) of @p table in the start view into @p surface,
 /// with the window's drawing cache kept from one drawing to the next.
@@ -57,7 +42,8 @@ void timeDrawing(benchmark::State& state, PointTable& table, RasterSurface& surf
 
 /// Draws range(0) random points into the plot image at @p drawingScale.
 void redraw(benchmark::State& state, double drawingScale) {
-    PointTable table = randomTable(static_cast<std::size_t>(state.range(0)));
+    PointTable table =
+        bench::randomTable(static_cast<std::size_t>(state.range(0)), {"x", "y", "z"});
     RasterSurface surface(RasterSurface::kPlotWidth, RasterSurface::kPlotHeight, drawingScale);
     timeDrawing(state, table, surface);
 }
@@ -76,7 +62,7 @@ void BM_RedrawScale2(benchmark::State& state) {
 void BM_RedrawHugeName(benchmark::State& state) {
     const auto count = static_cast<std::size_t>(state.range(0));
     constexpr std::size_t kHuge = 100000000;
-    PointTable table = randomTable(count - 1);
+    PointTable table = bench::randomTable(count - 1, {"x", "y", "z"});
     table.appendPoint(std::string(kHuge, 'L'), 0.5, 0.5, 0.5);
     table.AxisName[0] = std::string(kHuge, 'X') + "(0-1)";
     (void)table.addLabel(static_cast<std::int32_t>(count));
@@ -116,7 +102,8 @@ void BM_RedrawScaled(benchmark::State& state) {
 // the drag's part of them (dragSubset, as the window draws while the button is held), and once at
 // the end every point is drawn, as when the button is let go. A table is made once a size.
 void BM_DragSubset(benchmark::State& state) {
-    PointTable table = randomTable(static_cast<std::size_t>(state.range(0)));
+    PointTable table =
+        bench::randomTable(static_cast<std::size_t>(state.range(0)), {"x", "y", "z"});
     const PointTable subset = dragSubset(table, 2000000);
     PointTable drawn = subset;
     ViewState view;
@@ -141,7 +128,7 @@ void BM_DragSubset(benchmark::State& state) {
 // The point under the pointer after a drawing, at positions spread over the plot.
 void BM_Hover(benchmark::State& state) {
     const auto count = static_cast<std::size_t>(state.range(0));
-    PointTable table = randomTable(count);
+    PointTable table = bench::randomTable(count, {"x", "y", "z"});
     const ViewState view;
     ColourScale scale;
     fillPalette(scale);
