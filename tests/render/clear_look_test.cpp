@@ -131,18 +131,10 @@ struct BackedText {
 };
 
 /// A raster surface that also keeps the boxes filled on it, each with the text drawn next.
-class BoxKeepingSurface final : public DrawingSurface {
+class BoxKeepingSurface final : public test::RasterForwardingSurface {
 public:
-    RasterSurface raster;
     std::vector<BackedText> boxes;
 
-    void clear() override { raster.clear(); }
-    void setColour(Colour colour) override { raster.setColour(colour); }
-    void setPenWidth(int width) override { raster.setPenWidth(width); }
-    void setLineStyle(LineStyle style) override { raster.setLineStyle(style); }
-    void line(float x1, float y1, float x2, float y2, Colour colour) override {
-        raster.line(x1, y1, x2, y2, colour);
-    }
     void text(float x, float y, std::string_view text) override {
         if (!boxes.empty() && boxes.back().text.empty()) {
             boxes.back().x = x;
@@ -150,10 +142,6 @@ public:
             boxes.back().text = std::string(text);
         }
         raster.text(x, y, text);
-    }
-    void filledDot(float x, float y) override { raster.filledDot(x, y); }
-    void circle(float x, float y, float radius, Colour colour) override {
-        raster.circle(x, y, radius, colour);
     }
     [[nodiscard]] TextSize textSize(std::string_view text) override {
         return raster.textSize(text);

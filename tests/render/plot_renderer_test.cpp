@@ -178,23 +178,9 @@ TEST(PlotRendererTest, HugeNamesAndLabelsAreDrawnCut) {
 
 /// A surface that hands everything to a raster surface but keeps the default per-dot drawing,
 /// for comparing the raster surface's batch drawing with painting each dot and ring in turn.
-class OneByOneSurface final : public DrawingSurface {
+class OneByOneSurface final : public test::RasterForwardingSurface {
 public:
-    explicit OneByOneSurface(double scale = 1.0)
-        : raster(RasterSurface::kPlotWidth, RasterSurface::kPlotHeight, scale) {}
-    RasterSurface raster;
-    void clear() override { raster.clear(); }
-    void setColour(Colour colour) override { raster.setColour(colour); }
-    void setPenWidth(int width) override { raster.setPenWidth(width); }
-    void setLineStyle(LineStyle style) override { raster.setLineStyle(style); }
-    void line(float x1, float y1, float x2, float y2, Colour colour) override {
-        raster.line(x1, y1, x2, y2, colour);
-    }
-    void text(float x, float y, std::string_view text) override { raster.text(x, y, text); }
-    void filledDot(float x, float y) override { raster.filledDot(x, y); }
-    void circle(float x, float y, float radius, Colour colour) override {
-        raster.circle(x, y, radius, colour);
-    }
+    using RasterForwardingSurface::RasterForwardingSurface;
 };
 
 TEST(PlotImageTest, IsolatedPointsAreDotsInTheirColourWithBlackRings) {
