@@ -47,30 +47,10 @@ void readColumnSegment(std::string_view text, ScanState start, TextEnd end,
     std::string scratch;
     Item item;
     std::int64_t untilStopCheck = kRowsBetweenStopChecks;
-    PointBuffer& points = result.points;
     const std::size_t width = layout.width();
     const auto stopAt = [&result](std::size_t offset, ScanState state) {
         result.stopOffset = offset;
         result.stop = state;
-    };
-    // Keeps the row just read, unless it holds a missing value or the exclusion drops it.
-    const auto keepRow = [&](std::string_view label, const std::array<double, 3>& values,
-                             bool missing) {
-        if (missing) {
-            ++result.missing;
-            return;
-        }
-        if (exclusion.drops(values[0], values[1], values[2])) {
-            ++result.dropped;
-            return;
-        }
-        result.bounds.widen(values);
-        for (std::size_t axis = 0; axis < values.size(); ++axis) {
-            points.values[axis].push_back(values[axis]);
-        }
-        points.rows.push_back(result.groups);
-        points.labelText.append(label);
-        points.labelEnds.push_back(points.labelText.size());
     };
     while (true) {
         if (--untilStopCheck == 0) {
@@ -86,7 +66,7 @@ void readColumnSegment(std::string_view text, ScanState start, TextEnd end,
         if (scanner.nextPlainRow(width, layout.label, layout.axes, plain)) {
             ++result.groups;
             result.lastLabel = plain.label;
-            keepRow(plain.label, plain.values, false);
+            result.keep(plain.label, plain.values, false, exclusion);
             continue;
         }
         if (!scanner.skipComments()) {
@@ -186,7 +166,7 @@ void readColumnSegment(std::string_view text, ScanState start, TextEnd end,
         } else {
             result.lastLabel = label;
         }
-        keepRow(label, values, missing);
+        result.keep(label, values, missing, exclusion);
     }
 }
 

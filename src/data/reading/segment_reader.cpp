@@ -113,27 +113,7 @@ void readSegment(std::string_view text, ScanState start, TextEnd end, const Excl
     Item label;
     Item item;
     std::int64_t untilStopCheck = kPointsBetweenStopChecks;
-    PointBuffer& points = result.points;
 
-    // Keeps the point just read, unless the exclusion drops it.
-    const auto keep = [&](std::string_view labelText, const std::array<double, 3>& values,
-                          bool missing) {
-        if (missing) {
-            ++result.missing;
-            return;
-        }
-        if (exclusion.drops(values[0], values[1], values[2])) {
-            ++result.dropped;
-            return;
-        }
-        result.bounds.widen(values);
-        for (std::size_t axis = 0; axis < values.size(); ++axis) {
-            points.values[axis].push_back(values[axis]);
-        }
-        points.rows.push_back(result.groups);
-        points.labelText.append(labelText);
-        points.labelEnds.push_back(points.labelText.size());
-    };
     const auto stopAt = [&result](std::size_t offset, ScanState state) {
         result.stopOffset = offset;
         result.stop = state;
@@ -153,7 +133,7 @@ void readSegment(std::string_view text, ScanState start, TextEnd end, const Excl
         if (scanner.nextPlainLine(plain)) {
             ++result.groups;
             result.lastLabel = plain.label;
-            keep(plain.label, plain.values, false);
+            result.keep(plain.label, plain.values, false, exclusion);
             continue;
         }
         ScanStatus status = scanner.next(label, labelScratch);
@@ -220,7 +200,7 @@ void readSegment(std::string_view text, ScanState start, TextEnd end, const Excl
         } else {
             result.lastLabel = label.text;
         }
-        keep(label.text, values, missing);
+        result.keep(label.text, values, missing, exclusion);
     }
 }
 

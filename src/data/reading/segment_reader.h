@@ -86,6 +86,26 @@ struct SegmentResult {
     bool stopped = false;  ///< the segment was left when a stop was asked for
 
     void clear();
+    /// Keeps the point just read as data row groups, unless @p valueMissing (one of its values
+    /// is missing) or @p exclusion drops it; counts it where it goes.
+    void keep(std::string_view label, const std::array<double, 3>& values, bool valueMissing,
+              const Exclusion& exclusion) {
+        if (valueMissing) {
+            ++missing;
+            return;
+        }
+        if (exclusion.drops(values[0], values[1], values[2])) {
+            ++dropped;
+            return;
+        }
+        bounds.widen(values);
+        for (std::size_t axis = 0; axis < values.size(); ++axis) {
+            points.values[axis].push_back(values[axis]);
+        }
+        points.rows.push_back(groups);
+        points.labelText.append(label);
+        points.labelEnds.push_back(points.labelText.size());
+    }
 };
 
 /// Asked now and then whether to leave the segment; true leaves it.
