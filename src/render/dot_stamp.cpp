@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace quelmora {
 
@@ -10,6 +11,39 @@ namespace {
 
 /// A multiple of every stamp period (drawing_scale.h).
 constexpr int kPeriodMultiple = 4;
+
+/// Copies @p n (1 to 16) pixels as two fixed-size copies that meet or overlap, each writing
+/// only pixels of the run, so that no call and no per-pixel loop is needed.
+template <int kWide>
+[[gnu::always_inline]] inline void copyEnds(QRgb* to, const QRgb* from, int n) {
+    std::memcpy(to, from, kWide * sizeof(QRgb));
+    std::memcpy(to + n - kWide, from + n - kWide, kWide * sizeof(QRgb));
+}
+
+[[gnu::always_inline]] inline void copyRun(QRgb* to, const QRgb* from, int n) {
+    if (n >= 8) {
+        copyEnds<8>(to, from, n);
+    } else if (n >= 4) {
+        copyEnds<4>(to, from, n);
+    } else if (n >= 2) {
+        copyEnds<2>(to, from, n);
+    } else {
+        *to = *from;
+    }
+}
+
+/// Writes the pixels of @p from whose bits @p bits sets to the same columns of @p to, each run
+/// of neighbouring columns in one copy: a dot's row is one or a few such runs.
+void copyRuns(QRgb* to, const QRgb* from, std::uint32_t bits) {
+    while (bits != 0) {
+        const int first = std::countr_zero(bits);
+        const int run = std::countr_one(bits >> static_cast<unsigned>(first));
+        copyRun(to + first, from + first, run);
+        // A run is at most a chunk (16 columns) wide, so the shifts stay below 32.
+        bits &= ~(((std::uint32_t{1} << static_cast<unsigned>(run)) - 1U)
+                  << static_cast<unsigned>(first));
+    }
+}
 
 }  // namespace
 
@@ -96,12 +130,10 @@ void DotStamp::stampInto(QImage& image, int x, int y) const {
     const int left = x - m_left;
     for (int row = y - m_top; row <= y + m_bottom; ++row) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+        QRgb* start = line + left;
         for (int chunk = 0; chunk < m_chunks; ++chunk, ++mask, pixels += kChunkWidth) {
-            const int start = left + (chunk * kChunkWidth);
-            for (std::uint32_t bits = *mask; bits != 0; bits &= bits - 1) {
-                const int bit = std::countr_zero(bits);
-                line[start + bit] = pixels[bit];
-            }
+            copyRuns(start, pixels, *mask);
+            start += kChunkWidth;
         }
     }
 }
@@ -133,10 +165,7 @@ void DotStamp::stampUnder(QRgb* bits, qsizetype rowPixels, CoverageMask& covered
             std::uint32_t fresh = *chunkMask & ~static_cast<std::uint32_t>(taken >> shift);
             if (fresh != 0) {
                 CoverageMask::store(coverage, taken | (static_cast<std::uint64_t>(fresh) << shift));
-                for (; fresh != 0; fresh &= fresh - 1) {
-                    const int bit = std::countr_zero(fresh);
-                    target[bit] = chunkPixels[bit];
-                }
+                copyRuns(target, chunkPixels, fresh);
             }
             coverage += rowBytes;
             target += rowPixels;
