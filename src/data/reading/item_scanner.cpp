@@ -95,26 +95,42 @@ std::optional<double> windowDecimal(const char* window, const WindowMasks& masks
             digitsValue(window + point + 1, fractionDigits),
         fractionDigits, negative);
 }
+
+// A window where a plain line may start, and where its first line end lies.
+struct LineWindow {
+    WindowMasks masks;
+    unsigned lineEnd = 0;
+};
+
+// The window at @p window when a plain line of comma-separated items may start there: between
+// two lines (not after a comma), with room for the window and a line end in it before @p end.
+std::optional<LineWindow> lineWindow(const char* window, const char* end, bool afterComma,
+                                     char separator) {
+    if (afterComma || separator != ',' || end - window < kLineWindow + kReadPast) {
+        return std::nullopt;
+    }
+    const WindowMasks masks = windowMasks(window);
+    if (masks.lineEnd == 0) {
+        return std::nullopt;
+    }
+    return LineWindow{masks, static_cast<unsigned>(std::countr_zero(masks.lineEnd))};
+}
 #endif
 
 }  // namespace
 
 bool ItemScanner::nextPlainLine(PlainLine& line) {
 #if defined(__SSE2__)
-    if (m_afterComma || m_separator != ',' || m_end - m_position < kLineWindow + kReadPast) {
+    const std::optional<LineWindow> found =
+        lineWindow(m_position, m_end, m_afterComma, m_separator);
+    if (!found || found->lineEnd == 0) {
         return false;
     }
     const char* const window = m_position;
-    const WindowMasks masks = windowMasks(window);
-    if (masks.lineEnd == 0) {
-        return false;
-    }
-    const auto lineEnd = static_cast<unsigned>(std::countr_zero(masks.lineEnd));
+    const WindowMasks& masks = found->masks;
+    const unsigned lineEnd = found->lineEnd;
     const std::uint64_t before = (std::uint64_t{1} << lineEnd) - 1;
     std::uint64_t commas = masks.comma & before;
-    if (lineEnd == 0) {
-        return false;
-    }
     std::array<unsigned, 4> ends{};
     for (std::size_t item = 0; item < 3; ++item) {
         if (commas == 0) {
@@ -154,15 +170,14 @@ bool ItemScanner::nextPlainLine(PlainLine& line) {
 bool ItemScanner::nextPlainRow(std::size_t width, std::ptrdiff_t label,
                                const std::array<std::size_t, 3>& axes, PlainLine& row) {
 #if defined(__SSE2__)
-    if (m_afterComma || m_separator != ',' || m_end - m_position < kLineWindow + kReadPast) {
+    const std::optional<LineWindow> found =
+        lineWindow(m_position, m_end, m_afterComma, m_separator);
+    if (!found) {
         return false;
     }
     const char* const window = m_position;
-    const WindowMasks masks = windowMasks(window);
-    if (masks.lineEnd == 0) {
-        return false;
-    }
-    const auto lineEnd = static_cast<unsigned>(std::countr_zero(masks.lineEnd));
+    const WindowMasks& masks = found->masks;
+    const unsigned lineEnd = found->lineEnd;
     if (lineEnd == 0 || window[0] == '#' || isBlank(window[0]) ||
         std::memchr(window, '"', lineEnd) != nullptr) {
         return false;
