@@ -1,6 +1,7 @@
 #include "data/column_choice.h"
 #include "data/data_reader.h"
 #include "reading/reader_options.h"
+#include "split_reads.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -328,17 +329,8 @@ std::string generatedColumnFile(std::uint32_t seed, std::size_t bytes) {
 
 // However the work is divided, the column mode's result is the one-thread result.
 TEST(ColumnReadingTest, SplitReadsMatchTheOneThreadRead) {
-    ReaderOptions whole;
-    whole.threads = 1;
-    whole.pieceBytes = std::size_t{1} << 24U;
-    std::vector<ReaderOptions> splits;
-    for (const std::size_t piece : {5U, 64U, 509U, 4096U}) {
-        ReaderOptions split;
-        split.threads = 4;
-        split.segmentBytes = 1;
-        split.pieceBytes = piece;
-        splits.push_back(split);
-    }
+    const ReaderOptions whole = test::oneThreadRead();
+    const std::vector<ReaderOptions> splits = test::splitReads();
     int failures = 0;
     int missing = 0;
     for (std::uint32_t seed = 1; seed <= 12; ++seed) {

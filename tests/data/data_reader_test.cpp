@@ -1,5 +1,6 @@
 #include "data/data_reader.h"
 #include "reading/reader_options.h"
+#include "split_reads.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -690,17 +691,8 @@ std::string describe(const ReadResult& result) {
 // However the work is divided, into pieces read one after another and segments parsed by
 // several threads, the result is the one-thread result, reason and line included.
 TEST(DataReaderTest, SplitReadsMatchTheOneThreadRead) {
-    ReaderOptions whole;
-    whole.threads = 1;
-    whole.pieceBytes = std::size_t{1} << 24U;
-    std::vector<ReaderOptions> splits;
-    for (const std::size_t piece : {5U, 64U, 509U, 4096U}) {
-        ReaderOptions split;
-        split.threads = 4;
-        split.segmentBytes = 1;
-        split.pieceBytes = piece;
-        splits.push_back(split);
-    }
+    const ReaderOptions whole = test::oneThreadRead();
+    std::vector<ReaderOptions> splits = test::splitReads();
     splits.push_back({2, 1000, 100, std::nullopt});
     int failures = 0;
     for (std::uint32_t seed = 1; seed <= 12; ++seed) {
