@@ -26,7 +26,9 @@ export TSAN_OPTIONS="halt_on_error=1:exitcode=66:second_deadlock_stack=1:ignore_
 step data-tests "$build/tests/data/quelmora_data_tests"
 step render-tests "$build/tests/render/quelmora_render_tests"
 # QProcess starts a child with vfork on the parent's own stack, which ThreadSanitizer takes for
-# the parent's main thread: the cases that run the program go to the other stages.
-step cli-tests "$build/tests/cli/quelmora_cli_tests" --gtest_filter='-*Program*'
+# the parent's main thread: the cases that start a process (the program, or a shell that reads a
+# copied command line back) go to the other stages.
+step cli-tests "$build/tests/cli/quelmora_cli_tests" \
+    --gtest_filter='-*Program*:ShellQuoted*:ViewCommandLine*'
 step benchmarks "$build/bench/quelmora_bench" \
     --benchmark_filter='^BM_(Load|Redraw|RedrawScale2|DragMove)/1000000$' --benchmark_min_time=0.01
