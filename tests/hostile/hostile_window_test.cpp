@@ -244,6 +244,11 @@ void HostileWindowTest::reloadOfAFileThatWentBad_data() {
                              << "は空です。";
     QTest::newRow("cut inside a row") << "cut"
                                       << "4 項目がそろう前に";
+    // A quoted item that never closes after one rebuilt from its doubled quotes and the text
+    // after its closing quote once read freed memory and ended the program.
+    QTest::newRow("unclosed quote after a rewritten item")
+        << "unclosed"
+        << "引用符「\"」で始まる項目が閉じられないままファイルが終わっています。";
 }
 
 void HostileWindowTest::reloadOfAFileThatWentBad() {
@@ -268,6 +273,10 @@ void HostileWindowTest::reloadOfAFileThatWentBad() {
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("current.csv")));
     } else if (change == QLatin1String("empty")) {
         QVERIFY(writeFile(path, ""));
+    } else if (change == QLatin1String("unclosed")) {
+        const QByteArray text = "t,x,y,z\np,\"0\"" + QByteArray(200'000, '0') + ",\"" +
+                                QByteArray(300'000, 'a') + "\"\"text";
+        QVERIFY(writeFile(path, text));
     } else {
         QVERIFY(writeFile(path, "t,x,y,z\na,1,2,3\nb,4"));
     }
