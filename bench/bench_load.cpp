@@ -165,7 +165,7 @@ void runLoad(benchmark::State& state, std::size_t rows, const ReaderOptions& opt
         if (result) {
             count = result->Count;
         } else {
-            state.SkipWithError(result.error().message.c_str());
+            state.SkipWithError(result.error().message().c_str());
             break;
         }
         benchmark::DoNotOptimize(result);

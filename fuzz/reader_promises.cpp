@@ -100,17 +100,17 @@ std::string brokenAxisPromise(const PointTable& table, const AxisOf& of) {
 }
 
 std::string brokenErrorPromise(const ReadError& error, std::string_view fileName) {
-    if (error.message.empty()) {
+    if (error.message().empty()) {
         return "the failure has no reason";
     }
-    if (error.message.find_first_of("\r\n") != std::string::npos) {
-        return "the reason spans lines: " + error.message;
+    if (error.message().find_first_of("\r\n") != std::string::npos) {
+        return "the reason spans lines: " + error.message();
     }
-    if (!isText(error.message)) {
+    if (!isText(error.message())) {
         return "the reason is not UTF-8";
     }
-    if (error.message.find(fileName) == std::string::npos) {
-        return "the reason does not name the file: " + error.message;
+    if (error.message().find(fileName) == std::string::npos) {
+        return "the reason does not name the file: " + error.message();
     }
     return {};
 }
@@ -193,8 +193,8 @@ std::string differences(const ReadResult& result, const ReadResult& expected) {
     if (!result) {
         const ReadError& error = result.error();
         const ReadError& other = expected.error();
-        if (error.message != other.message || error.kind != other.kind) {
-            return "the reasons differ: " + error.message + " / " + other.message;
+        if (error.message() != other.message() || error.kind != other.kind) {
+            return "the reasons differ: " + error.message() + " / " + other.message();
         }
         return {};
     }
@@ -268,7 +268,7 @@ std::string brokenFilePromise(std::string_view bytes, const std::filesystem::pat
         if (!(table == before)) {
             return "a failed load changed the table";
         }
-        return loaded.error().message == fromFile.error().message
+        return loaded.error().message() == fromFile.error().message()
                    ? ""
                    : "the load and the read give other reasons";
     }

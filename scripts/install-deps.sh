@@ -23,6 +23,8 @@ packages=(
     # build
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    # the interface's translations: Qt's lupdate and lrelease, and their CMake functions
+    qt6-l10n-tools qt6-tools-dev
     # the PNG writer
     libpng-dev zlib1g-dev
     # the Japanese user interface, and Qt's own dialogs in the user's language

@@ -140,8 +140,8 @@ private:
     void readHeader();
     void readColumnHeader();
     [[nodiscard]] Result<void, ReadError> readBody();
-    void failParse(std::string message);
-    [[nodiscard]] std::string withLayout(std::string message) const;
+    void failParse(Message reason);
+    [[nodiscard]] std::optional<Message> layoutReason() const;
     [[nodiscard]] std::uint64_t heldBytes() const {
         return m_pieces.heldBytes() + m_body.heldBytes();
     }
@@ -200,9 +200,8 @@ ReadResult PointLoad::load() {
     m_body.release();
     m_pieces.release();
     if (m_faults.items && m_faults.linesMayTell) {
-        const std::string before = m_faults.items->message;
-        m_faults.items->message = withLayout(std::move(m_faults.items->message));
-        if (m_faults.items->message != before) {
+        if (std::optional<Message> layout = layoutReason()) {
+            m_faults.items->reason = std::move(*layout);
             const TextEnd startEnd =
                 m_pieces.fileStartEnd() == TextEnd::Unknown ? TextEnd::Unknown : m_pieces.end();
             m_faults.items->columns = offeredColumns(m_pieces.fileStart(), startEnd);
@@ -427,22 +426,22 @@ Result<void, ReadError> PointLoad::readBody() {
     return {};
 }
 
-void PointLoad::failParse(std::string message) {
-    m_faults.items = ReadError{std::move(message)};
+void PointLoad::failParse(Message reason) {
+    m_faults.items = ReadError{std::move(reason)};
     m_faultBytesRead = m_pieces.bytesRead();
     m_phase = Phase::CheckOnly;
 }
 
 // A reason for items that do not make points, or for a header that is cut, is replaced by what
 // the lines show when they regularly hold another number of items than four.
-std::string PointLoad::withLayout(std::string message) const {
+std::optional<Message> PointLoad::layoutReason() const {
     // The start of the file is whole when the file ended within it.
     const TextEnd startEnd =
         m_pieces.fileStartEnd() == TextEnd::Unknown ? TextEnd::Unknown : m_pieces.end();
     if (const std::optional<LineLayout> layout = irregularLayout(m_pieces.fileStart(), startEnd)) {
         return layoutMessage(m_fileName, *layout);
     }
-    return message;
+    return std::nullopt;
 }
 
 PointTable PointLoad::finish() {

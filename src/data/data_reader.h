@@ -10,6 +10,7 @@
 
 #include "data/column_choice.h"
 #include "data/exclusion.h"
+#include "data/message.h"
 #include "data/point_table.h"
 #include "data/result.h"
 
@@ -29,13 +30,16 @@ struct OfferedColumns {
     std::vector<bool> numeric;
 };
 
-/// Why a load did not give a table: one line in Japanese naming the file (and the line where it
-/// applies).
+/// Why a load did not give a table: one line naming the file (and the line where it applies).
 struct ReadError {
-    std::string message;
+    /// The reason, to be translated by the interface.
+    Message reason;
     ReadErrorKind kind = ReadErrorKind::Failed;
     /// The columns to choose from, when the file's lines hold another number of items than four.
     std::optional<OfferedColumns> columns = std::nullopt;
+
+    /// Returns the reason in the original interface's language, Japanese.
+    [[nodiscard]] std::string message() const { return reason.text(); }
 };
 
 /// A read data file: its table, or why there is none.

@@ -12,6 +12,8 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <QtGlobal>
+
 namespace quelmora {
 
 namespace {
@@ -122,7 +124,7 @@ void appendBytes(png_structp png, png_bytep data, png_size_t length) {
     try {
         output->bytes.append(reinterpret_cast<const char*>(data), static_cast<qsizetype>(length));
     } catch (const std::bad_alloc&) {
-        output->error = "out of memory";
+        output->error = QT_TRANSLATE_NOOP("PngWriter", "out of memory");
     }
 }
 
@@ -174,19 +176,21 @@ bool writeImage(png_structp png, png_infop info, const Layout& layout) {
     png_structp png =
         png_create_write_struct(PNG_LIBPNG_VER_STRING, &output, reportError, ignoreWarning);
     if (png == nullptr) {
-        return PngEncodeError{"the PNG library could not start"};
+        return PngEncodeError{QT_TRANSLATE_NOOP("PngWriter", "the PNG library could not start")};
     }
     png_infop info = png_create_info_struct(png);
     if (info == nullptr) {
         png_destroy_write_struct(&png, nullptr);
-        return PngEncodeError{"the PNG library could not start"};
+        return PngEncodeError{QT_TRANSLATE_NOOP("PngWriter", "the PNG library could not start")};
     }
     png_set_write_fn(png, &output, appendBytes, flushNothing);
     const bool written = writeImage(png, info, layout);
     png_destroy_write_struct(&png, &info);
     if (!written || !output.error.empty()) {
-        return PngEncodeError{output.error.empty() ? std::string("the PNG could not be encoded")
-                                                   : output.error};
+        return PngEncodeError{
+            output.error.empty()
+                ? std::string(QT_TRANSLATE_NOOP("PngWriter", "the PNG could not be encoded"))
+                : output.error};
     }
     return std::move(output.bytes);
 }
@@ -195,7 +199,7 @@ bool writeImage(png_structp png, png_infop info, const Layout& layout) {
 
 PngEncoding encodePng(const QImage& image) {
     if (image.isNull()) {
-        return PngEncodeError{"the image is empty"};
+        return PngEncodeError{QT_TRANSLATE_NOOP("PngWriter", "the image is empty")};
     }
     Layout layout;
     layout.width = static_cast<png_uint_32>(image.width());
@@ -204,7 +208,7 @@ PngEncoding encodePng(const QImage& image) {
     if (!image.hasAlphaChannel()) {
         const QImage opaque = convertedHere(image, QImage::Format_RGB32);
         if (opaque.isNull()) {
-            return PngEncodeError{"out of memory"};
+            return PngEncodeError{QT_TRANSLATE_NOOP("PngWriter", "out of memory")};
         }
         if (const std::optional<PaletteImage> indexed = paletteImage(opaque)) {
             layout.colourType = PNG_COLOR_TYPE_PALETTE;
@@ -219,7 +223,7 @@ PngEncoding encodePng(const QImage& image) {
     const QImage rows =
         convertedHere(image, alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
     if (rows.isNull()) {
-        return PngEncodeError{"out of memory"};
+        return PngEncodeError{QT_TRANSLATE_NOOP("PngWriter", "out of memory")};
     }
     layout.colourType = alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB;
     layout.firstRow = rows.constBits();

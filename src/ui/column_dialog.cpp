@@ -3,6 +3,7 @@
 #include <string>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -47,25 +48,29 @@ ColumnChoice proposedColumns(const OfferedColumns& offered) {
 ColumnDialog::ColumnDialog(const OfferedColumns& offered, const QString& fileName, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("columnDialog"));
-    setWindowTitle(QStringLiteral("列の選択"));
+    setWindowTitle(QCoreApplication::translate("ColumnDialog", "列の選択"));
     auto* layout = new QVBoxLayout(this);
-    auto* text = new QLabel(
-        QStringLiteral("ファイル「%1」の各行は 4 項目ではありません。点にする列を選んでください。")
-            .arg(fileName),
-        this);
+    auto* text =
+        new QLabel(QCoreApplication::translate(
+                       "ColumnDialog",
+                       "ファイル「%1」の各行は 4 項目ではありません。点にする列を選んでください。")
+                       .arg(fileName),
+                   this);
     text->setWordWrap(true);
     layout->addWidget(text);
     auto* form = new QFormLayout;
     const ColumnChoice proposed = proposedColumns(offered);
-    const std::array<QString, 4> roles{QStringLiteral("ラベル"), QStringLiteral("x"),
-                                       QStringLiteral("y"), QStringLiteral("z")};
+    // The roles name the boxes as the original interface does; their captions are translated.
+    const std::array<const char*, 4> roles{QT_TRANSLATE_NOOP("ColumnDialog", "ラベル"), "x", "y",
+                                           "z"};
     const std::array<const std::string*, 4> chosen{&proposed.label, &proposed.axes[0],
                                                    &proposed.axes[1], &proposed.axes[2]};
     for (std::size_t role = 0; role < roles.size(); ++role) {
         auto* box = new QComboBox(this);
-        box->setObjectName(QStringLiteral("column") + roles[role]);
+        box->setObjectName(QStringLiteral("column") + QString::fromUtf8(roles[role]));
         if (role == 0) {
-            box->addItem(QStringLiteral("（なし：行番号）"), QString());
+            box->addItem(QCoreApplication::translate("ColumnDialog", "（なし：行番号）"),
+                         QString());
         }
         for (std::size_t place = 0; place < offered.names.size(); ++place) {
             box->addItem(
@@ -73,7 +78,7 @@ ColumnDialog::ColumnDialog(const OfferedColumns& offered, const QString& fileNam
                 QString::fromStdString(numberOf(place)));
         }
         box->setCurrentIndex(std::max(0, box->findData(QString::fromStdString(*chosen[role]))));
-        form->addRow(roles[role], box);
+        form->addRow(QCoreApplication::translate("ColumnDialog", roles[role]), box);
         m_boxes[role] = box;
     }
     layout->addLayout(form);

@@ -11,11 +11,13 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "data/leading_number.h"
 #include "render/drawing_scale.h"
 #include "ui/file_path.h"
+#include "ui/interface_language.h"
 #include "ui/output_target.h"
 #include "ui/plot_export.h"
 #include "ui/version.h"
@@ -42,108 +44,153 @@ constexpr std::array kViewNames{
 struct Options {
     QCommandLineOption render{
         QStringLiteral("render"),
-        QStringLiteral("Draw the plot of FILE into a PNG of 640x400 (or --plot-size) and exit "
-                       "(- for the standard output; never FILE, a terminal, or a link to a file "
-                       "not named .png)."),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Draw the plot of FILE into a PNG of 640x400 (or --plot-size) and exit "
+            "(- for the standard output; never FILE, a terminal, or a link to a file "
+            "not named .png)."),
         QStringLiteral("OUT.png")};
     QCommandLineOption legend{
         QStringLiteral("legend"),
-        QStringLiteral("With --render: add the colour scale with its z values, the z axis name "
-                       "and the status line below the plot.")};
+        QCoreApplication::translate(
+            "CommandLine",
+            "With --render: add the colour scale with its z values, the z axis name "
+            "and the status line below the plot.")};
     QCommandLineOption stats{
         QStringLiteral("stats"),
-        QStringLiteral("With --render: print the kept and dropped row counts after the PNG "
-                       "(保持 N 行／除外 M 行, then ／欠損 K 行 when K rows held a missing value "
-                       "(an empty number, NA, N/A, #N/A, NaN or null) and ／範囲外 R 行 when "
-                       "--log or --range dropped R rows).")};
+        QCoreApplication::translate(
+            "CommandLine",
+            "With --render: print the kept and dropped row counts after the PNG "
+            "(保持 N 行／除外 M 行, then ／欠損 K 行 when K rows held a missing value "
+            "(an empty number, NA, N/A, #N/A, NaN or null) and ／範囲外 R 行 when "
+            "--log or --range dropped R rows).")};
     QCommandLineOption scale{
         QStringLiteral("scale"),
-        QStringLiteral("Draw the --render picture S times as sharp, 640S x 400S pixels; S from 1 "
-                       "to 4 in steps of 0.25 (default 1)."),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Draw the --render picture S times as sharp, 640S x 400S pixels; S from 1 "
+            "to 4 in steps of 0.25 (default 1)."),
         QStringLiteral("S")};
     QCommandLineOption columns{
         QStringLiteral("columns"),
-        QStringLiteral("Read FILE as an ordinary CSV file (a header line, then a row per line, "
-                       "# lines skipped) and take the label, x, y and z from the columns L,X,Y,Z, "
-                       "each a header name or a number from 1 (- for L: the labels are the row "
-                       "numbers). A first line whose x, y and z read as numbers is data; the axes "
-                       "are then named 列N."),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Read FILE as an ordinary CSV file (a header line, then a row per line, "
+            "# lines skipped) and take the label, x, y and z from the columns L,X,Y,Z, "
+            "each a header name or a number from 1 (- for L: the labels are the row "
+            "numbers). A first line whose x, y and z read as numbers is data; the axes "
+            "are then named 列N."),
         QStringLiteral("L,X,Y,Z")};
     QCommandLineOption separator{
         QStringLiteral("separator"),
-        QStringLiteral("With --columns: the items are separated by SEP, ',', ';' or tab, rather "
-                       "than by whichever of them splits the header line. With ';' a decimal "
-                       "comma is a decimal point."),
+        QCoreApplication::translate(
+            "CommandLine",
+            "With --columns: the items are separated by SEP, ',', ';' or tab, rather "
+            "than by whichever of them splits the header line. With ';' a decimal "
+            "comma is a decimal point."),
         QStringLiteral("SEP")};
-    QCommandLineOption noExclude{QStringLiteral("no-exclude"),
-                                 QStringLiteral("Keep every row (no exclusion value).")};
+    QCommandLineOption noExclude{
+        QStringLiteral("no-exclude"),
+        QCoreApplication::translate("CommandLine", "Keep every row (no exclusion value).")};
     QCommandLineOption exclude{
         QStringLiteral("exclude"),
-        QStringLiteral("Drop rows holding VALUE in x, y or z: a decimal number such as -1, "
-                       "0.5 or 1e-3 (default 0)."),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Drop rows holding VALUE in x, y or z: a decimal number such as -1, "
+            "0.5 or 1e-3 (default 0)."),
         QStringLiteral("VALUE")};
-    QCommandLineOption view{QStringLiteral("view"),
-                            QStringLiteral("Start view: oblique (default), top or front."),
-                            QStringLiteral("NAME")};
-    QCommandLineOption noAux{QStringLiteral("no-aux"),
-                             QStringLiteral("Do not draw the dotted box.")};
+    QCommandLineOption view{
+        QStringLiteral("view"),
+        QCoreApplication::translate("CommandLine", "Start view: oblique (default), top or front."),
+        QStringLiteral("NAME")};
+    QCommandLineOption noAux{
+        QStringLiteral("no-aux"),
+        QCoreApplication::translate("CommandLine", "Do not draw the dotted box.")};
     QCommandLineOption labels{
         QStringLiteral("labels"),
-        QStringLiteral("Show labels as dates when the first one reads as a date (auto, the "
-                       "default), or every label as its text (text)."),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Show labels as dates when the first one reads as a date (auto, the "
+            "default), or every label as its text (text)."),
         QStringLiteral("MODE")};
     QCommandLineOption aspect{
         QStringLiteral("aspect"),
-        QStringLiteral("Scale the axes: auto (default, each axis spans the cube) or equal (one "
-                       "scale for all, the longest range spans the box). Key A switches."),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Scale the axes: auto (default, each axis spans the cube) or equal (one "
+            "scale for all, the longest range spans the box). Key A switches."),
         QStringLiteral("MODE")};
     QCommandLineOption log{
         QStringLiteral("log"),
-        QStringLiteral("Draw the named axes on a base-10 scale, e.g. z or x,y; rows not above 0 "
-                       "there are dropped and counted."),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Draw the named axes on a base-10 scale, e.g. z or x,y; rows not above 0 "
+            "there are dropped and counted."),
         QStringLiteral("AXES")};
     QCommandLineOption range{
         QStringLiteral("range"),
-        QStringLiteral("Fix the bounds of an axis, e.g. z=0:100 (repeatable); rows outside are "
-                       "dropped and counted."),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Fix the bounds of an axis, e.g. z=0:100 (repeatable); rows outside are "
+            "dropped and counted."),
         QStringLiteral("AXIS=MIN:MAX")};
     QCommandLineOption ticks{
         QStringLiteral("ticks"),
-        QStringLiteral("Draw tick marks and values in the file's units along the axes.")};
+        QCoreApplication::translate(
+            "CommandLine", "Draw tick marks and values in the file's units along the axes.")};
     QCommandLineOption plotSize{
         QStringLiteral("plot-size"),
-        QStringLiteral("Plot size in window units, from 320x200 to 7680x4320 (default 640x400): "
-                       "of the --render picture and of the window at start. The start view "
-                       "grows with it."),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Plot size in window units, from 320x200 to 7680x4320 (default 640x400): "
+            "of the --render picture and of the window at start. The start view "
+            "grows with it."),
         QStringLiteral("WxH")};
     QCommandLineOption look{
         QStringLiteral("look"),
-        QStringLiteral("How the plot is drawn: plain (default), or clear: framed to fill the "
-                       "plot, dots far to near, names and labels on a light backing (key L)."),
+        QCoreApplication::translate(
+            "CommandLine",
+            "How the plot is drawn: plain (default), or clear: framed to fill the "
+            "plot, dots far to near, names and labels on a light backing (key L)."),
         QStringLiteral("NAME")};
     QCommandLineOption dotSize{
         QStringLiteral("dot-size"),
-        QStringLiteral("Dot diameter in pixels, 1..15 (default 9); below 5 without a ring "
-                       "(keys [ and ])."),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Dot diameter in pixels, 1..15 (default 9); below 5 without a ring "
+            "(keys [ and ])."),
         QStringLiteral("N")};
     QCommandLineOption watch{
         QStringLiteral("watch"),
-        QStringLiteral("In the window: read FILE again whenever it changes on disk, keeping the "
-                       "view and the labels. Key W switches.")};
+        QCoreApplication::translate(
+            "CommandLine",
+            "In the window: read FILE again whenever it changes on disk, keeping the "
+            "view and the labels. Key W switches.")};
+    QCommandLineOption lang{
+        QStringLiteral("lang"),
+        QCoreApplication::translate("CommandLine",
+                                    "Speak LANG in the window and the messages: %1 (default: the "
+                                    "locale's language, English where it has no translation, "
+                                    "Japanese under C or POSIX).")
+            .arg(interfaceLanguages().join(QStringLiteral(", "))),
+        QStringLiteral("LANG")};
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                            QStringLiteral("Show this help and exit.")};
-    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Show the version and exit.")};
+                            QCoreApplication::translate("CommandLine", "Show this help and exit.")};
+    QCommandLineOption version{
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine", "Show the version and exit.")};
 };
 
 [[nodiscard]] QString usageLine() {
-    return QStringLiteral("Usage: %1 [options] [FILE]").arg(QLatin1StringView(kProgramName));
+    return QCoreApplication::translate("CommandLine", "Usage: %1 [options] [FILE]")
+        .arg(QLatin1StringView(kProgramName));
 }
 
 [[nodiscard]] ParsedCommandLine usageError(const QString& problem) {
     ParsedCommandLine result;
     result.outcome = ParseOutcome::UsageError;
-    result.message = QStringLiteral("%1: %2\n%3\nTry '%1 --help' for more information.\n")
+    result.message = QCoreApplication::translate(
+                         "CommandLine", "%1: %2\n%3\nTry '%1 --help' for more information.\n")
                          .arg(QLatin1StringView(kProgramName), problem, usageLine());
     return result;
 }
@@ -191,11 +238,12 @@ struct Options {
                                                   ViewRange range, QString& problem) {
     const std::optional<double> value = finiteNumber(text);
     if (!value) {
-        problem = QStringLiteral("--%1 needs a number, not '%2'.").arg(name, text);
+        problem = QCoreApplication::translate("CommandLine", "--%1 needs a number, not '%2'.")
+                      .arg(name, text);
         return std::nullopt;
     }
     if (!inRange(*value, range)) {
-        problem = QStringLiteral("--%1 must lie in %2..%3, not %4.")
+        problem = QCoreApplication::translate("CommandLine", "--%1 must lie in %2..%3, not %4.")
                       .arg(name, QString::number(range.low), QString::number(range.high), text);
         return std::nullopt;
     }
@@ -212,7 +260,8 @@ struct Options {
         return problem;
     }
     if (!isDrawingScale(*value)) {
-        return QStringLiteral("--scale must be a multiple of %1, not %2.")
+        return QCoreApplication::translate("CommandLine",
+                                           "--scale must be a multiple of %1, not %2.")
             .arg(QString::number(kDrawingScaleStep), text);
     }
     scale = *value;
@@ -252,34 +301,41 @@ struct ViewOption {
 /// The numeric view options in the order they apply, after --view: the angles (each
 /// recomputing its own cache), then the placement options. The ranges are the view's own limits.
 constexpr std::array kViewOptions{
-    ViewOption{"sh1",
-               "Turn angle Sh1 in degrees, -180..180 (after --view).",
-               "DEG",
-               {{{"sh1", kAngleRange}}},
-               setSh1,
-               nullptr},
-    ViewOption{"sh2",
-               "Tilt angle Sh2 in degrees, -180..180 (after --view).",
-               "DEG",
-               {{{"sh2", kAngleRange}}},
-               setSh2,
-               nullptr},
-    ViewOption{"zratio",
-               "Foreshortening of the z axis, 0..1 (default 0.7).",
-               "R",
-               {{{"zratio", kZRatioRange}}},
-               setZRatio,
-               nullptr},
+    ViewOption{
+        "sh1",
+        QT_TRANSLATE_NOOP("CommandLine", "Turn angle Sh1 in degrees, -180..180 (after --view)."),
+        "DEG",
+        {{{"sh1", kAngleRange}}},
+        setSh1,
+        nullptr},
+    ViewOption{
+        "sh2",
+        QT_TRANSLATE_NOOP("CommandLine", "Tilt angle Sh2 in degrees, -180..180 (after --view)."),
+        "DEG",
+        {{{"sh2", kAngleRange}}},
+        setSh2,
+        nullptr},
+    ViewOption{
+        "zratio",
+        QT_TRANSLATE_NOOP("CommandLine", "Foreshortening of the z axis, 0..1 (default 0.7)."),
+        "R",
+        {{{"zratio", kZRatioRange}}},
+        setZRatio,
+        nullptr},
     ViewOption{"origin",
-               "Plot position of the origin, X 0..630, Y 0..400 (default 319.5,199.5; grown "
-               "with --plot-size).",
+               QT_TRANSLATE_NOOP(
+                   "CommandLine",
+                   "Plot position of the origin, X 0..630, Y 0..400 (default 319.5,199.5; grown "
+                   "with --plot-size)."),
                "X,Y",
                {{{"origin X", kOriginXRange, &PlotGrowth::across},
                  {"origin Y", kOriginYRange, &PlotGrowth::down}}},
                nullptr,
                setOrigin},
     ViewOption{"size",
-               "Scale in pixels per unit, 0..350 (default 190; grown with --plot-size).",
+               QT_TRANSLATE_NOOP(
+                   "CommandLine",
+                   "Scale in pixels per unit, 0..350 (default 190; grown with --plot-size)."),
                "S",
                {{{"size", kSizeRange, &PlotGrowth::scale}}},
                setSize,
@@ -292,7 +348,7 @@ constexpr std::array kViewOptions{
                                      const PlotGrowth& growth, std::array<double, 2>& numbers) {
     const QStringList parts = entry.count() == 1 ? QStringList{text} : text.split(QLatin1Char(','));
     if (std::cmp_not_equal(parts.size(), entry.count())) {
-        return QStringLiteral("--%1 needs %2, not '%3'.")
+        return QCoreApplication::translate("CommandLine", "--%1 needs %2, not '%3'.")
             .arg(QLatin1StringView(entry.name), QLatin1StringView(entry.valueName), text);
     }
     QString problem;
@@ -319,7 +375,9 @@ constexpr std::array kViewOptions{
         const QString name = parser.value(options.view);
         const std::optional<Preset> preset = presetNamed(name);
         if (!preset) {
-            return QStringLiteral("--view must be oblique, top or front, not '%1'.").arg(name);
+            return QCoreApplication::translate("CommandLine",
+                                               "--view must be oblique, top or front, not '%1'.")
+                .arg(name);
         }
         applyPreset(view, *preset);
     }
@@ -366,7 +424,9 @@ constexpr std::array kViewOptions{
         if (mode == QLatin1StringView("equal")) {
             start.render.aspect = Aspect::Equal;
         } else if (mode != QLatin1StringView("auto")) {
-            return QStringLiteral("--aspect must be auto or equal, not '%1'.").arg(mode);
+            return QCoreApplication::translate("CommandLine",
+                                               "--aspect must be auto or equal, not '%1'.")
+                .arg(mode);
         }
     }
     start.render.ticks = parser.isSet(options.ticks);
@@ -374,7 +434,9 @@ constexpr std::array kViewOptions{
         for (const QString& name : list.split(QLatin1Char(','))) {
             const std::optional<std::size_t> axis = axisNamed(name);
             if (!axis) {
-                return QStringLiteral("--log takes axes x, y and z separated by commas, not '%1'.")
+                return QCoreApplication::translate(
+                           "CommandLine",
+                           "--log takes axes x, y and z separated by commas, not '%1'.")
                     .arg(list);
             }
             start.scaling.logarithmic.at(*axis) = true;
@@ -393,18 +455,22 @@ constexpr std::array kViewOptions{
             (i == 0 ? range.minimum : range.maximum) = bound.value_or(0.0);
         }
         if (!axis || !numbers) {
-            return QStringLiteral("--range needs AXIS=MIN:MAX with AXIS x, y or z, not '%1'.")
+            return QCoreApplication::translate(
+                       "CommandLine", "--range needs AXIS=MIN:MAX with AXIS x, y or z, not '%1'.")
                 .arg(text);
         }
         if (!(range.minimum < range.maximum)) {
-            return QStringLiteral("--range needs MIN below MAX, not '%1'.").arg(text);
+            return QCoreApplication::translate("CommandLine",
+                                               "--range needs MIN below MAX, not '%1'.")
+                .arg(text);
         }
         start.scaling.range.at(*axis) = range;
     }
     for (std::size_t axis = 0; axis < 3; ++axis) {
         const std::optional<AxisRange>& range = start.scaling.range.at(axis);
         if (range && start.scaling.logarithmic.at(axis) && !(range->minimum > 0.0)) {
-            return QStringLiteral("--range of the base-10 axis %1 must lie above 0.")
+            return QCoreApplication::translate("CommandLine",
+                                               "--range of the base-10 axis %1 must lie above 0.")
                 .arg(QLatin1Char("xyz"[axis]));
         }
     }
@@ -420,11 +486,14 @@ constexpr std::array kViewOptions{
     const int width = parts.size() == 2 ? parts.at(0).toInt(&widthRead) : 0;
     const int height = parts.size() == 2 ? parts.at(1).toInt(&heightRead) : 0;
     if (!widthRead || !heightRead) {
-        return QStringLiteral("--plot-size needs WxH in whole window units, not '%1'.").arg(text);
+        return QCoreApplication::translate("CommandLine",
+                                           "--plot-size needs WxH in whole window units, not '%1'.")
+            .arg(text);
     }
     if (width < kMinPlotWidth || width > kMaxPlotWidth || height < kMinPlotHeight ||
         height > kMaxPlotHeight) {
-        return QStringLiteral("--plot-size must lie in %1x%2..%3x%4, not '%5'.")
+        return QCoreApplication::translate("CommandLine",
+                                           "--plot-size must lie in %1x%2..%3x%4, not '%5'.")
             .arg(kMinPlotWidth)
             .arg(kMinPlotHeight)
             .arg(kMaxPlotWidth)
@@ -444,7 +513,9 @@ constexpr std::array kViewOptions{
         if (name == QLatin1StringView("clear")) {
             style.look = Look::Clear;
         } else if (name != QLatin1StringView("plain")) {
-            return QStringLiteral("--look must be plain or clear, not '%1'.").arg(name);
+            return QCoreApplication::translate("CommandLine",
+                                               "--look must be plain or clear, not '%1'.")
+                .arg(name);
         }
     }
     if (parser.isSet(options.dotSize)) {
@@ -452,7 +523,8 @@ constexpr std::array kViewOptions{
         bool read = false;
         const int size = text.toInt(&read);
         if (!read || size < kMinDotSize || size > kMaxDotSize) {
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                       "CommandLine",
                        "--dot-size must be a whole number of pixels in %1..%2, not "
                        "'%3'.")
                 .arg(kMinDotSize)
@@ -478,43 +550,52 @@ constexpr std::array kViewOptions{
     const QString& out = start.renderTo;
     if (out == QLatin1StringView(kStandardOutputName)) {
         if (isStandardOutput(start.file)) {
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "CommandLine",
                 "--render - is the data file FILE itself: the standard output goes into it.");
         }
-        return start.stats ? QStringLiteral(
-                                 "--stats prints to the standard output, which "
-                                 "--render - fills with the PNG.")
-                           : QString();
+        return start.stats
+                   ? QCoreApplication::translate("CommandLine",
+                                                 "--stats prints to the standard output, which "
+                                                 "--render - fills with the PNG.")
+                   : QString();
     }
     const TargetCheck check = checkTarget(out, start.file);
     if (check == TargetCheck::DataFile) {
-        return QStringLiteral("--render '%1' is the data file FILE itself.").arg(out);
+        return QCoreApplication::translate("CommandLine",
+                                           "--render '%1' is the data file FILE itself.")
+            .arg(out);
     }
     // The picture is written under its name as text, which holds only what UTF-8 spells; any
     // other name would be written as another.
     if (fileNameBytes(out) != out.toUtf8()) {
-        return QStringLiteral("--render writes only to names in UTF-8, not '%1'.")
+        return QCoreApplication::translate("CommandLine",
+                                           "--render writes only to names in UTF-8, not '%1'.")
             .arg(shownFileName(out));
     }
     if (check == TargetCheck::LinkToOther) {
-        return QStringLiteral("--render '%1' is a link to '%2', which is not a .png file.")
+        return QCoreApplication::translate(
+                   "CommandLine", "--render '%1' is a link to '%2', which is not a .png file.")
             .arg(out, shownFileName(linkEnd(out)));
     }
     if (!existsAsNonRegular(out) &&
         QFileInfo(out).suffix().compare(QLatin1StringView(kPngSuffix), Qt::CaseInsensitive) != 0) {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "CommandLine",
                    "--render writes PNG only: OUT must end in .png (or be - for the standard "
                    "output), not '%1'.")
             .arg(out);
     }
     if (start.stats && isStandardOutput(out)) {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "CommandLine",
                    "--stats prints to the standard output, which --render '%1' "
                    "fills with the PNG.")
             .arg(out);
     }
     if (start.stats && isStandardOutput(start.file)) {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "CommandLine",
             "--stats prints to the standard output, which goes into the data file FILE itself.");
     }
     return {};
@@ -522,10 +603,15 @@ constexpr std::array kViewOptions{
 
 }  // namespace
 
+QString standardInputCaption() {
+    return QCoreApplication::translate("CommandLine", kStandardInputCaption);
+}
+
 ParsedCommandLine parseCommandLine(const QStringList& arguments) {
     const Options options;
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
         "Shows the points of a comma-separated data file in a 3D view.\n"
         "Without FILE the open dialog asks for one.\n"
         "\n"
@@ -550,16 +636,19 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
                        options.plotSize, options.look, options.dotSize, options.columns,
                        options.separator, options.noExclude, options.exclude, options.view});
     for (const ViewOption& entry : kViewOptions) {
-        parser.addOption(QCommandLineOption(QString::fromLatin1(entry.name),
-                                            QString::fromLatin1(entry.description),
-                                            QString::fromLatin1(entry.valueName)));
+        parser.addOption(
+            QCommandLineOption(QString::fromLatin1(entry.name),
+                               QCoreApplication::translate("CommandLine", entry.description),
+                               QString::fromLatin1(entry.valueName)));
     }
     parser.addOptions({options.noAux, options.aspect, options.log, options.range, options.ticks,
-                       options.labels, options.watch, options.help, options.version});
+                       options.labels, options.watch, options.lang, options.help, options.version});
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
-        QStringLiteral("Data file: a header of title and three axis names, then label,x,y,z "
-                       "per point; - reads the standard input (once, at start)."),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Data file: a header of title and three axis names, then label,x,y,z "
+            "per point; - reads the standard input (once, at start)."),
         QStringLiteral("[FILE]"));
 
     if (!parser.parse(arguments)) {
@@ -573,38 +662,55 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
                                                       QLatin1StringView(kVersionText)));
     }
 
+    if (parser.isSet(options.lang)) {
+        const QString language = parser.value(options.lang);
+        const QStringList languages = interfaceLanguages();
+        if (!languages.contains(language)) {
+            return usageError(
+                QCoreApplication::translate("CommandLine", "--lang must be one of %1, not '%2'.")
+                    .arg(languages.join(QStringLiteral(", ")), language));
+        }
+    }
+
     ParsedCommandLine result;
     StartOptions& start = result.options;
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        return usageError(QStringLiteral("Only one FILE may be given, not %1.").arg(files.size()));
+        return usageError(
+            QCoreApplication::translate("CommandLine", "Only one FILE may be given, not %1.")
+                .arg(files.size()));
     }
     if (!files.isEmpty()) {
         start.file = files.first();
         if (start.file.isEmpty()) {
-            return usageError(QStringLiteral("FILE must not be empty."));
+            return usageError(
+                QCoreApplication::translate("CommandLine", "FILE must not be empty."));
         }
         // Typed data would end only with Ctrl+D, which no one expects of a viewer.
         if (isStandardInputFile(start.file) && ::isatty(STDIN_FILENO) == 1) {
-            return usageError(
-                QStringLiteral("FILE - reads the standard input, which is a terminal here: pipe "
-                               "the data in (command | quelmora -) or name a file."));
+            return usageError(QCoreApplication::translate(
+                "CommandLine",
+                "FILE - reads the standard input, which is a terminal here: pipe "
+                "the data in (command | quelmora -) or name a file."));
         }
     }
     if (parser.isSet(options.render)) {
         start.renderTo = parser.value(options.render);
         if (start.renderTo.isEmpty()) {
-            return usageError(QStringLiteral("--render needs a file name for the PNG."));
+            return usageError(QCoreApplication::translate(
+                "CommandLine", "--render needs a file name for the PNG."));
         }
         if (start.file.isEmpty()) {
-            return usageError(QStringLiteral("--render needs a FILE to draw."));
+            return usageError(
+                QCoreApplication::translate("CommandLine", "--render needs a FILE to draw."));
         }
     }
     for (const auto& [option, set] :
          {std::pair{&options.legend, &start.legend}, std::pair{&options.stats, &start.stats}}) {
         *set = parser.isSet(*option);
         if (*set && start.renderTo.isEmpty()) {
-            return usageError(QStringLiteral("--%1 needs --render.").arg(option->names().first()));
+            return usageError(QCoreApplication::translate("CommandLine", "--%1 needs --render.")
+                                  .arg(option->names().first()));
         }
     }
     if (!start.renderTo.isEmpty()) {
@@ -616,21 +722,24 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
         const QString text = parser.value(options.columns);
         start.columns = parseColumnChoice(text.toStdString());
         if (!start.columns) {
-            return usageError(
-                QStringLiteral("--columns needs four columns L,X,Y,Z (names or numbers from 1, "
-                               "- for L), not '%1'.")
-                    .arg(text));
+            return usageError(QCoreApplication::translate(
+                                  "CommandLine",
+                                  "--columns needs four columns L,X,Y,Z (names or numbers from 1, "
+                                  "- for L), not '%1'.")
+                                  .arg(text));
         }
     }
     if (parser.isSet(options.separator)) {
         const QString text = parser.value(options.separator);
         const std::optional<char> separator = parseSeparator(text.toStdString());
         if (!separator) {
-            return usageError(
-                QStringLiteral("--separator must be ',', ';' or tab, not '%1'.").arg(text));
+            return usageError(QCoreApplication::translate(
+                                  "CommandLine", "--separator must be ',', ';' or tab, not '%1'.")
+                                  .arg(text));
         }
         if (!start.columns) {
-            return usageError(QStringLiteral("--separator applies with --columns only."));
+            return usageError(QCoreApplication::translate(
+                "CommandLine", "--separator applies with --columns only."));
         }
         start.columns->separator = *separator;
     }
@@ -639,7 +748,9 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
         if (mode == QLatin1StringView("text")) {
             start.labels = LabelMode::Text;
         } else if (mode != QLatin1StringView("auto")) {
-            return usageError(QStringLiteral("--labels must be auto or text, not '%1'.").arg(mode));
+            return usageError(QCoreApplication::translate(
+                                  "CommandLine", "--labels must be auto or text, not '%1'.")
+                                  .arg(mode));
         }
     }
     if (parser.isSet(options.scale)) {
@@ -648,18 +759,21 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
             return usageError(problem);
         }
         if (start.renderTo.isEmpty()) {
-            return usageError(QStringLiteral("--scale applies to a --render picture only."));
+            return usageError(QCoreApplication::translate(
+                "CommandLine", "--scale applies to a --render picture only."));
         }
     }
     start.watch = parser.isSet(options.watch);
     if (start.watch && !start.renderTo.isEmpty()) {
-        return usageError(QStringLiteral("--watch applies to the window only, not to --render."));
+        return usageError(QCoreApplication::translate(
+            "CommandLine", "--watch applies to the window only, not to --render."));
     }
     start.excludeEnabled = !parser.isSet(options.noExclude);
     if (parser.isSet(options.exclude)) {
         start.excludeText = parser.value(options.exclude);
         if (!isWholeDecimal(start.excludeText)) {
-            return usageError(QStringLiteral("--exclude needs a decimal number, not '%1'.")
+            return usageError(QCoreApplication::translate(
+                                  "CommandLine", "--exclude needs a decimal number, not '%1'.")
                                   .arg(start.excludeText));
         }
     }

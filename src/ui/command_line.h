@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <optional>
 
@@ -17,10 +18,14 @@ namespace quelmora {
 inline constexpr char kStandardOutputName[] = "-";
 /// The FILE that stands for the standard input.
 inline constexpr char kStandardInputName[] = "-";
-/// How the caption and the reasons name the standard input read as FILE.
-inline constexpr char kStandardInputCaption[] = "標準入力";
+/// How the caption and the reasons name the standard input read as FILE (translated by
+/// standardInputCaption).
+inline constexpr char kStandardInputCaption[] = QT_TRANSLATE_NOOP("CommandLine", "標準入力");
 /// Where the standard input is opened as a file.
 inline constexpr char kStandardInputPath[] = "/dev/stdin";
+
+/// Returns how the caption and the reasons name the standard input, in the interface's language.
+[[nodiscard]] QString standardInputCaption();
 
 /// Whether @p file is the FILE that stands for the standard input.
 [[nodiscard]] inline bool isStandardInputFile(const QString& file) {

@@ -2,10 +2,13 @@
 
 #include <cstddef>
 
+#include <QCoreApplication>
+
 namespace quelmora {
 
 QString commandText(int index) {
-    return QString::fromUtf8(kCommandEntries.at(static_cast<std::size_t>(index)).text);
+    return QCoreApplication::translate("CommandList",
+                                       kCommandEntries.at(static_cast<std::size_t>(index)).text);
 }
 
 }  // namespace quelmora

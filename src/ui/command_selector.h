@@ -3,6 +3,7 @@
 #include <array>
 
 #include <QString>
+#include <QtGlobal>
 
 #include "view/view_state.h"
 
@@ -19,34 +20,50 @@ enum class CommandKind {
 };
 
 struct CommandEntry {
-    const char* text;  ///< the entry as listed, UTF-8
+    const char* text;  ///< the entry as listed, UTF-8, of the translation context "CommandList"
     CommandKind kind;
     Preset preset = Preset::Oblique;  ///< used by ApplyPreset only
 };
 
 /// The command list in list order.
 inline constexpr std::array kCommandEntries{
-    CommandEntry{"ファイル", CommandKind::ChooseFile},
-    CommandEntry{"終了", CommandKind::Quit},
+    CommandEntry{QT_TRANSLATE_NOOP("CommandList", "ファイル"), CommandKind::ChooseFile},
+    CommandEntry{QT_TRANSLATE_NOOP("CommandList", "終了"), CommandKind::Quit},
     CommandEntry{"--------------", CommandKind::Separator},
-    CommandEntry{"補助線 表示/非表示", CommandKind::ApplyPreset, Preset::ToggleAux},
-    CommandEntry{"再描画", CommandKind::Reload},
-    CommandEntry{"ラベルクリア", CommandKind::ClearLabels},
-    CommandEntry{"向き：斜め", CommandKind::ApplyPreset, Preset::Oblique},
-    CommandEntry{"向き：上面", CommandKind::ApplyPreset, Preset::Top},
-    CommandEntry{"向き：正面", CommandKind::ApplyPreset, Preset::Front},
-    CommandEntry{"Sh1：0", CommandKind::ApplyPreset, Preset::Sh1Zero},
-    CommandEntry{"Sh1：90", CommandKind::ApplyPreset, Preset::Sh1Ninety},
-    CommandEntry{"Sh1：-90", CommandKind::ApplyPreset, Preset::Sh1MinusNinety},
-    CommandEntry{"Sh2：0", CommandKind::ApplyPreset, Preset::Sh2Zero},
-    CommandEntry{"Sh2：90", CommandKind::ApplyPreset, Preset::Sh2Ninety},
-    CommandEntry{"Sh2：-90", CommandKind::ApplyPreset, Preset::Sh2MinusNinety},
-    CommandEntry{"サイズ：大", CommandKind::ApplyPreset, Preset::SizeLarge},
-    CommandEntry{"サイズ：小", CommandKind::ApplyPreset, Preset::SizeSmall},
-    CommandEntry{"位置：下", CommandKind::ApplyPreset, Preset::PositionBottom},
-    CommandEntry{"位置：中心", CommandKind::ApplyPreset, Preset::PositionCentre},
-    CommandEntry{"Z比：0.7", CommandKind::ApplyPreset, Preset::ZRatio07},
-    CommandEntry{"Z比：1.0", CommandKind::ApplyPreset, Preset::ZRatio10},
+    CommandEntry{QT_TRANSLATE_NOOP("CommandList", "補助線 表示/非表示"), CommandKind::ApplyPreset,
+                 Preset::ToggleAux},
+    CommandEntry{QT_TRANSLATE_NOOP("CommandList", "再描画"), CommandKind::Reload},
+    CommandEntry{QT_TRANSLATE_NOOP("CommandList", "ラベルクリア"), CommandKind::ClearLabels},
+    CommandEntry{QT_TRANSLATE_NOOP("CommandList", "向き：斜め"), CommandKind::ApplyPreset,
+                 Preset::Oblique},
+    CommandEntry{QT_TRANSLATE_NOOP("CommandList", "向き：上面"), CommandKind::ApplyPreset,
+                 Preset::Top},
+    CommandEntry{QT_TRANSLATE_NOOP("CommandList", "向き：正面"), CommandKind::ApplyPreset,
+                 Preset::Front},
+    CommandEntry{QT_TRANSLATE_NOOP("CommandList", "Sh1：0"), CommandKind::ApplyPreset,
+                 Preset::Sh1Zero},
+    CommandEntry{QT_TRANSLATE_NOOP("CommandList", "Sh1：90"), CommandKind::ApplyPreset,
+                 Preset::Sh1Ninety},
+    CommandEntry{QT_TRANSLATE_NOOP("CommandList", "Sh1：-90"), CommandKind::ApplyPreset,
+                 Preset::Sh1MinusNinety},
+    CommandEntry{QT_TRANSLATE_NOOP("CommandList", "Sh2：0"), CommandKind::ApplyPreset,
+                 Preset::Sh2Zero},
+    CommandEntry{QT_TRANSLATE_NOOP("CommandList", "Sh2：90"), CommandKind::ApplyPreset,
+                 Preset::Sh2Ninety},
+    CommandEntry{QT_TRANSLATE_NOOP("CommandList", "Sh2：-90"), CommandKind::ApplyPreset,
+                 Preset::Sh2MinusNinety},
+    CommandEntry{QT_TRANSLATE_NOOP("CommandList", "サイズ：大"), CommandKind::ApplyPreset,
+                 Preset::SizeLarge},
+    CommandEntry{QT_TRANSLATE_NOOP("CommandList", "サイズ：小"), CommandKind::ApplyPreset,
+                 Preset::SizeSmall},
+    CommandEntry{QT_TRANSLATE_NOOP("CommandList", "位置：下"), CommandKind::ApplyPreset,
+                 Preset::PositionBottom},
+    CommandEntry{QT_TRANSLATE_NOOP("CommandList", "位置：中心"), CommandKind::ApplyPreset,
+                 Preset::PositionCentre},
+    CommandEntry{QT_TRANSLATE_NOOP("CommandList", "Z比：0.7"), CommandKind::ApplyPreset,
+                 Preset::ZRatio07},
+    CommandEntry{QT_TRANSLATE_NOOP("CommandList", "Z比：1.0"), CommandKind::ApplyPreset,
+                 Preset::ZRatio10},
 };
 
 /// The entry the list shows after it is filled.
@@ -62,7 +79,7 @@ inline constexpr int kInitialCommandIndex = 6;
     return kCommandEntries.front();
 }
 
-/// Returns the text of entry @p index (0..20).
+/// Returns the text of entry @p index (0..20) in the interface's language.
 [[nodiscard]] QString commandText(int index);
 
 }  // namespace quelmora

@@ -1,9 +1,6 @@
 #include "ui/desktop_session.h"
 
-#include <QCoreApplication>
-#include <QLibraryInfo>
 #include <QSettings>
-#include <QTranslator>
 
 namespace quelmora {
 
@@ -14,17 +11,6 @@ namespace {
 constexpr char kNoSettingsFolder[] = "/dev/null/quelmora-keeps-no-settings";
 
 }  // namespace
-
-bool installQtTranslations(QCoreApplication& application, const QLocale& locale) {
-    auto* translator = new QTranslator(&application);
-    if (!translator->load(locale, QStringLiteral("qt"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return false;
-    }
-    QCoreApplication::installTranslator(translator);
-    return true;
-}
 
 void keepQtSettingsUnwritten() {
     for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {

@@ -23,8 +23,10 @@ ReadResult scaledResult(ReadResult loaded, const AxisScaling& scaling,
         try {
             return applyScaling(std::move(loaded).value(), scaling);
         } catch (const std::bad_alloc&) {
-            return ReadError{"ファイル「" + shownName +
-                             "」の行を範囲で選ぶにはメモリーが足りません。"};
+            return ReadError{
+                Message{QUELMORA_MESSAGE(
+                            "Reason", "ファイル「%1」の行を範囲で選ぶにはメモリーが足りません。"),
+                        {shownName}}};
         }
     }
     return loaded;

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -46,6 +47,7 @@
 #include "ui/plot_widget.h"
 #include "ui/point_pick.h"
 #include "ui/point_tooltip.h"
+#include "ui/reason_text.h"
 #include "ui/view_command.h"
 #include "ui/window_caption.h"
 #include "view/framing.h"
@@ -102,14 +104,22 @@ constexpr std::array<ScaleCaption, 11> kLabel3{{
 constexpr char kUiFontFamily[] = "Noto Sans CJK JP";
 constexpr int kUiFontPixels = 12;
 
-constexpr char kCsvFilter[] = "ｶﾝﾏ区切り (*.csv)";
-constexpr char kAllFilesFilter[] = "全てのﾌｧｲﾙ(*.*)";
-constexpr char kCheck1Caption[] = "除去ﾃﾞｰﾀ";
-constexpr char kWatchOnTip[] = "ファイルの監視：オン（ファイルが変わると読み直します）";
-constexpr char kWatchOffTip[] = "ファイルの監視：オフ";
-constexpr char kWatchFailure[] = "読み直せません：";
-constexpr char kInputReadOnce[] =
-    "標準入力は始めに一度だけ読むので、読み直せません。表示はそのままです。";
+// The window's texts, of the translation context "Form1" (translated where they are shown).
+constexpr char kTextContext[] = "Form1";
+constexpr char kCsvFilter[] = QT_TRANSLATE_NOOP("Form1", "ｶﾝﾏ区切り (*.csv)");
+constexpr char kAllFilesFilter[] = QT_TRANSLATE_NOOP("Form1", "全てのﾌｧｲﾙ(*.*)");
+constexpr char kCheck1Caption[] = QT_TRANSLATE_NOOP("Form1", "除去ﾃﾞｰﾀ");
+constexpr char kWatchOnTip[] =
+    QT_TRANSLATE_NOOP("Form1", "ファイルの監視：オン（ファイルが変わると読み直します）");
+constexpr char kWatchOffTip[] = QT_TRANSLATE_NOOP("Form1", "ファイルの監視：オフ");
+constexpr char kWatchFailure[] = QT_TRANSLATE_NOOP("Form1", "読み直せません：");
+constexpr char kInputReadOnce[] = QT_TRANSLATE_NOOP(
+    "Form1", "標準入力は始めに一度だけ読むので、読み直せません。表示はそのままです。");
+
+/// Returns the window's text @p text in the interface's language.
+[[nodiscard]] QString windowText(const char* text) {
+    return QCoreApplication::translate(kTextContext, text);
+}
 
 /// The application's style with a narrower gap between a check box and its caption, so that
 /// Check1's caption ends before Text1 begins.
@@ -200,7 +210,7 @@ void Form1::createControls() {
         m_label3[i] = caption;
     }
 
-    m_check1 = new QCheckBox(QString::fromUtf8(kCheck1Caption), this);
+    m_check1 = new QCheckBox(windowText(kCheck1Caption), this);
     m_check1->setObjectName(QStringLiteral("Check1"));
     m_check1->setGeometry(toPixels(kCheck1));
     m_check1->setChecked(true);
@@ -329,13 +339,13 @@ void Form1::startLoad(const QString& flname, LoadPurpose purpose, const Exclusio
     const bool input = isStandardInputFile(flname);
     if (input && m_inputRead) {
         // What the standard input held is gone once read: the table shown stays.
-        reportFailure(QString::fromUtf8(kInputReadOnce), {});
+        reportFailure(windowText(kInputReadOnce), {});
         emit loadEnded(LoadOutcome::Refused);
         return;
     }
     m_inputRead = m_inputRead || input;
     const QString shownName =
-        input ? QString::fromUtf8(kStandardInputCaption) : captionFileName(captionBaseName(flname));
+        input ? standardInputCaption() : captionFileName(captionBaseName(flname));
     m_pending = {flname, shownName, purpose, exclusion};
     // A file of millions of rows takes a moment to read: the window shows that it is busy, and
     // the progress once it takes long.
@@ -375,11 +385,11 @@ void Form1::onLoadFinished() {
             }
         } else if (load.purpose == LoadPurpose::Watch) {
             // No message box: the window stays as it is and the plot says why.
-            showWatchFailure(QString::fromStdString(loaded.error().message));
+            showWatchFailure(reasonText(loaded.error().reason));
         } else if (loaded.error().columns && !m_columns) {
             chooseColumns(*loaded.error().columns, load, std::move(next));
         } else {
-            reportFailure(QString::fromStdString(loaded.error().message), std::move(next));
+            reportFailure(reasonText(loaded.error().reason), std::move(next));
         }
         return;
     }
@@ -409,7 +419,7 @@ void Form1::onLoadFinished() {
 }
 
 void Form1::getReadFileName(std::function<void(const QString& path)> chosen) {
-    const QStringList filters{QString::fromUtf8(kCsvFilter), QString::fromUtf8(kAllFilesFilter)};
+    const QStringList filters{windowText(kCsvFilter), windowText(kAllFilesFilter)};
     m_asking = Asking::DataFile;
     m_chooser.chooseFile(this, filters, QDir::currentPath(),
                          [this, chosen = std::move(chosen)](const QString& path) {
@@ -445,7 +455,7 @@ void Form1::savePlot() {
 void Form1::askSaveFile(const QString& proposed) {
     QStringList filters;
     for (const PictureKind& kind : kPictureKinds) {
-        filters.append(QString::fromUtf8(kind.filter));
+        filters.append(QCoreApplication::translate("PlotExport", kind.filter));
     }
     m_asking = Asking::SaveFile;
     m_saveChooser->chooseSaveFile(this, filters, proposed, [this](const SaveChoice& choice) {
@@ -582,8 +592,8 @@ void Form1::showWatchFailure(const QString& reason) {
         return;
     }
     const int widest = m_picture1->contentsRect().width() - (2 * m_watchNote->margin()) - 2;
-    m_watchNote->setText(m_watchNote->fontMetrics().elidedText(
-        QString::fromUtf8(kWatchFailure) + reason, Qt::ElideRight, widest));
+    m_watchNote->setText(m_watchNote->fontMetrics().elidedText(windowText(kWatchFailure) + reason,
+                                                               Qt::ElideRight, widest));
     m_watchNote->setToolTip(reason);
     m_watchNote->adjustSize();
     m_watchNote->show();
@@ -770,7 +780,7 @@ void Form1::onPlotKeyPressed(int key, Qt::KeyboardModifiers modifiers) {
         setWatching(!m_watching);
         const QPoint at = m_picture1->contentsRect().center();
         QToolTip::showText(m_picture1->mapToGlobal(at),
-                           QString::fromUtf8(m_watching ? kWatchOnTip : kWatchOffTip), m_picture1);
+                           windowText(m_watching ? kWatchOnTip : kWatchOffTip), m_picture1);
         return;
     }
     const ViewState before = m_view;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <variant>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
@@ -25,6 +26,7 @@
 #include "ui/kept_rows.h"
 #include "ui/label_mode.h"
 #include "ui/plot_export.h"
+#include "ui/reason_text.h"
 #include "ui/standard_output.h"
 #include "view/colour_scale.h"
 
@@ -40,9 +42,12 @@ void printReason(const QByteArray& utf8Line) {
 [[nodiscard]] int writeFailed(const QString& path, const PngWriteFailure& failure) {
     const QString reason =
         failure.step == PngWriteFailure::Step::Encode
-            ? QStringLiteral("the PNG could not be encoded (%1)").arg(failure.reason)
+            ? QCoreApplication::translate("HeadlessRender", "the PNG could not be encoded (%1)")
+                  .arg(failure.reason)
             : failure.reason;
-    printReason(QStringLiteral("quelmora: cannot write %1: %2").arg(path, reason).toUtf8());
+    printReason(QCoreApplication::translate("HeadlessRender", "quelmora: cannot write %1: %2")
+                    .arg(path, reason)
+                    .toUtf8());
     return 1;
 }
 
@@ -68,7 +73,7 @@ int runHeadlessRender(const StartOptions& options) {
     const bool standardInput = isStandardInputFile(options.file);
     const std::filesystem::path path =
         standardInput ? std::filesystem::path(kStandardInputPath) : localFilePath(options.file);
-    const std::string name = standardInput ? std::string(kStandardInputCaption)
+    const std::string name = standardInput ? standardInputCaption().toStdString()
                                            : shownFileName(options.file).toStdString();
     ColourScale scale;
     RasterSurface surface(options.view.plotWidth, options.view.plotHeight, options.scale);
@@ -84,8 +89,10 @@ int runHeadlessRender(const StartOptions& options) {
                 try {
                     **loaded = applyScaling(std::move(**loaded), options.scaling);
                 } catch (const std::bad_alloc&) {
-                    loaded.emplace(ReadError{"ファイル「" + name +
-                                             "」の行を範囲で選ぶにはメモリーが足りません。"});
+                    loaded.emplace(ReadError{Message{
+                        QUELMORA_MESSAGE(
+                            "Reason", "ファイル「%1」の行を範囲で選ぶにはメモリーが足りません。"),
+                        {name}}});
                 }
             }
             return;
@@ -94,7 +101,7 @@ int runHeadlessRender(const StartOptions& options) {
         fillPalette(scale);
     });
     if (!*loaded) {
-        printReason(QByteArray::fromStdString(loaded->error().message));
+        printReason(reasonText(loaded->error().reason).toUtf8());
         return 1;
     }
     PointTable& table = **loaded;
@@ -114,7 +121,8 @@ int runHeadlessRender(const StartOptions& options) {
         image = options.legend ? plotWithLegend(surface.image(), scale, legendFor(table, view))
                                : surface.image();
     } catch (const std::bad_alloc&) {
-        printReason(QStringLiteral("ファイル「%1」の点を描くにはメモリーが足りません。")
+        printReason(QCoreApplication::translate(
+                        "HeadlessRender", "ファイル「%1」の点を描くにはメモリーが足りません。")
                         .arg(QString::fromStdString(name))
                         .toUtf8());
         return 1;

@@ -8,6 +8,7 @@
 #include "ui/desktop_session.h"
 #include "ui/file_path.h"
 #include "ui/headless_render.h"
+#include "ui/interface_language.h"
 #include "ui/module1.h"
 #include "ui/standard_output.h"
 #include "ui/version.h"
@@ -55,9 +56,21 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("quelmora"));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(quelmora::kVersionText));
 
-    const quelmora::ParsedCommandLine parsed = quelmora::parseCommandLine(argumentList(argc, argv));
+    // The language is chosen, and its translation installed, before any text is made: the
+    // parse of a command line that only prints (--help, a usage error) runs again translated.
+    const QStringList arguments = argumentList(argc, argv);
+    const QString language = quelmora::requestedLanguage(arguments);
+    quelmora::ParsedCommandLine parsed = quelmora::parseCommandLine(arguments);
     switch (parsed.outcome) {
         case quelmora::ParseOutcome::Exit:
+        case quelmora::ParseOutcome::UsageError: {
+            QCoreApplication application(argc, argv);
+            quelmora::installInterfaceLanguageFor(application, language);
+            parsed = quelmora::parseCommandLine(arguments);
+            if (parsed.outcome == quelmora::ParseOutcome::UsageError) {
+                std::fputs(qPrintable(parsed.message), stderr);
+                return 2;
+            }
             if (const auto printed = quelmora::printToStandardOutput(parsed.message.toUtf8());
                 !printed) {
                 std::fprintf(stderr, "%s\n",
@@ -65,9 +78,7 @@ int main(int argc, char** argv) {
                 return 1;
             }
             return 0;
-        case quelmora::ParseOutcome::UsageError:
-            std::fputs(qPrintable(parsed.message), stderr);
-            return 2;
+        }
         case quelmora::ParseOutcome::Run:
             break;
     }
@@ -75,12 +86,13 @@ int main(int argc, char** argv) {
     if (!parsed.options.renderTo.isEmpty()) {
         drawWithoutDisplay();
         qtHandler = qInstallMessageHandler(dropQtNotices);
-        const QGuiApplication application(argc, argv);
+        QGuiApplication application(argc, argv);
+        quelmora::installInterfaceLanguageFor(application, language);
         return quelmora::runHeadlessRender(parsed.options);
     }
 
     QApplication application(argc, argv);
-    quelmora::installQtTranslations(application, QLocale());
+    quelmora::installInterfaceLanguageFor(application, language);
     quelmora::keepQtSettingsUnwritten();
     quelmora::Module1 module;
     return module.start(parsed.options);

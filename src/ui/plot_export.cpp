@@ -11,6 +11,7 @@
 #include <variant>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,9 +37,15 @@ namespace {
     return shown;
 }
 
+/// Returns the text @p text of the context "PlotExport" in the interface's language.
+[[nodiscard]] QString exportText(const char* text) {
+    return QCoreApplication::translate("PlotExport", text);
+}
+
 /// The message for a write of @p path that failed for @p reason, on one line.
 [[nodiscard]] QString saveFailure(const QString& path, const QString& reason) {
-    return QStringLiteral("ファイル「%1」に画像を保存できません（%2）。")
+    return exportText(
+               QT_TRANSLATE_NOOP("PlotExport", "ファイル「%1」に画像を保存できません（%2）。"))
         .arg(shownPath(path), reason);
 }
 
@@ -55,7 +62,8 @@ namespace {
 [[nodiscard]] std::variant<QByteArray, PngWriteFailure> encoded(const QImage& image) {
     PngEncoding png = encodePng(image);
     if (const auto* error = std::get_if<PngEncodeError>(&png)) {
-        return failure(PngWriteFailure::Step::Encode, QString::fromStdString(error->message));
+        return failure(PngWriteFailure::Step::Encode,
+                       QCoreApplication::translate("PngWriter", error->message.c_str()));
     }
     return std::get<QByteArray>(std::move(png));
 }
@@ -101,10 +109,12 @@ namespace {
 }
 
 /// Why a terminal is not written into.
-constexpr char kNotToATerminal[] = "a PNG is not written to a terminal";
+constexpr char kNotToATerminal[] =
+    QT_TRANSLATE_NOOP("PlotExport", "a PNG is not written to a terminal");
 
 /// Why a block device or a socket is not written into.
-constexpr char kOtherKind[] = "neither a regular file, a pipe nor a character device";
+constexpr char kOtherKind[] =
+    QT_TRANSLATE_NOOP("PlotExport", "neither a regular file, a pipe nor a character device");
 
 /// What kind of file exists at a path, as far as a PNG write is concerned.
 enum class TargetKind { Absent, Regular, PipeOrDevice, Folder, Other };
@@ -145,12 +155,12 @@ enum class TargetKind { Absent, Regular, PipeOrDevice, Folder, Other };
         ::close(descriptor);
         return kind == TargetKind::Regular
                    ? replaceFile(path, bytes)
-                   : failure(PngWriteFailure::Step::Refuse, QString::fromLatin1(kOtherKind));
+                   : failure(PngWriteFailure::Step::Refuse, exportText(kOtherKind));
     }
     // A terminal shows text, not the bytes of a picture, whatever name it was given by.
     if (::isatty(descriptor) != 0) {
         ::close(descriptor);
-        return failure(PngWriteFailure::Step::Refuse, QString::fromLatin1(kNotToATerminal));
+        return failure(PngWriteFailure::Step::Refuse, exportText(kNotToATerminal));
     }
     const int writeError = writeAll(descriptor, bytes);
     const int closeError = ::close(descriptor) != 0 ? errno : 0;
@@ -176,10 +186,11 @@ PngWrite writePngFile(const QImage& image, const QString& path, PngTargets targe
         return failure(PngWriteFailure::Step::Refuse, systemReason(EISDIR));
     }
     if (kind == TargetKind::PipeOrDevice && targets == PngTargets::RegularOnly) {
-        return failure(PngWriteFailure::Step::Refuse, QStringLiteral("not a regular file"));
+        return failure(PngWriteFailure::Step::Refuse,
+                       exportText(QT_TRANSLATE_NOOP("PlotExport", "not a regular file")));
     }
     if (kind == TargetKind::Other) {
-        return failure(PngWriteFailure::Step::Refuse, QString::fromLatin1(kOtherKind));
+        return failure(PngWriteFailure::Step::Refuse, exportText(kOtherKind));
     }
 
     std::variant<QByteArray, PngWriteFailure> png = encoded(image);
@@ -192,7 +203,7 @@ PngWrite writePngFile(const QImage& image, const QString& path, PngTargets targe
 
 PngWrite writePngToStandardOutput(const QImage& image) {
     if (::isatty(STDOUT_FILENO) != 0) {
-        return failure(PngWriteFailure::Step::Refuse, QString::fromLatin1(kNotToATerminal));
+        return failure(PngWriteFailure::Step::Refuse, exportText(kNotToATerminal));
     }
     std::variant<QByteArray, PngWriteFailure> png = encoded(image);
     if (auto* encodeFailure = std::get_if<PngWriteFailure>(&png)) {
@@ -212,9 +223,11 @@ WriteResult<QString> savePlotImage(const QImage& image, const QString& path) {
     const PngWriteFailure& failure = written.error();
     switch (failure.step) {
         case PngWriteFailure::Step::Encode:
-            return saveFailure(path, QStringLiteral("PNG に変換できません"));
+            return saveFailure(path,
+                               exportText(QT_TRANSLATE_NOOP("PlotExport", "PNG に変換できません")));
         case PngWriteFailure::Step::Refuse:
-            return saveFailure(path, QStringLiteral("通常のファイルではありません"));
+            return saveFailure(
+                path, exportText(QT_TRANSLATE_NOOP("PlotExport", "通常のファイルではありません")));
         case PngWriteFailure::Step::Open:
         case PngWriteFailure::Step::Write:
         case PngWriteFailure::Step::Commit:
@@ -229,24 +242,32 @@ std::optional<QString> saveRefusal(const QString& path, const QString& dataFile)
             return std::nullopt;
         case TargetCheck::DataFile:
             if (QFileInfo(path).absoluteFilePath() == QFileInfo(dataFile).absoluteFilePath()) {
-                return saveFailure(path, QStringLiteral("表示中のデータファイルです"));
+                return saveFailure(path, exportText(QT_TRANSLATE_NOOP(
+                                             "PlotExport", "表示中のデータファイルです")));
             }
             return saveFailure(
-                path, QStringLiteral("表示中のデータファイル「%1」です").arg(shownPath(dataFile)));
+                path,
+                exportText(QT_TRANSLATE_NOOP("PlotExport", "表示中のデータファイル「%1」です"))
+                    .arg(shownPath(dataFile)));
         case TargetCheck::LinkToOther:
             break;
     }
-    return saveFailure(path, QStringLiteral("リンク先「%1」は .png ファイルではありません")
-                                 .arg(shownPath(linkEnd(path))));
+    return saveFailure(
+        path,
+        exportText(QT_TRANSLATE_NOOP("PlotExport", "リンク先「%1」は .png ファイルではありません"))
+            .arg(shownPath(linkEnd(path))));
 }
 
 QString replaceQuestion(const QString& path) {
     const QString target = linkEnd(path);
     if (target == path) {
-        return QStringLiteral("ファイル「%1」は既にあります。置き換えますか？")
+        return exportText(QT_TRANSLATE_NOOP("PlotExport",
+                                            "ファイル「%1」は既にあります。置き換えますか？"))
             .arg(shownPath(path));
     }
-    return QStringLiteral("「%1」はファイル「%2」へのリンクです。「%2」を置き換えますか？")
+    return exportText(
+               QT_TRANSLATE_NOOP("PlotExport",
+                                 "「%1」はファイル「%2」へのリンクです。「%2」を置き換えますか？"))
         .arg(shownPath(path), shownPath(target));
 }
 

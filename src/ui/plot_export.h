@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QtGlobal>
 
 #include "ui/write_result.h"
 
@@ -12,17 +13,19 @@ namespace quelmora {
 
 /// A picture of the plot that the save dialog offers, by its name filter.
 struct PictureKind {
-    const char* filter;
-    bool withLegend;  ///< the legend strip below the plot
-    double scale;     ///< the drawing scale: 2 gives 1280 x 800 for the plot
+    const char* filter;  ///< of the translation context "PlotExport"
+    bool withLegend;     ///< the legend strip below the plot
+    double scale;        ///< the drawing scale: 2 gives 1280 x 800 for the plot
 };
 
 /// The pictures the save dialog offers, the plain one first (preselected).
 inline constexpr std::array kPictureKinds{
-    PictureKind{"PNG 画像 (*.png)", false, 1.0},
-    PictureKind{"PNG 画像・カラースケール付き (*.png)", true, 1.0},
-    PictureKind{"PNG 画像・2 倍の解像度 (*.png)", false, 2.0},
-    PictureKind{"PNG 画像・カラースケール付き・2 倍の解像度 (*.png)", true, 2.0},
+    PictureKind{QT_TRANSLATE_NOOP("PlotExport", "PNG 画像 (*.png)"), false, 1.0},
+    PictureKind{QT_TRANSLATE_NOOP("PlotExport", "PNG 画像・カラースケール付き (*.png)"), true, 1.0},
+    PictureKind{QT_TRANSLATE_NOOP("PlotExport", "PNG 画像・2 倍の解像度 (*.png)"), false, 2.0},
+    PictureKind{
+        QT_TRANSLATE_NOOP("PlotExport", "PNG 画像・カラースケール付き・2 倍の解像度 (*.png)"), true,
+        2.0},
 };
 
 /// The name filter of the plain picture, and the suffix a name typed without one gets.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include <QCoreApplication>
+
 #include "data/number_text.h"
 #include "render/label_text.h"
 #include "render/shown_text.h"
@@ -44,16 +46,18 @@ QString pointToolTip(const PointTable& table, int index, const QLocale& locale) 
     // The label as the file writes it, and after it the date form the plot shows.
     QString text = shownText(table.Label(index));
     if (const QString shown = labelText(table, index, locale); shown != text) {
-        text += QStringLiteral("（%1）").arg(shown);
+        text += QCoreApplication::translate("PointTooltip", "（%1）").arg(shown);
     }
-    text += QStringLiteral("\nデータ %1 行目").arg(table.Row(index));
+    text += QLatin1Char('\n') +
+            QCoreApplication::translate("PointTooltip", "データ %1 行目").arg(table.Row(index));
     const double values[] = {table.fileX(index), table.fileY(index), table.fileZ(index)};
     for (const Axis axis : {Axis::X, Axis::Y, Axis::Z}) {
         text += QLatin1Char('\n') + headerAxisName(table, axis) + QLatin1Char(' ') +
                 numberString(values[static_cast<std::size_t>(axis)]);
     }
     if (table.Labelled(index)) {
-        text += QStringLiteral("\nラベル表示中（中ボタンのクリックで消去）");
+        text += QLatin1Char('\n') + QCoreApplication::translate(
+                                        "PointTooltip", "ラベル表示中（中ボタンのクリックで消去）");
     }
     return text;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -29,7 +30,8 @@ void DialogSaveChooser::chooseSaveFile(QWidget* owner, const QStringList& filter
 }
 
 void DialogSaveChooser::confirmReplace(QWidget* owner, const QString& question, Replied replied) {
-    auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("画像の保存"), question,
+    auto* box = new QMessageBox(QMessageBox::Question,
+                                QCoreApplication::translate("SaveChooser", "画像の保存"), question,
                                 QMessageBox::Yes | QMessageBox::No, owner);
     box->setDefaultButton(QMessageBox::No);
     QObject::connect(box, &QDialog::finished, box, [box, replied = std::move(replied)] {

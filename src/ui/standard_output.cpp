@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <system_error>
 
+#include <QCoreApplication>
+
 namespace quelmora {
 
 void holdClosedStandardStreams() {
@@ -25,7 +27,7 @@ void holdClosedStandardStreams() {
 
 QString standardOutputReason(int error) {
     if (error == EBADF) {
-        return QStringLiteral("the standard output is closed");
+        return QCoreApplication::translate("StandardOutput", "the standard output is closed");
     }
     return QString::fromStdString(std::generic_category().message(error));
 }
@@ -43,7 +45,10 @@ WriteResult<QString> printToStandardOutput(const QByteArray& text) {
 }
 
 QByteArray standardOutputFailure(const QString& reason) {
-    return QStringLiteral("quelmora: cannot write to the standard output: %1").arg(reason).toUtf8();
+    return QCoreApplication::translate("StandardOutput",
+                                       "quelmora: cannot write to the standard output: %1")
+        .arg(reason)
+        .toUtf8();
 }
 
 }  // namespace quelmora

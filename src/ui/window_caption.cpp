@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 #include "data/number_text.h"
 #include "ui/file_path.h"
 #include "ui/version.h"
@@ -35,7 +37,7 @@ QString captionFileName(const QString& name) {
 }
 
 QString loadedCaption(const QString& baseName, std::int32_t count) {
-    return QStringLiteral("Quelmora ver.%1.%2.%3 %4 / %5 :%6")
+    return QCoreApplication::translate("WindowCaption", "Quelmora ver.%1.%2.%3 %4 / %5 :%6")
         .arg(kVersionMajor)
         .arg(kVersionMinor)
         .arg(kVersionRevision)

@@ -6,6 +6,7 @@
 #include <exception>
 #include <string>
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QProgressDialog>
 #include <QtConcurrent/QtConcurrentRun>
@@ -83,7 +84,8 @@ void WindowLoad::start(FileLoader& loader, const std::filesystem::path& path,
                 return scaledResult(loader.load(path, exclusion, columns, *progress, name), scaling,
                                     name);
             } catch (const std::exception&) {
-                return ReadError{"ファイル「" + name + "」を読み込めませんでした。"};
+                return ReadError{Message{
+                    QUELMORA_MESSAGE("Reason", "ファイル「%1」を読み込めませんでした。"), {name}}};
             }
         }));
     m_delay.start();
@@ -116,8 +118,8 @@ void WindowLoad::dropWatcher() {
 
 void WindowLoad::showProgress() {
     m_dialog = new QProgressDialog(m_owner);
-    m_dialog->setWindowTitle(QStringLiteral("読み込み"));
-    m_dialog->setCancelButtonText(QStringLiteral("キャンセル"));
+    m_dialog->setWindowTitle(QCoreApplication::translate("WindowLoad", "読み込み"));
+    m_dialog->setCancelButtonText(QCoreApplication::translate("WindowLoad", "キャンセル"));
     m_dialog->setRange(0, kProgressSteps);
     m_dialog->setMinimumDuration(0);
     m_dialog->setAutoClose(false);
@@ -136,7 +138,7 @@ void WindowLoad::updateProgress() {
     }
     m_dialog->setValue(std::min(m_progress->step(), kProgressSteps - 1));
     m_dialog->setLabelText(
-        QStringLiteral("「%1」を読み込んでいます：%2 行")
+        QCoreApplication::translate("WindowLoad", "「%1」を読み込んでいます：%2 行")
             .arg(m_shownName, QLocale().toString(static_cast<qlonglong>(m_progress->rows()))));
 }
 

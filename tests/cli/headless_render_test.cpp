@@ -40,7 +40,7 @@ QImage directRendering(const QString& file, const Exclusion& exclusion, const Vi
                        Strip strip = Strip::None, double drawingScale = 1.0) {
     PointTable table;
     const auto loaded = loadPointFile(table, QFile::encodeName(file).toStdString(), exclusion);
-    EXPECT_TRUE(loaded) << loaded.error().message;
+    EXPECT_TRUE(loaded) << loaded.error().message();
     ColourScale scale;
     fillPalette(scale);
     RasterSurface surface(RasterSurface::kPlotWidth, RasterSurface::kPlotHeight, drawingScale);

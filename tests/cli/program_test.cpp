@@ -67,9 +67,13 @@ TEST_P(Program, ExitsWithItsStatus) {
     arguments.replaceInStrings("@OUT@", out);
 
     QProcess program;
-    // Outside a desktop session: Qt's notices about it must not reach stderr.
+    // Outside a desktop session: Qt's notices about it must not reach stderr. A usage problem
+    // is checked as an English desktop shows it; the rest as the system's locale does.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    if (c.problem != nullptr) {
+        environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+    }
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(QUELMORA_PROGRAM), arguments);
     ASSERT_TRUE(program.waitForFinished(kTimeoutMs));
@@ -184,6 +188,9 @@ TEST(Program, RefusesAStandardInputThatIsATerminal) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+    program.setProcessEnvironment(environment);
     program.start(script, {"-qec",
                            QStringLiteral("'%1' --render '%2' -")
                                .arg(QStringLiteral(QUELMORA_PROGRAM), folder.filePath("out.png")),

@@ -32,7 +32,7 @@ ReadResult readColumns(std::string_view text, const char* columns,
 
 std::string describe(const ReadResult& result) {
     return result ? "table of " + std::to_string(result->Count) + " points"
-                  : "error: " + result.error().message;
+                  : "error: " + result.error().message();
 }
 
 std::vector<std::string> labelsOf(const PointTable& table) {
@@ -73,7 +73,7 @@ const std::string kFourColumns =
 
 TEST(ColumnReadingTest, ChosenColumnsGiveTheFourColumnFilesTable) {
     const ReadResult expected = readPointText(kFourColumns, "cols.csv", kExclusionOff);
-    ASSERT_TRUE(expected) << expected.error().message;
+    ASSERT_TRUE(expected) << expected.error().message();
     struct Case {
         const char* name;
         std::string text;
@@ -149,7 +149,7 @@ TEST(ColumnChoiceTest, TheHeaderLineTellsTheSeparator) {
 
 TEST(ColumnReadingTest, AHeaderlessFileKeepsItsFirstRow) {
     const ReadResult result = readColumns("# log\na,5.6,51,2.3\nb,6,52,2\n", "1,2,3,4");
-    ASSERT_TRUE(result) << result.error().message;
+    ASSERT_TRUE(result) << result.error().message();
     EXPECT_EQ(labelsOf(*result), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(result->AxisName[0], "列2(5.6-6)");
     EXPECT_EQ(result->AxisName[1], "列3(51-52)");
@@ -160,7 +160,7 @@ TEST(ColumnReadingTest, AHeaderlessFileKeepsItsFirstRow) {
 TEST(ColumnReadingTest, WithoutALabelColumnTheLabelsAreTheRowNumbers) {
     const ReadResult result =
         readColumns("x,y,z\n1,2,3\n0,5,6\n7,8,9\n40000,1,1\n", "-,x,y,z", Exclusion{true, 0.0});
-    ASSERT_TRUE(result) << result.error().message;
+    ASSERT_TRUE(result) << result.error().message();
     EXPECT_EQ(labelsOf(*result), (std::vector<std::string>{"1", "3", "4"}));
     EXPECT_EQ(result->DroppedRows, 1);
     EXPECT_FALSE(result->DateLabels);
@@ -188,7 +188,7 @@ TEST(ColumnReadingTest, FaultsGiveTheirReasonAtTheirLine) {
         SCOPED_TRACE(row.name);
         const ReadResult result = readColumns(row.text, row.columns);
         ASSERT_FALSE(result);
-        EXPECT_THAT(result.error().message, HasSubstr(row.reason));
+        EXPECT_THAT(result.error().message(), HasSubstr(row.reason));
     }
 }
 
@@ -224,7 +224,7 @@ TEST(MissingValueTest, RowsWithMissingValuesAreDroppedAndCounted) {
             const std::string text = "n,x,y,z\n" + items;
             const ReadResult result = columnMode ? readColumns(text, "n,x,y,z", row.exclusion)
                                                  : readPointText(text, "cols.csv", row.exclusion);
-            ASSERT_TRUE(result) << result.error().message;
+            ASSERT_TRUE(result) << result.error().message();
             EXPECT_EQ(labelsOf(*result), row.labels);
             EXPECT_EQ(result->MissingRows, 7);
             EXPECT_EQ(result->DroppedRows, row.dropped);
@@ -255,7 +255,7 @@ TEST(MissingValueTest, ColumnModeCountsMissingValuesOfChosenColumnsOnly) {
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         const ReadResult result = readColumns(text, "n,x,y,z", row.exclusion);
-        ASSERT_TRUE(result) << result.error().message;
+        ASSERT_TRUE(result) << result.error().message();
         EXPECT_EQ(labelsOf(*result), row.labels);
         EXPECT_EQ(result->MissingRows, 2);
         EXPECT_EQ(result->DroppedRows, row.dropped);
@@ -268,8 +268,8 @@ TEST(MissingValueTest, OtherTextIsStillAReason) {
         const std::string text = "n,x,y,z\na,1,2,3\nb,1," + std::string(item) + ",3\n";
         const ReadResult result = readPointText(text, "cols.csv", kExclusionOff);
         ASSERT_FALSE(result);
-        EXPECT_THAT(result.error().message, HasSubstr("の 3 行目："));
-        EXPECT_THAT(result.error().message, HasSubstr("は数値ではありません"));
+        EXPECT_THAT(result.error().message(), HasSubstr("の 3 行目："));
+        EXPECT_THAT(result.error().message(), HasSubstr("は数値ではありません"));
     }
 }
 
@@ -340,7 +340,7 @@ TEST(ColumnReadingTest, SplitReadsMatchTheOneThreadRead) {
         const ReadResult expected = readPointText(text, "gen.csv", exclusion, whole, columns);
         failures += !expected ? 1 : 0;
         if (!expected) {
-            std::cerr << expected.error().message << "\n";
+            std::cerr << expected.error().message() << "\n";
         }
         missing += expected && expected->MissingRows > 0 ? 1 : 0;
         for (const ReaderOptions& split : splits) {

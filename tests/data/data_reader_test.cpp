@@ -28,7 +28,7 @@ constexpr Exclusion kExclusionOff{false, 0.0};
 PointTable readTable(std::string_view text, const Exclusion& exclusion = {}) {
     ReadResult result = readPointText(text, "test.csv", exclusion);
     if (!result) {
-        ADD_FAILURE() << "unexpected failure: " << result.error().message;
+        ADD_FAILURE() << "unexpected failure: " << result.error().message();
         return {};
     }
     return std::move(result).value();
@@ -333,7 +333,7 @@ TEST(DataReaderTest, ReadsItemsAsOneStream) {
 
 TEST(DataReaderTest, ReadsShiftJis) {
     ReadResult result = readPointFile(kFixtures / "shift_jis.csv", {});
-    ASSERT_TRUE(result) << result.error().message;
+    ASSERT_TRUE(result) << result.error().message();
     const auto& table = result.value();
     EXPECT_EQ(table.Title, "観測ﾃﾞｰﾀ");
     EXPECT_EQ(table.AxisName[0], "気温(℃)(1.5-7)");
@@ -438,17 +438,18 @@ TEST(DataReaderTest, BadInputGivesItsReasonAndLeavesTheTableAlone) {
         const auto path = folder.write("bad.csv", testCase.bytes);
         const auto loaded = loadPointFile(table, path, {});
         ASSERT_FALSE(loaded) << testCase.name;
-        EXPECT_THAT(loaded.error().message, HasSubstr("「" + path.string() + "」"))
+        EXPECT_THAT(loaded.error().message(), HasSubstr("「" + path.string() + "」"))
             << testCase.name;
-        EXPECT_THAT(loaded.error().message, HasSubstr(testCase.reason)) << testCase.name;
+        EXPECT_THAT(loaded.error().message(), HasSubstr(testCase.reason)) << testCase.name;
         if (testCase.line > 0) {
-            EXPECT_THAT(loaded.error().message,
+            EXPECT_THAT(loaded.error().message(),
                         HasSubstr("の " + std::to_string(testCase.line) + " 行目："))
                 << testCase.name;
         } else {
-            EXPECT_THAT(loaded.error().message, ::testing::Not(HasSubstr("行目"))) << testCase.name;
+            EXPECT_THAT(loaded.error().message(), ::testing::Not(HasSubstr("行目")))
+                << testCase.name;
         }
-        EXPECT_EQ(loaded.error().message.find('\n'), std::string::npos) << testCase.name;
+        EXPECT_EQ(loaded.error().message().find('\n'), std::string::npos) << testCase.name;
         EXPECT_TRUE(table == before) << testCase.name;
     }
 }
@@ -469,7 +470,7 @@ TEST(DataReaderTest, JapaneseTextIsReadInItsOwnEncoding) {
     ReadResult bad = readPointText("ﾃｽﾄ,気温,湿度,日照\n東京,1,2,3\n大阪,4,5,6\n\n\x93\x8C,7,8,9\n",
                                    "a.csv", {});
     ASSERT_FALSE(bad);
-    EXPECT_EQ(bad.error().message,
+    EXPECT_EQ(bad.error().message(),
               "ファイル「a.csv」の 5 行目：UTF-8 として読めない文字があります。");
 }
 
@@ -507,16 +508,16 @@ TEST(DataReaderTest, MissingFilesAndFoldersGiveTheirReason) {
     for (const auto& testCase : cases) {
         const auto loaded = loadPointFile(table, testCase.path, {});
         ASSERT_FALSE(loaded) << testCase.path;
-        EXPECT_EQ(loaded.error().message, testCase.message);
+        EXPECT_EQ(loaded.error().message(), testCase.message);
         EXPECT_TRUE(table == before) << testCase.path;
     }
     // The name is the one given, relative or not.
     ReadResult result = readPointText("t,x", "データ.csv", {});
     EXPECT_EQ(
-        result.error().message,
+        result.error().message(),
         "ファイル「データ.csv」の 1 行目：見出しの 4 項目がそろう前にファイルが終わっています。");
     result = readPointText("t,x,y,z\na,b,1,1", "a.csv", {});
-    EXPECT_EQ(result.error().message, "ファイル「a.csv」の 2 行目：「b」は数値ではありません。");
+    EXPECT_EQ(result.error().message(), "ファイル「a.csv」の 2 行目：「b」は数値ではありません。");
 }
 
 TEST(DataReaderTest, PipesAreReadOnlyWhereAsked) {
@@ -528,21 +529,21 @@ TEST(DataReaderTest, PipesAreReadOnlyWhereAsked) {
     PointTable table;
     const auto refused = loadPointFile(table, pipe, {}, FileKinds::RegularOnly);
     ASSERT_FALSE(refused);
-    EXPECT_EQ(refused.error().message,
+    EXPECT_EQ(refused.error().message(),
               "ファイル「" + pipe.string() +
                   "」は通常のファイルではありません。名前付きパイプやデバイスは開けません。");
 
     std::thread writer([&pipe] { std::ofstream(pipe) << "t,x,y,z\na,1,2,3\nb,4,5,6\n"; });
     const auto loaded = loadPointFile(table, pipe, {}, FileKinds::AnyReadable);
     writer.join();
-    ASSERT_TRUE(loaded) << loaded.error().message;
+    ASSERT_TRUE(loaded) << loaded.error().message();
     EXPECT_EQ(table.Count, 2);
 }
 
 TEST(DataReaderTest, LongItemsAreCutInTheMessage) {
     const std::string item(100, 'q');
     ReadResult result = readPointText("t,x,y,z\na," + item + ",1,1\n", "a.csv", {});
-    const std::string& message = result.error().message;
+    const std::string& message = result.error().message();
     EXPECT_THAT(message, HasSubstr("「" + std::string(40, 'q') + "…」"));
     EXPECT_THAT(message, ::testing::Not(HasSubstr(std::string(41, 'q'))));
 }
@@ -610,7 +611,7 @@ TEST(DataReaderTest, DamagedFilesNeverGiveNonFiniteValues) {
                 }
             }
         } else {
-            const std::string& message = result.error().message;
+            const std::string& message = result.error().message();
             ASSERT_THAT(message, HasSubstr("fuzz.csv")) << bytes;
             ASSERT_EQ(message.find_first_of("\r\n"), std::string::npos) << bytes;
         }
@@ -682,7 +683,7 @@ std::string generatedFile(std::uint32_t seed, std::size_t bytes) {
 
 std::string describe(const ReadResult& result) {
     if (!result) {
-        return "error: " + result.error().message;
+        return "error: " + result.error().message();
     }
     const auto& table = result.value();
     return "table of " + std::to_string(table.Count) + " points";
@@ -799,7 +800,7 @@ TEST(DataReaderTest, TellsTheProgressAndStopsWhenAsked) {
         ReadResult stopped = readPointFile(path, {}, FileKinds::RegularOnly, &stopping, options);
         ASSERT_FALSE(stopped) << describe(stopped);
         EXPECT_EQ(stopped.error().kind, ReadErrorKind::Cancelled);
-        EXPECT_EQ(stopped.error().message,
+        EXPECT_EQ(stopped.error().message(),
                   "ファイル「" + path.string() + "」の読み込みを取り消しました。");
         EXPECT_EQ(stopping.m_questions, question);
 
@@ -821,7 +822,7 @@ TEST(DataReaderTest, RefusesATableBeyondTheMemory) {
     small.availableMemory = std::uint64_t{4} << 20U;
     ReadResult refused = readPointText(rows, "big.csv", {}, small);
     ASSERT_FALSE(refused);
-    EXPECT_THAT(refused.error().message,
+    EXPECT_THAT(refused.error().message(),
                 ::testing::MatchesRegex("ファイル「big\\.csv」は大きすぎます。8\\.0 MiB "
                                         "のこのファイルを読み込むには約 1[0-9]\\.[0-9] MiB "
                                         "のメモリーが要りますが、使えるのは 4\\.0 MiB です。"));
@@ -834,9 +835,9 @@ TEST(DataReaderTest, RefusesATableBeyondTheMemory) {
     }
     refused = readPointText(dropped + rows.substr(8), "late.csv", {}, small);
     ASSERT_FALSE(refused);
-    EXPECT_THAT(refused.error().message,
+    EXPECT_THAT(refused.error().message(),
                 HasSubstr("ファイル「late.csv」は大きすぎます。読み込んだ "));
-    EXPECT_THAT(refused.error().message, HasSubstr("使えるのは 4.0 MiB です。"));
+    EXPECT_THAT(refused.error().message(), HasSubstr("使えるのは 4.0 MiB です。"));
 
     // Lines that hold no points need no room.
     ReaderOptions tight;
@@ -846,10 +847,10 @@ TEST(DataReaderTest, RefusesATableBeyondTheMemory) {
     refused = readPointText("t,x,y,z\n" + std::string(std::size_t{48} << 20U, 'g') + ",1,2,3\n",
                             "giant.csv", {}, tight);
     ASSERT_FALSE(refused);
-    EXPECT_THAT(refused.error().message,
+    EXPECT_THAT(refused.error().message(),
                 HasSubstr("ファイル「giant.csv」は大きすぎます。読み込んだ "));
-    EXPECT_THAT(refused.error().message, HasSubstr("使えるのは 16.0 MiB です。"));
-    EXPECT_THAT(refused.error().message, ::testing::Not(HasSubstr("読み込んだ 48.0 MiB")));
+    EXPECT_THAT(refused.error().message(), HasSubstr("使えるのは 16.0 MiB です。"));
+    EXPECT_THAT(refused.error().message(), ::testing::Not(HasSubstr("読み込んだ 48.0 MiB")));
     const ReadResult blank = readPointText("t,x,y,z\n" + std::string(std::size_t{64} << 20U, '\n'),
                                            "blank.csv", {}, tight);
     ASSERT_TRUE(blank) << describe(blank);

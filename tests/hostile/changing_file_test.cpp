@@ -119,12 +119,12 @@ TEST_P(ChangingFileTest, LoadRefusesAFileThatChangedWhileRead) {
     const auto loaded = loadPointFile(table, m_path, {}, FileKinds::RegularOnly, &changing);
     ASSERT_TRUE(changing.m_changed) << "the load ended before its second piece";
     if (!file.changed) {
-        ASSERT_TRUE(loaded) << loaded.error().message;
+        ASSERT_TRUE(loaded) << loaded.error().message();
         EXPECT_EQ(table.Count, kRows);
         return;
     }
     ASSERT_FALSE(loaded) << "loaded with Count " << table.Count;
-    EXPECT_EQ(loaded.error().message, changedReason());
+    EXPECT_EQ(loaded.error().message(), changedReason());
     EXPECT_EQ(loaded.error().kind, ReadErrorKind::Failed);
     EXPECT_TRUE(table == before);
 }

@@ -462,13 +462,13 @@ std::string brokenSplitPromise(const std::filesystem::path& path, FileKinds kind
         const ReadError& expected = whole.error();
         // What a table would need is estimated from the pieces read so far.
         constexpr std::string_view kTooLarge = "は大きすぎます。";
-        const auto tooLargeAt = expected.message.find(kTooLarge);
+        const auto tooLargeAt = expected.message().find(kTooLarge);
         if (tooLargeAt != std::string::npos &&
-            error.message.compare(0, tooLargeAt + kTooLarge.size(), expected.message, 0,
-                                  tooLargeAt + kTooLarge.size()) == 0) {
+            error.message().compare(0, tooLargeAt + kTooLarge.size(), expected.message(), 0,
+                                    tooLargeAt + kTooLarge.size()) == 0) {
             return "";
         }
-        return error.message == expected.message ? "" : "a split read says " + error.message;
+        return error.message() == expected.message() ? "" : "a split read says " + error.message();
     }
     return *result == *whole ? "" : "a split read differs";
 }
@@ -559,13 +559,13 @@ TEST_P(HostileLoadTest, KeepsItsPromises) {
     }
     if (file.expect == Expect::Refused) {
         ASSERT_FALSE(loaded) << "loaded with Count " << table.Count;
-        EXPECT_NE(loaded.error().message.find(file.reason), std::string::npos)
-            << loaded.error().message;
-        EXPECT_LE(loaded.error().message.size(), kLongestReason);
+        EXPECT_NE(loaded.error().message().find(file.reason), std::string::npos)
+            << loaded.error().message();
+        EXPECT_LE(loaded.error().message().size(), kLongestReason);
         EXPECT_TRUE(table == before);
         return;
     }
-    ASSERT_TRUE(loaded) << loaded.error().message;
+    ASSERT_TRUE(loaded) << loaded.error().message();
     if (file.count >= 0) {
         EXPECT_EQ(table.Count, file.count);
     }

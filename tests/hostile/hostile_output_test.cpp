@@ -96,6 +96,8 @@ ProgramRun runProgram(const QString& folder, const QStringList& arguments,
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Its reasons are those of an English desktop.
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
     for (const QString& change : launch.variables) {
         const qsizetype equals = change.indexOf(QLatin1Char('='));
         if (equals < 0) {

@@ -40,7 +40,7 @@ QImage samplePlot() {
     const auto loaded = loadPointFile(
         table, QFile::encodeName(QStringLiteral(QUELMORA_EXAMPLES "/sample.csv")).toStdString(),
         {true, 0.0});
-    EXPECT_TRUE(loaded) << loaded.error().message;
+    EXPECT_TRUE(loaded) << loaded.error().message();
     ColourScale scale;
     fillPalette(scale);
     RasterSurface surface;

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -26,6 +27,7 @@
 #include "ui/file_chooser.h"
 #include "ui/file_path.h"
 #include "ui/form1.h"
+#include "ui/interface_language.h"
 #include "ui/module1.h"
 #include "ui/window_caption.h"
 #include "window_test_support.h"
@@ -194,6 +196,10 @@ void DesktopSessionTest::renderRefusesATargetThatIsNotUtf8() {
     QVERIFY(!writeRawNamed(folder, kShiftJisName, kPoints).isEmpty());
     QProcess program;
     program.setWorkingDirectory(folder.path());
+    // The reasons as an English desktop shows them.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+    program.setProcessEnvironment(environment);
     program.start(QStringLiteral("/bin/sh"),
                   {QStringLiteral("-c"),
                    QStringLiteral("exec \"$0\" --render \"$(printf '%1')\" "

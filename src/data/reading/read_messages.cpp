@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cstddef>
+#include <utility>
 
 #include "reading/characters.h"
 #include "reading/file_source.h"
@@ -17,19 +18,22 @@ namespace {
 // Longest item text quoted in a message, in characters.
 constexpr std::size_t kQuotedItemCharacters = 40;
 
-std::string countText(int count) {
-    return std::to_string(count) + " つ";
+/// The reason @p source about the file @p fileName, its %1.
+Message fileReason(MessageSource source, std::string_view fileName) {
+    return {source, {shownFileName(fileName)}};
 }
 
 // What the point a fault lies in holds: said of the line it began on.
-std::string pointHolds(const ParseFault& fault) {
+Message pointHolds(const ParseFault& fault) {
     if (fault.numbers == 0) {
-        return "この行にはラベルしかありません";
+        return {QUELMORA_MESSAGE("Reason", "この行にはラベルしかありません")};
     }
     if (fault.numbersOnPointLine == fault.numbers) {
-        return "この行にはラベルのあと数値が " + countText(fault.numbers) + "しかありません";
+        return {QUELMORA_MESSAGE_N("Reason", "この行にはラベルのあと数値が %n つしかありません"),
+                fault.numbers};
     }
-    return "この行で始まる点には数値が " + countText(fault.numbers) + "しかありません";
+    return {QUELMORA_MESSAGE_N("Reason", "この行で始まる点には数値が %n つしかありません"),
+            fault.numbers};
 }
 
 }  // namespace
@@ -45,7 +49,7 @@ std::string shownFileName(std::string_view fileName) {
 }
 
 std::string quotedItem(std::string_view item) {
-    std::string text = "「";
+    std::string text;
     std::size_t characters = 0;
     for (const char character : item) {
         if (!isUtf8Continuation(character)) {
@@ -57,28 +61,18 @@ std::string quotedItem(std::string_view item) {
         }
         text += isControl(character) ? ' ' : character;
     }
-    text += "」";
     return text;
 }
 
-std::string fileMessage(std::string_view fileName, std::string_view rest) {
-    std::string message = "ファイル「";
-    message += shownFileName(fileName);
-    message += "」";
-    message += rest;
-    return message;
+Message lineMessage(std::string_view fileName, std::int64_t line, Message rest) {
+    return {QUELMORA_MESSAGE("Reason", "ファイル「%1」の %2 行目：%3"),
+            {shownFileName(fileName), std::to_string(line), std::move(rest)}};
 }
 
-std::string lineMessage(std::string_view fileName, std::int64_t line, std::string_view rest) {
-    std::string text = "の " + std::to_string(line) + " 行目：";
-    text += rest;
-    return fileMessage(fileName, text);
-}
-
-std::string byteCount(std::uint64_t bytes) {
+MessageArgument byteCount(std::uint64_t bytes) {
     constexpr std::array<const char*, 5> kUnits{"KiB", "MiB", "GiB", "TiB", "PiB"};
     if (bytes < 1024) {
-        return std::to_string(bytes) + " バイト";
+        return Message{QUELMORA_MESSAGE_N("Reason", "%n バイト"), static_cast<long long>(bytes)};
     }
     auto value = static_cast<double>(bytes) / 1024.0;
     std::size_t unit = 0;
@@ -93,29 +87,37 @@ std::string byteCount(std::uint64_t bytes) {
 }
 
 ReadError cancelledError(std::string_view fileName) {
-    return {fileMessage(fileName, "の読み込みを取り消しました。"), ReadErrorKind::Cancelled};
+    return {fileReason(QUELMORA_MESSAGE("Reason", "ファイル「%1」の読み込みを取り消しました。"),
+                       fileName),
+            ReadErrorKind::Cancelled};
 }
 
 ReadError unreadableError(std::string_view fileName) {
-    return {fileMessage(fileName, "を読み込めません。")};
+    return {fileReason(QUELMORA_MESSAGE("Reason", "ファイル「%1」を読み込めません。"), fileName)};
 }
 
 ReadError openFailureError(std::string_view fileName, OpenFailure failure) {
     switch (failure) {
         case OpenFailure::NotFound:
-            return {fileMessage(fileName, "が見つかりません。")};
+            return {fileReason(QUELMORA_MESSAGE("Reason", "ファイル「%1」が見つかりません。"),
+                               fileName)};
         case OpenFailure::Folder:
-            return {"「" + shownFileName(fileName) +
-                    "」はフォルダーです。データファイルを選んでください。"};
+            return {fileReason(
+                QUELMORA_MESSAGE("Reason",
+                                 "「%1」はフォルダーです。データファイルを選んでください。"),
+                fileName)};
         case OpenFailure::NotRegular:
-            return {fileMessage(
-                fileName,
-                "は通常のファイルではありません。名前付きパイプやデバイスは開けません。")};
+            return {
+                fileReason(QUELMORA_MESSAGE("Reason",
+                                            "ファイル「%1」は通常のファイルではありません。名前付"
+                                            "きパイプやデバイスは開けません。"),
+                           fileName)};
         case OpenFailure::NameTooLong:
             // The name is cut as an item is: the whole of it would fill a screen.
-            return {"ファイル" + quotedItem(fileName) +
-                    "は名前が長すぎて開けません。パスかその中の名前が、システムの許す長さを超えてい"
-                    "ます。"};
+            return {Message{QUELMORA_MESSAGE("Reason",
+                                             "ファイル「%1」は名前が長すぎて開けません。パスかその"
+                                             "中の名前が、システムの許す長さを超えています。"),
+                            {quotedItem(fileName)}}};
         case OpenFailure::Unreadable:
             break;
     }
@@ -125,116 +127,151 @@ ReadError openFailureError(std::string_view fileName, OpenFailure failure) {
 ReadError textFaultError(std::string_view fileName, TextFault fault, std::int64_t line) {
     switch (fault) {
         case TextFault::Utf16:
-            return {fileMessage(
-                fileName, "は UTF-16 で保存されています。UTF-8 か Shift_JIS で保存してください。")};
+            return {fileReason(QUELMORA_MESSAGE("Reason",
+                                                "ファイル「%1」は UTF-16 で保存されています。UTF-8 "
+                                                "か Shift_JIS で保存してください。"),
+                               fileName)};
         case TextFault::Nul:
-            return {lineMessage(fileName, line,
-                                "NUL 文字があります。テキストのデータファイルではありません。")};
+            return {lineMessage(
+                fileName, line,
+                {QUELMORA_MESSAGE(
+                    "Reason", "NUL 文字があります。テキストのデータファイルではありません。")})};
         case TextFault::NotUtf8:
-            return {lineMessage(fileName, line, "UTF-8 として読めない文字があります。")};
+            return {
+                lineMessage(fileName, line,
+                            {QUELMORA_MESSAGE("Reason", "UTF-8 として読めない文字があります。")})};
         case TextFault::None:
         case TextFault::NeitherUtf8NorShiftJis:
             break;
     }
-    return {
-        lineMessage(fileName, line, "UTF-8 としても Shift_JIS としても読めない文字があります。")};
+    return {lineMessage(
+        fileName, line,
+        {QUELMORA_MESSAGE("Reason", "UTF-8 としても Shift_JIS としても読めない文字があります。")})};
 }
 
 ReadError changedWhileReadError(std::string_view fileName) {
-    return {fileMessage(fileName, "は読み込みの途中で変更されました。")};
+    return {fileReason(
+        QUELMORA_MESSAGE("Reason", "ファイル「%1」は読み込みの途中で変更されました。"), fileName)};
 }
 
 ReadError outOfMemoryError(std::string_view fileName) {
-    return {fileMessage(fileName, "を読み込む途中でメモリーが足りなくなりました。")};
+    return {fileReason(
+        QUELMORA_MESSAGE("Reason", "ファイル「%1」を読み込む途中でメモリーが足りなくなりました。"),
+        fileName)};
 }
 
 ReadError tooManyPointsError(std::string_view fileName) {
-    return {fileMessage(fileName, "は点が多すぎて読み込めません。")};
+    return {fileReason(QUELMORA_MESSAGE("Reason", "ファイル「%1」は点が多すぎて読み込めません。"),
+                       fileName)};
 }
 
 ReadError tooLargeError(std::string_view fileName, std::uint64_t fileSize, std::uint64_t need,
                         std::uint64_t room) {
-    return {fileMessage(fileName, "は大きすぎます。" + byteCount(fileSize) +
-                                      " のこのファイルを読み込むには約 " + byteCount(need) +
-                                      " のメモリーが要りますが、使えるのは " + byteCount(room) +
-                                      " です。")};
+    return {
+        Message{QUELMORA_MESSAGE("Reason",
+                                 "ファイル「%1」は大きすぎます。%2 のこのファイルを読み込むには"
+                                 "約 %3 のメモリーが要りますが、使えるのは %4 です。"),
+                {shownFileName(fileName), byteCount(fileSize), byteCount(need), byteCount(room)}}};
 }
 
 ReadError outgrownMemoryError(std::string_view fileName, std::uint64_t bytesRead,
                               std::uint64_t need, std::uint64_t room) {
-    return {fileMessage(fileName, "は大きすぎます。読み込んだ " + byteCount(bytesRead) +
-                                      " までで約 " + byteCount(need) +
-                                      " のメモリーが要り、使えるのは " + byteCount(room) +
-                                      " です。")};
+    return {
+        Message{QUELMORA_MESSAGE("Reason",
+                                 "ファイル「%1」は大きすぎます。読み込んだ %2 までで約 %3 の"
+                                 "メモリーが要り、使えるのは %4 です。"),
+                {shownFileName(fileName), byteCount(bytesRead), byteCount(need), byteCount(room)}}};
 }
 
-std::string emptyFileMessage(std::string_view fileName) {
-    return fileMessage(fileName, "は空です。");
+Message emptyFileMessage(std::string_view fileName) {
+    return fileReason(QUELMORA_MESSAGE("Reason", "ファイル「%1」は空です。"), fileName);
 }
 
-std::string cutHeaderMessage(std::string_view fileName, std::int64_t line) {
-    return lineMessage(fileName, line, "見出しの 4 項目がそろう前にファイルが終わっています。");
+Message cutHeaderMessage(std::string_view fileName, std::int64_t line) {
+    return lineMessage(
+        fileName, line,
+        {QUELMORA_MESSAGE("Reason", "見出しの 4 項目がそろう前にファイルが終わっています。")});
 }
 
-std::string unclosedQuoteMessage(std::string_view fileName, std::int64_t line) {
-    return lineMessage(fileName, line,
-                       "引用符「\"」で始まる項目が閉じられないままファイルが終わっています。");
+Message unclosedQuoteMessage(std::string_view fileName, std::int64_t line) {
+    return lineMessage(
+        fileName, line,
+        {QUELMORA_MESSAGE("Reason",
+                          "引用符「\"」で始まる項目が閉じられないままファイルが終わっています。")});
 }
 
-std::string parseFaultMessage(std::string_view fileName, const ParseFault& fault) {
+Message parseFaultMessage(std::string_view fileName, const ParseFault& fault) {
     switch (fault.kind) {
         case ParseFault::Kind::NotANumber:
             if (fault.startsLine && fault.line > fault.pointLine) {
                 // The point's line ended early, so the next line's label was taken for a number.
-                return lineMessage(fileName, fault.pointLine,
-                                   "点ごとにラベルと 3 つの数値が要りますが、" + pointHolds(fault) +
-                                       "（" + std::to_string(fault.line) + " 行目の" +
-                                       quotedItem(fault.item) + "は数値ではありません）。");
+                return lineMessage(
+                    fileName, fault.pointLine,
+                    {QUELMORA_MESSAGE("Reason",
+                                      "点ごとにラベルと 3 つの数値が要りますが、%1（%2 行目の「%3」"
+                                      "は数値ではありません）。"),
+                     {pointHolds(fault), std::to_string(fault.line), quotedItem(fault.item)}});
             }
             return lineMessage(fileName, fault.line,
-                               quotedItem(fault.item) + "は数値ではありません。");
+                               {QUELMORA_MESSAGE("Reason", "「%1」は数値ではありません。"),
+                                {quotedItem(fault.item)}});
         case ParseFault::Kind::OutOfRange:
-            return lineMessage(fileName, fault.line,
-                               quotedItem(fault.item) + "は扱える数値の範囲を超えています。");
+            return lineMessage(
+                fileName, fault.line,
+                {QUELMORA_MESSAGE("Reason", "「%1」は扱える数値の範囲を超えています。"),
+                 {quotedItem(fault.item)}});
         case ParseFault::Kind::UnclosedQuote:
             break;
         case ParseFault::Kind::EndsInsidePoint:
-            return lineMessage(fileName, fault.pointLine,
-                               "ラベル、x、y、z の 4 項目がそろう前にファイルが終わっています（" +
-                                   pointHolds(fault) + "）。");
+            return lineMessage(
+                fileName, fault.pointLine,
+                {QUELMORA_MESSAGE(
+                     "Reason",
+                     "ラベル、x、y、z の 4 項目がそろう前にファイルが終わっています（%1）。"),
+                 {pointHolds(fault)}});
         case ParseFault::Kind::ShortRow:
-            return lineMessage(fileName, fault.line,
-                               "選んだ列には各行に " + std::to_string(fault.neededItems) +
-                                   " 項目が要りますが、この行には " +
-                                   std::to_string(fault.rowItems) + " 項目しかありません。");
+            return lineMessage(
+                fileName, fault.line,
+                {QUELMORA_MESSAGE(
+                     "Reason",
+                     "選んだ列には各行に %1 項目が要りますが、この行には %2 項目しかありません。"),
+                 {std::to_string(fault.neededItems), std::to_string(fault.rowItems)}});
     }
     return unclosedQuoteMessage(fileName, fault.line);
 }
 
-std::string layoutMessage(std::string_view fileName, const LineLayout& layout) {
-    std::string text = "この行から、各行の項目が 4 つではなく " + countText(layout.items) + "です";
+Message layoutMessage(std::string_view fileName, const LineLayout& layout) {
+    MessageArgument hint{std::string()};
     switch (layout.hint) {
         case LineLayout::Hint::None:
             break;
         case LineLayout::Hint::Tabs:
-            text += "（項目がタブで区切られているようです）";
+            hint = Message{QUELMORA_MESSAGE("Reason", "（項目がタブで区切られているようです）")};
             break;
         case LineLayout::Hint::Semicolons:
-            text += "（項目がセミコロンで区切られているようです）";
+            hint =
+                Message{QUELMORA_MESSAGE("Reason", "（項目がセミコロンで区切られているようです）")};
             break;
         case LineLayout::Hint::TrailingComma:
-            text += "（行末のカンマのあとにも空の項目があります）";
+            hint =
+                Message{QUELMORA_MESSAGE("Reason", "（行末のカンマのあとにも空の項目があります）")};
             break;
     }
-    text += "。データファイルの各行は、ラベル、x、y、z の 4 項目をカンマで区切ったものです。";
-    text += "ほかの形の表は --columns ラベル,x,y,z で列を選んで読めます。";
-    return lineMessage(fileName, layout.firstLine, text);
+    return lineMessage(
+        fileName, layout.firstLine,
+        {QUELMORA_MESSAGE_N("Reason",
+                            "この行から、各行の項目が 4 つではなく %n つです%1。データファイルの各"
+                            "行は、ラベル、x、y、z の 4 項目をカンマで区切ったものです。ほかの形の"
+                            "表は --columns ラベル,x,y,z で列を選んで読めます。"),
+         layout.items,
+         {std::move(hint)}});
 }
 
-std::string unknownColumnMessage(std::string_view fileName, std::int64_t line,
-                                 std::string_view name) {
-    return lineMessage(fileName, line,
-                       "見出しに" + quotedItem(name) + "という列がなく、列番号でもありません。");
+Message unknownColumnMessage(std::string_view fileName, std::int64_t line, std::string_view name) {
+    return lineMessage(
+        fileName, line,
+        {QUELMORA_MESSAGE("Reason", "見出しに「%1」という列がなく、列番号でもありません。"),
+         {quotedItem(name)}});
 }
 
 }  // namespace quelmora

@@ -2,14 +2,16 @@
 
 #include "reading/internals.h"
 
-// Private to the data set: the reasons a load gives. Each is one line in Japanese that names the
-// file, with the line of the file where one applies ("ファイル「…」の N 行目：…").
+// Private to the data set: the reasons a load gives. Each is a message of one line that names the
+// file, with the line of the file where one applies ("ファイル「…」の N 行目：…"); its templates
+// are of the translation context "Reason".
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "data/data_reader.h"
+#include "data/message.h"
 
 namespace quelmora {
 
@@ -22,19 +24,15 @@ enum class TextFault;
 /// as blanks, so that the message stays one line.
 [[nodiscard]] std::string shownFileName(std::string_view fileName);
 
-/// Returns an item as a message quotes it: in 「」, on one line, control characters as blanks,
-/// cut after 40 characters.
+/// Returns an item as a message quotes it (the template puts it in 「」): on one line, control
+/// characters as blanks, cut after 40 characters.
 [[nodiscard]] std::string quotedItem(std::string_view item);
 
-/// Returns "ファイル「name」" followed by @p rest.
-[[nodiscard]] std::string fileMessage(std::string_view fileName, std::string_view rest);
-
 /// Returns "ファイル「name」の N 行目：" followed by @p rest.
-[[nodiscard]] std::string lineMessage(std::string_view fileName, std::int64_t line,
-                                      std::string_view rest);
+[[nodiscard]] Message lineMessage(std::string_view fileName, std::int64_t line, Message rest);
 
 /// Returns a byte count as a message gives it: "512 バイト", "3.2 MiB", "1.5 GiB".
-[[nodiscard]] std::string byteCount(std::uint64_t bytes);
+[[nodiscard]] MessageArgument byteCount(std::uint64_t bytes);
 
 /// The load was called off.
 [[nodiscard]] ReadError cancelledError(std::string_view fileName);
@@ -59,17 +57,17 @@ enum class TextFault;
                                             std::uint64_t need, std::uint64_t room);
 
 /// The file is empty.
-[[nodiscard]] std::string emptyFileMessage(std::string_view fileName);
+[[nodiscard]] Message emptyFileMessage(std::string_view fileName);
 /// The file ends on @p line before the header has its four items.
-[[nodiscard]] std::string cutHeaderMessage(std::string_view fileName, std::int64_t line);
+[[nodiscard]] Message cutHeaderMessage(std::string_view fileName, std::int64_t line);
 /// The file ends inside a quoted item that starts on @p line.
-[[nodiscard]] std::string unclosedQuoteMessage(std::string_view fileName, std::int64_t line);
+[[nodiscard]] Message unclosedQuoteMessage(std::string_view fileName, std::int64_t line);
 /// The items do not make points for @p fault.
-[[nodiscard]] std::string parseFaultMessage(std::string_view fileName, const ParseFault& fault);
+[[nodiscard]] Message parseFaultMessage(std::string_view fileName, const ParseFault& fault);
 /// The header on @p line names no column @p name, which is no column number either.
-[[nodiscard]] std::string unknownColumnMessage(std::string_view fileName, std::int64_t line,
-                                               std::string_view name);
+[[nodiscard]] Message unknownColumnMessage(std::string_view fileName, std::int64_t line,
+                                           std::string_view name);
 /// The lines hold another number of items than four, as @p layout tells.
-[[nodiscard]] std::string layoutMessage(std::string_view fileName, const LineLayout& layout);
+[[nodiscard]] Message layoutMessage(std::string_view fileName, const LineLayout& layout);
 
 }  // namespace quelmora

@@ -1,0 +1,1050 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>ColumnDialog</name>
+    <message>
+        <source>列の選択</source>
+        <translation>Choose Columns</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」の各行は 4 項目ではありません。点にする列を選んでください。</source>
+        <translation>The lines of file “%1” do not hold four items. Choose the columns that make the points.</translation>
+    </message>
+    <message>
+        <source>ラベル</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>（なし：行番号）</source>
+        <translation>(none: row numbers)</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Draw the plot of FILE into a PNG of 640x400 (or --plot-size) and exit (- for the standard output; never FILE, a terminal, or a link to a file not named .png).</source>
+        <translation>Draw the plot of FILE into a PNG of 640x400 (or --plot-size) and exit (- for the standard output; never FILE, a terminal, or a link to a file not named .png).</translation>
+    </message>
+    <message>
+        <source>With --render: add the colour scale with its z values, the z axis name and the status line below the plot.</source>
+        <translation>With --render: add the colour scale with its z values, the z axis name and the status line below the plot.</translation>
+    </message>
+    <message>
+        <source>With --render: print the kept and dropped row counts after the PNG (保持 N 行／除外 M 行, then ／欠損 K 行 when K rows held a missing value (an empty number, NA, N/A, #N/A, NaN or null) and ／範囲外 R 行 when --log or --range dropped R rows).</source>
+        <translation>With --render: print the kept and dropped row counts after the PNG (kept N rows / dropped M rows, then / missing values in K rows when K rows held a missing value (an empty number, NA, N/A, #N/A, NaN or null) and / R rows out of range when --log or --range dropped R rows).</translation>
+    </message>
+    <message>
+        <source>Draw the --render picture S times as sharp, 640S x 400S pixels; S from 1 to 4 in steps of 0.25 (default 1).</source>
+        <translation>Draw the --render picture S times as sharp, 640S x 400S pixels; S from 1 to 4 in steps of 0.25 (default 1).</translation>
+    </message>
+    <message>
+        <source>Read FILE as an ordinary CSV file (a header line, then a row per line, # lines skipped) and take the label, x, y and z from the columns L,X,Y,Z, each a header name or a number from 1 (- for L: the labels are the row numbers). A first line whose x, y and z read as numbers is data; the axes are then named 列N.</source>
+        <translation>Read FILE as an ordinary CSV file (a header line, then a row per line, # lines skipped) and take the label, x, y and z from the columns L,X,Y,Z, each a header name or a number from 1 (- for L: the labels are the row numbers). A first line whose x, y and z read as numbers is data; the axes are then named 列N.</translation>
+    </message>
+    <message>
+        <source>With --columns: the items are separated by SEP, &apos;,&apos;, &apos;;&apos; or tab, rather than by whichever of them splits the header line. With &apos;;&apos; a decimal comma is a decimal point.</source>
+        <translation>With --columns: the items are separated by SEP, &apos;,&apos;, &apos;;&apos; or tab, rather than by whichever of them splits the header line. With &apos;;&apos; a decimal comma is a decimal point.</translation>
+    </message>
+    <message>
+        <source>Keep every row (no exclusion value).</source>
+        <translation>Keep every row (no exclusion value).</translation>
+    </message>
+    <message>
+        <source>Drop rows holding VALUE in x, y or z: a decimal number such as -1, 0.5 or 1e-3 (default 0).</source>
+        <translation>Drop rows holding VALUE in x, y or z: a decimal number such as -1, 0.5 or 1e-3 (default 0).</translation>
+    </message>
+    <message>
+        <source>Start view: oblique (default), top or front.</source>
+        <translation>Start view: oblique (default), top or front.</translation>
+    </message>
+    <message>
+        <source>Do not draw the dotted box.</source>
+        <translation>Do not draw the dotted box.</translation>
+    </message>
+    <message>
+        <source>Show labels as dates when the first one reads as a date (auto, the default), or every label as its text (text).</source>
+        <translation>Show labels as dates when the first one reads as a date (auto, the default), or every label as its text (text).</translation>
+    </message>
+    <message>
+        <source>Scale the axes: auto (default, each axis spans the cube) or equal (one scale for all, the longest range spans the box). Key A switches.</source>
+        <translation>Scale the axes: auto (default, each axis spans the cube) or equal (one scale for all, the longest range spans the box). Key A switches.</translation>
+    </message>
+    <message>
+        <source>Draw the named axes on a base-10 scale, e.g. z or x,y; rows not above 0 there are dropped and counted.</source>
+        <translation>Draw the named axes on a base-10 scale, e.g. z or x,y; rows not above 0 there are dropped and counted.</translation>
+    </message>
+    <message>
+        <source>Fix the bounds of an axis, e.g. z=0:100 (repeatable); rows outside are dropped and counted.</source>
+        <translation>Fix the bounds of an axis, e.g. z=0:100 (repeatable); rows outside are dropped and counted.</translation>
+    </message>
+    <message>
+        <source>Draw tick marks and values in the file&apos;s units along the axes.</source>
+        <translation>Draw tick marks and values in the file&apos;s units along the axes.</translation>
+    </message>
+    <message>
+        <source>Plot size in window units, from 320x200 to 7680x4320 (default 640x400): of the --render picture and of the window at start. The start view grows with it.</source>
+        <translation>Plot size in window units, from 320x200 to 7680x4320 (default 640x400): of the --render picture and of the window at start. The start view grows with it.</translation>
+    </message>
+    <message>
+        <source>How the plot is drawn: plain (default), or clear: framed to fill the plot, dots far to near, names and labels on a light backing (key L).</source>
+        <translation>How the plot is drawn: plain (default), or clear: framed to fill the plot, dots far to near, names and labels on a light backing (key L).</translation>
+    </message>
+    <message>
+        <source>Dot diameter in pixels, 1..15 (default 9); below 5 without a ring (keys [ and ]).</source>
+        <translation>Dot diameter in pixels, 1..15 (default 9); below 5 without a ring (keys [ and ]).</translation>
+    </message>
+    <message>
+        <source>In the window: read FILE again whenever it changes on disk, keeping the view and the labels. Key W switches.</source>
+        <translation>In the window: read FILE again whenever it changes on disk, keeping the view and the labels. Key W switches.</translation>
+    </message>
+    <message>
+        <source>Speak LANG in the window and the messages: %1 (default: the locale&apos;s language, English where it has no translation, Japanese under C or POSIX).</source>
+        <translation>Speak LANG in the window and the messages: %1 (default: the locale&apos;s language, English where it has no translation, Japanese under C or POSIX).</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Show this help and exit.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Show the version and exit.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [FILE]</source>
+        <translation>Usage: %1 [options] [FILE]</translation>
+    </message>
+    <message>
+        <source>%1: %2
+%3
+Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>%1: %2
+%3
+Try &apos;%1 --help&apos; for more information.
+</translation>
+    </message>
+    <message>
+        <source>--%1 needs a number, not &apos;%2&apos;.</source>
+        <translation>--%1 needs a number, not &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>--%1 must lie in %2..%3, not %4.</source>
+        <translation>--%1 must lie in %2..%3, not %4.</translation>
+    </message>
+    <message>
+        <source>--scale must be a multiple of %1, not %2.</source>
+        <translation>--scale must be a multiple of %1, not %2.</translation>
+    </message>
+    <message>
+        <source>Turn angle Sh1 in degrees, -180..180 (after --view).</source>
+        <translation>Turn angle Sh1 in degrees, -180..180 (after --view).</translation>
+    </message>
+    <message>
+        <source>Tilt angle Sh2 in degrees, -180..180 (after --view).</source>
+        <translation>Tilt angle Sh2 in degrees, -180..180 (after --view).</translation>
+    </message>
+    <message>
+        <source>Foreshortening of the z axis, 0..1 (default 0.7).</source>
+        <translation>Foreshortening of the z axis, 0..1 (default 0.7).</translation>
+    </message>
+    <message>
+        <source>Plot position of the origin, X 0..630, Y 0..400 (default 319.5,199.5; grown with --plot-size).</source>
+        <translation>Plot position of the origin, X 0..630, Y 0..400 (default 319.5,199.5; grown with --plot-size).</translation>
+    </message>
+    <message>
+        <source>Scale in pixels per unit, 0..350 (default 190; grown with --plot-size).</source>
+        <translation>Scale in pixels per unit, 0..350 (default 190; grown with --plot-size).</translation>
+    </message>
+    <message>
+        <source>--%1 needs %2, not &apos;%3&apos;.</source>
+        <translation>--%1 needs %2, not &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>--view must be oblique, top or front, not &apos;%1&apos;.</source>
+        <translation>--view must be oblique, top or front, not &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--aspect must be auto or equal, not &apos;%1&apos;.</source>
+        <translation>--aspect must be auto or equal, not &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--log takes axes x, y and z separated by commas, not &apos;%1&apos;.</source>
+        <translation>--log takes axes x, y and z separated by commas, not &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--range needs AXIS=MIN:MAX with AXIS x, y or z, not &apos;%1&apos;.</source>
+        <translation>--range needs AXIS=MIN:MAX with AXIS x, y or z, not &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--range needs MIN below MAX, not &apos;%1&apos;.</source>
+        <translation>--range needs MIN below MAX, not &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--range of the base-10 axis %1 must lie above 0.</source>
+        <translation>--range of the base-10 axis %1 must lie above 0.</translation>
+    </message>
+    <message>
+        <source>--plot-size needs WxH in whole window units, not &apos;%1&apos;.</source>
+        <translation>--plot-size needs WxH in whole window units, not &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--plot-size must lie in %1x%2..%3x%4, not &apos;%5&apos;.</source>
+        <translation>--plot-size must lie in %1x%2..%3x%4, not &apos;%5&apos;.</translation>
+    </message>
+    <message>
+        <source>--look must be plain or clear, not &apos;%1&apos;.</source>
+        <translation>--look must be plain or clear, not &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--dot-size must be a whole number of pixels in %1..%2, not &apos;%3&apos;.</source>
+        <translation>--dot-size must be a whole number of pixels in %1..%2, not &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>--render - is the data file FILE itself: the standard output goes into it.</source>
+        <translation>--render - is the data file FILE itself: the standard output goes into it.</translation>
+    </message>
+    <message>
+        <source>--stats prints to the standard output, which --render - fills with the PNG.</source>
+        <translation>--stats prints to the standard output, which --render - fills with the PNG.</translation>
+    </message>
+    <message>
+        <source>--render &apos;%1&apos; is the data file FILE itself.</source>
+        <translation>--render &apos;%1&apos; is the data file FILE itself.</translation>
+    </message>
+    <message>
+        <source>--render writes only to names in UTF-8, not &apos;%1&apos;.</source>
+        <translation>--render writes only to names in UTF-8, not &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--render &apos;%1&apos; is a link to &apos;%2&apos;, which is not a .png file.</source>
+        <translation>--render &apos;%1&apos; is a link to &apos;%2&apos;, which is not a .png file.</translation>
+    </message>
+    <message>
+        <source>--render writes PNG only: OUT must end in .png (or be - for the standard output), not &apos;%1&apos;.</source>
+        <translation>--render writes PNG only: OUT must end in .png (or be - for the standard output), not &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--stats prints to the standard output, which --render &apos;%1&apos; fills with the PNG.</source>
+        <translation>--stats prints to the standard output, which --render &apos;%1&apos; fills with the PNG.</translation>
+    </message>
+    <message>
+        <source>--stats prints to the standard output, which goes into the data file FILE itself.</source>
+        <translation>--stats prints to the standard output, which goes into the data file FILE itself.</translation>
+    </message>
+    <message>
+        <source>Shows the points of a comma-separated data file in a 3D view.
+Without FILE the open dialog asks for one.
+
+In the window:
+  drag         turn the view (Shift: move, Ctrl: scale, Shift+Ctrl: z ratio)
+  mouse wheel  scale the view around the pointer, a notch as a 10-pixel Ctrl drag
+  rest on a point  show its label, row and values
+  right-click  label the nearest point (middle-click: remove a label)
+  arrows, +, -, Home  turn, move (Shift), scale, start view
+  [ ]          smaller or larger dots; L: switch the look; T: labels as text or dates
+  F11          full screen (the window can be resized)
+  Ctrl+O       open and draw a file; F5: read the file again
+  Ctrl+S       save the plot as a PNG image
+  Ctrl+C       copy the plot; Ctrl+Shift+C: copy the view as a command line
+  F1           list the mouse actions, keys and commands; Ctrl+Q: quit
+  A            switch between the axes&apos; own scales and one scale
+  W            switch the watch of the file (--watch) on or off</source>
+        <translation>Shows the points of a comma-separated data file in a 3D view.
+Without FILE the open dialog asks for one.
+
+In the window:
+  drag         turn the view (Shift: move, Ctrl: scale, Shift+Ctrl: z ratio)
+  mouse wheel  scale the view around the pointer, a notch as a 10-pixel Ctrl drag
+  rest on a point  show its label, row and values
+  right-click  label the nearest point (middle-click: remove a label)
+  arrows, +, -, Home  turn, move (Shift), scale, start view
+  [ ]          smaller or larger dots; L: switch the look; T: labels as text or dates
+  F11          full screen (the window can be resized)
+  Ctrl+O       open and draw a file; F5: read the file again
+  Ctrl+S       save the plot as a PNG image
+  Ctrl+C       copy the plot; Ctrl+Shift+C: copy the view as a command line
+  F1           list the mouse actions, keys and commands; Ctrl+Q: quit
+  A            switch between the axes&apos; own scales and one scale
+  W            switch the watch of the file (--watch) on or off</translation>
+    </message>
+    <message>
+        <source>Data file: a header of title and three axis names, then label,x,y,z per point; - reads the standard input (once, at start).</source>
+        <translation>Data file: a header of title and three axis names, then label,x,y,z per point; - reads the standard input (once, at start).</translation>
+    </message>
+    <message>
+        <source>--lang must be one of %1, not &apos;%2&apos;.</source>
+        <translation>--lang must be one of %1, not &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>Only one FILE may be given, not %1.</source>
+        <translation>Only one FILE may be given, not %1.</translation>
+    </message>
+    <message>
+        <source>FILE must not be empty.</source>
+        <translation>FILE must not be empty.</translation>
+    </message>
+    <message>
+        <source>FILE - reads the standard input, which is a terminal here: pipe the data in (command | quelmora -) or name a file.</source>
+        <translation>FILE - reads the standard input, which is a terminal here: pipe the data in (command | quelmora -) or name a file.</translation>
+    </message>
+    <message>
+        <source>--render needs a file name for the PNG.</source>
+        <translation>--render needs a file name for the PNG.</translation>
+    </message>
+    <message>
+        <source>--render needs a FILE to draw.</source>
+        <translation>--render needs a FILE to draw.</translation>
+    </message>
+    <message>
+        <source>--%1 needs --render.</source>
+        <translation>--%1 needs --render.</translation>
+    </message>
+    <message>
+        <source>--columns needs four columns L,X,Y,Z (names or numbers from 1, - for L), not &apos;%1&apos;.</source>
+        <translation>--columns needs four columns L,X,Y,Z (names or numbers from 1, - for L), not &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--separator must be &apos;,&apos;, &apos;;&apos; or tab, not &apos;%1&apos;.</source>
+        <translation>--separator must be &apos;,&apos;, &apos;;&apos; or tab, not &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--separator applies with --columns only.</source>
+        <translation>--separator applies with --columns only.</translation>
+    </message>
+    <message>
+        <source>--labels must be auto or text, not &apos;%1&apos;.</source>
+        <translation>--labels must be auto or text, not &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--scale applies to a --render picture only.</source>
+        <translation>--scale applies to a --render picture only.</translation>
+    </message>
+    <message>
+        <source>--watch applies to the window only, not to --render.</source>
+        <translation>--watch applies to the window only, not to --render.</translation>
+    </message>
+    <message>
+        <source>--exclude needs a decimal number, not &apos;%1&apos;.</source>
+        <translation>--exclude needs a decimal number, not &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>標準入力</source>
+        <translation>standard input</translation>
+    </message>
+</context>
+<context>
+    <name>CommandList</name>
+    <message>
+        <source>ファイル</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>補助線 表示/非表示</source>
+        <translation>Guide lines on/off</translation>
+    </message>
+    <message>
+        <source>再描画</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>ラベルクリア</source>
+        <translation>Clear labels</translation>
+    </message>
+    <message>
+        <source>向き：斜め</source>
+        <translation>View: oblique</translation>
+    </message>
+    <message>
+        <source>向き：上面</source>
+        <translation>View: top</translation>
+    </message>
+    <message>
+        <source>向き：正面</source>
+        <translation>View: front</translation>
+    </message>
+    <message>
+        <source>Sh1：0</source>
+        <translation>Sh1: 0</translation>
+    </message>
+    <message>
+        <source>Sh1：90</source>
+        <translation>Sh1: 90</translation>
+    </message>
+    <message>
+        <source>Sh1：-90</source>
+        <translation>Sh1: -90</translation>
+    </message>
+    <message>
+        <source>Sh2：0</source>
+        <translation>Sh2: 0</translation>
+    </message>
+    <message>
+        <source>Sh2：90</source>
+        <translation>Sh2: 90</translation>
+    </message>
+    <message>
+        <source>Sh2：-90</source>
+        <translation>Sh2: -90</translation>
+    </message>
+    <message>
+        <source>サイズ：大</source>
+        <translation>Size: large</translation>
+    </message>
+    <message>
+        <source>サイズ：小</source>
+        <translation>Size: small</translation>
+    </message>
+    <message>
+        <source>位置：下</source>
+        <translation>Position: bottom</translation>
+    </message>
+    <message>
+        <source>位置：中心</source>
+        <translation>Position: centre</translation>
+    </message>
+    <message>
+        <source>Z比：0.7</source>
+        <translation>Z ratio: 0.7</translation>
+    </message>
+    <message>
+        <source>Z比：1.0</source>
+        <translation>Z ratio: 1.0</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>ｶﾝﾏ区切り (*.csv)</source>
+        <translation>Comma-separated (*.csv)</translation>
+    </message>
+    <message>
+        <source>全てのﾌｧｲﾙ(*.*)</source>
+        <translation>All files (*.*)</translation>
+    </message>
+    <message>
+        <source>除去ﾃﾞｰﾀ</source>
+        <translation>Exclude</translation>
+    </message>
+    <message>
+        <source>ファイルの監視：オン（ファイルが変わると読み直します）</source>
+        <translation>Watching the file: on (reads it again when it changes)</translation>
+    </message>
+    <message>
+        <source>ファイルの監視：オフ</source>
+        <translation>Watching the file: off</translation>
+    </message>
+    <message>
+        <source>読み直せません：</source>
+        <translation>Cannot reload: </translation>
+    </message>
+    <message>
+        <source>標準入力は始めに一度だけ読むので、読み直せません。表示はそのままです。</source>
+        <translation>The standard input is read once, at start, and cannot be read again. The plot stays as it is.</translation>
+    </message>
+</context>
+<context>
+    <name>HeadlessRender</name>
+    <message>
+        <source>the PNG could not be encoded (%1)</source>
+        <translation>the PNG could not be encoded (%1)</translation>
+    </message>
+    <message>
+        <source>quelmora: cannot write %1: %2</source>
+        <translation>quelmora: cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」の点を描くにはメモリーが足りません。</source>
+        <translation>Not enough memory to draw the points of file “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>操作の一覧</source>
+        <translation>Mouse, Keys and Commands</translation>
+    </message>
+    <message>
+        <source>マウス（プロット上）</source>
+        <translation>Mouse (on the plot)</translation>
+    </message>
+    <message>
+        <source>キー</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>コマンド一覧（右下のリスト）</source>
+        <translation>Commands (the list at the bottom right)</translation>
+    </message>
+    <message>
+        <source>左ドラッグ</source>
+        <translation>Drag</translation>
+    </message>
+    <message>
+        <source>向きを変える（左右：Sh1、上下：Sh2）</source>
+        <translation>Turn the view (across: Sh1, up and down: Sh2)</translation>
+    </message>
+    <message>
+        <source>Shift＋ドラッグ</source>
+        <translation>Shift+drag</translation>
+    </message>
+    <message>
+        <source>原点を動かす</source>
+        <translation>Move the origin</translation>
+    </message>
+    <message>
+        <source>Ctrl＋ドラッグ</source>
+        <translation>Ctrl+drag</translation>
+    </message>
+    <message>
+        <source>拡大・縮小（左右）</source>
+        <translation>Zoom in or out (across)</translation>
+    </message>
+    <message>
+        <source>Shift＋Ctrl＋ドラッグ</source>
+        <translation>Shift+Ctrl+drag</translation>
+    </message>
+    <message>
+        <source>Z比を変える（左右）</source>
+        <translation>Change the z ratio (across)</translation>
+    </message>
+    <message>
+        <source>ホイール</source>
+        <translation>Wheel</translation>
+    </message>
+    <message>
+        <source>ポインタの位置を中心に拡大・縮小</source>
+        <translation>Zoom in or out around the pointer</translation>
+    </message>
+    <message>
+        <source>点の上で止める</source>
+        <translation>Rest on a point</translation>
+    </message>
+    <message>
+        <source>ラベル、データの行と x, y, z の値を表示</source>
+        <translation>Show its label, data row and x, y, z values</translation>
+    </message>
+    <message>
+        <source>右クリック</source>
+        <translation>Right-click</translation>
+    </message>
+    <message>
+        <source>いちばん近い点にラベルを付ける</source>
+        <translation>Label the nearest point</translation>
+    </message>
+    <message>
+        <source>中クリック</source>
+        <translation>Middle-click</translation>
+    </message>
+    <message>
+        <source>ラベルの付いた点のラベルを消す</source>
+        <translation>Remove the label of a labelled point</translation>
+    </message>
+    <message>
+        <source>ファイルをドロップ</source>
+        <translation>Drop a file</translation>
+    </message>
+    <message>
+        <source>そのファイルを読んで描く</source>
+        <translation>Read and draw that file</translation>
+    </message>
+    <message>
+        <source>← →</source>
+        <translation>← →</translation>
+    </message>
+    <message>
+        <source>Sh1 を回す</source>
+        <translation>Turn Sh1</translation>
+    </message>
+    <message>
+        <source>↑ ↓</source>
+        <translation>↑ ↓</translation>
+    </message>
+    <message>
+        <source>Sh2 を回す</source>
+        <translation>Turn Sh2</translation>
+    </message>
+    <message>
+        <source>Shift＋矢印</source>
+        <translation>Shift+arrow</translation>
+    </message>
+    <message>
+        <source>原点を 10 ピクセル動かす</source>
+        <translation>Move the origin by 10 pixels</translation>
+    </message>
+    <message>
+        <source>拡大・縮小</source>
+        <translation>Zoom in or out</translation>
+    </message>
+    <message>
+        <source>始めの向き・大きさ・位置・Z比に戻す</source>
+        <translation>Back to the start view, size, position and z ratio</translation>
+    </message>
+    <message>
+        <source>軸ごとの尺度と全軸共通の尺度を切り替える</source>
+        <translation>Switch between a scale per axis and one scale for all axes</translation>
+    </message>
+    <message>
+        <source>見た目を切り替える（標準／クリア）</source>
+        <translation>Switch the look (plain or clear)</translation>
+    </message>
+    <message>
+        <source>ラベルを書かれたままの形と日付の形で切り替える</source>
+        <translation>Switch labels between their text and their date form</translation>
+    </message>
+    <message>
+        <source>点を 1 ピクセル小さく／大きくする</source>
+        <translation>Make the dots 1 pixel smaller or larger</translation>
+    </message>
+    <message>
+        <source>ファイルの監視のオン・オフ（変わると読み直す）</source>
+        <translation>Watch the file on or off (read it again when it changes)</translation>
+    </message>
+    <message>
+        <source>全画面表示のオン・オフ</source>
+        <translation>Full screen on or off</translation>
+    </message>
+    <message>
+        <source>ファイルを開いてすぐ描く</source>
+        <translation>Open a file and draw it</translation>
+    </message>
+    <message>
+        <source>今のファイルを読み直す（再描画）</source>
+        <translation>Read the current file again (Reload)</translation>
+    </message>
+    <message>
+        <source>プロットを PNG 画像で保存</source>
+        <translation>Save the plot as a PNG image</translation>
+    </message>
+    <message>
+        <source>プロットを画像としてコピー</source>
+        <translation>Copy the plot as an image</translation>
+    </message>
+    <message>
+        <source>今の表示を出すコマンドラインをコピー</source>
+        <translation>Copy a command line that gives this view</translation>
+    </message>
+    <message>
+        <source>この一覧を表示</source>
+        <translation>Show this list</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>別のファイルを選ぶ（次の再描画で描く）</source>
+        <translation>Choose another file (drawn by the next Reload)</translation>
+    </message>
+    <message>
+        <source>点線の枠の表示・非表示</source>
+        <translation>Show or hide the dotted box</translation>
+    </message>
+    <message>
+        <source>今のファイルを読み直す</source>
+        <translation>Read the current file again</translation>
+    </message>
+    <message>
+        <source>ラベルをすべて消す</source>
+        <translation>Remove every label</translation>
+    </message>
+    <message>
+        <source>斜めから見る</source>
+        <translation>View from an oblique angle</translation>
+    </message>
+    <message>
+        <source>上から見る</source>
+        <translation>View from the top</translation>
+    </message>
+    <message>
+        <source>正面から見る</source>
+        <translation>View from the front</translation>
+    </message>
+    <message>
+        <source>Sh1 を 0 にする</source>
+        <translation>Set Sh1 to 0</translation>
+    </message>
+    <message>
+        <source>Sh1 を 90 にする</source>
+        <translation>Set Sh1 to 90</translation>
+    </message>
+    <message>
+        <source>Sh1 を -90 にする</source>
+        <translation>Set Sh1 to -90</translation>
+    </message>
+    <message>
+        <source>Sh2 を 0 にする</source>
+        <translation>Set Sh2 to 0</translation>
+    </message>
+    <message>
+        <source>Sh2 を 90 にする</source>
+        <translation>Set Sh2 to 90</translation>
+    </message>
+    <message>
+        <source>Sh2 を -90 にする</source>
+        <translation>Set Sh2 to -90</translation>
+    </message>
+    <message>
+        <source>大きく表示し原点を左下に</source>
+        <translation>Large, with the origin at the bottom left</translation>
+    </message>
+    <message>
+        <source>標準の大きさで原点を中央に</source>
+        <translation>Standard size, with the origin in the centre</translation>
+    </message>
+    <message>
+        <source>原点を左下に</source>
+        <translation>Origin at the bottom left</translation>
+    </message>
+    <message>
+        <source>原点を中央に</source>
+        <translation>Origin in the centre</translation>
+    </message>
+    <message>
+        <source>Z比を 0.7 に</source>
+        <translation>Z ratio 0.7</translation>
+    </message>
+    <message>
+        <source>Z比を 1.0 に</source>
+        <translation>Z ratio 1.0</translation>
+    </message>
+</context>
+<context>
+    <name>KeptRows</name>
+    <message>
+        <source>／</source>
+        <translation> / </translation>
+    </message>
+    <message numerus="yes">
+        <source>保持 %1 行</source>
+        <translation>
+            <numerusform>kept %1 row</numerusform>
+            <numerusform>kept %1 rows</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>除外 %1 行</source>
+        <translation>
+            <numerusform>dropped %1 row</numerusform>
+            <numerusform>dropped %1 rows</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>欠損 %1 行</source>
+        <translation>
+            <numerusform>missing values in %1 row</numerusform>
+            <numerusform>missing values in %1 rows</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>範囲外 %1 行</source>
+        <translation>
+            <numerusform>%1 row out of range</numerusform>
+            <numerusform>%1 rows out of range</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PlotExport</name>
+    <message>
+        <source>ファイル「%1」に画像を保存できません（%2）。</source>
+        <translation>Cannot save the image as file “%1” (%2).</translation>
+    </message>
+    <message>
+        <source>a PNG is not written to a terminal</source>
+        <translation>a PNG is not written to a terminal</translation>
+    </message>
+    <message>
+        <source>neither a regular file, a pipe nor a character device</source>
+        <translation>neither a regular file, a pipe nor a character device</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>PNG に変換できません</source>
+        <translation>it cannot be encoded as PNG</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>表示中のデータファイルです</source>
+        <translation>it is the data file shown</translation>
+    </message>
+    <message>
+        <source>表示中のデータファイル「%1」です</source>
+        <translation>it is the data file shown, “%1”</translation>
+    </message>
+    <message>
+        <source>リンク先「%1」は .png ファイルではありません</source>
+        <translation>the link leads to “%1”, which is not a .png file</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」は既にあります。置き換えますか？</source>
+        <translation>File “%1” already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>「%1」はファイル「%2」へのリンクです。「%2」を置き換えますか？</source>
+        <translation>“%1” is a link to file “%2”. Replace “%2”?</translation>
+    </message>
+    <message>
+        <source>PNG 画像 (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG 画像・カラースケール付き (*.png)</source>
+        <translation>PNG image with colour scale (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG 画像・2 倍の解像度 (*.png)</source>
+        <translation>PNG image, double resolution (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG 画像・カラースケール付き・2 倍の解像度 (*.png)</source>
+        <translation>PNG image with colour scale, double resolution (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>PngWriter</name>
+    <message>
+        <source>out of memory</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>the PNG library could not start</source>
+        <translation>the PNG library could not start</translation>
+    </message>
+    <message>
+        <source>the PNG could not be encoded</source>
+        <translation>the PNG could not be encoded</translation>
+    </message>
+    <message>
+        <source>the image is empty</source>
+        <translation>the image is empty</translation>
+    </message>
+</context>
+<context>
+    <name>PointTooltip</name>
+    <message>
+        <source>（%1）</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>データ %1 行目</source>
+        <translation>data row %1</translation>
+    </message>
+    <message>
+        <source>ラベル表示中（中ボタンのクリックで消去）</source>
+        <translation>Labelled (middle-click removes the label)</translation>
+    </message>
+</context>
+<context>
+    <name>Reason</name>
+    <message>
+        <source>この行にはラベルしかありません</source>
+        <translation>this line holds only a label</translation>
+    </message>
+    <message numerus="yes">
+        <source>この行にはラベルのあと数値が %n つしかありません</source>
+        <translation>
+            <numerusform>this line holds only %n number after the label</numerusform>
+            <numerusform>this line holds only %n numbers after the label</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>この行で始まる点には数値が %n つしかありません</source>
+        <translation>
+            <numerusform>the point that begins on this line holds only %n number</numerusform>
+            <numerusform>the point that begins on this line holds only %n numbers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ファイル「%1」の %2 行目：%3</source>
+        <translation>File “%1”, line %2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n バイト</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ファイル「%1」の読み込みを取り消しました。</source>
+        <translation>Reading file “%1” was cancelled.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」を読み込めません。</source>
+        <translation>Cannot read file “%1”.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」が見つかりません。</source>
+        <translation>File “%1” not found.</translation>
+    </message>
+    <message>
+        <source>「%1」はフォルダーです。データファイルを選んでください。</source>
+        <translation>“%1” is a folder. Choose a data file.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」は通常のファイルではありません。名前付きパイプやデバイスは開けません。</source>
+        <translation>File “%1” is not a regular file. Named pipes and devices cannot be opened.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」は名前が長すぎて開けません。パスかその中の名前が、システムの許す長さを超えています。</source>
+        <translation>Cannot open file “%1”: its name is too long. The path, or a name in it, is longer than the system allows.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」は UTF-16 で保存されています。UTF-8 か Shift_JIS で保存してください。</source>
+        <translation>File “%1” is saved as UTF-16. Save it as UTF-8 or Shift_JIS.</translation>
+    </message>
+    <message>
+        <source>NUL 文字があります。テキストのデータファイルではありません。</source>
+        <translation>It holds a NUL character: this is not a text data file.</translation>
+    </message>
+    <message>
+        <source>UTF-8 として読めない文字があります。</source>
+        <translation>A character cannot be read as UTF-8.</translation>
+    </message>
+    <message>
+        <source>UTF-8 としても Shift_JIS としても読めない文字があります。</source>
+        <translation>A character can be read neither as UTF-8 nor as Shift_JIS.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」は読み込みの途中で変更されました。</source>
+        <translation>File “%1” changed while it was being read.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」を読み込む途中でメモリーが足りなくなりました。</source>
+        <translation>Memory ran out while reading file “%1”.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」は点が多すぎて読み込めません。</source>
+        <translation>File “%1” holds too many points to be read.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」は大きすぎます。%2 のこのファイルを読み込むには約 %3 のメモリーが要りますが、使えるのは %4 です。</source>
+        <translation>File “%1” is too large. Reading this file of %2 needs about %3 of memory, but only %4 is available.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」は大きすぎます。読み込んだ %2 までで約 %3 のメモリーが要り、使えるのは %4 です。</source>
+        <translation>File “%1” is too large. The first %2 read already need about %3 of memory, and only %4 is available.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」は空です。</source>
+        <translation>File “%1” is empty.</translation>
+    </message>
+    <message>
+        <source>見出しの 4 項目がそろう前にファイルが終わっています。</source>
+        <translation>The file ends before the header has its four items.</translation>
+    </message>
+    <message>
+        <source>引用符「&quot;」で始まる項目が閉じられないままファイルが終わっています。</source>
+        <translation>The file ends inside an item that begins with a quote (&quot;) and is never closed.</translation>
+    </message>
+    <message>
+        <source>点ごとにラベルと 3 つの数値が要りますが、%1（%2 行目の「%3」は数値ではありません）。</source>
+        <translation>Each point needs a label and three numbers, but %1 (“%3” on line %2 is not a number).</translation>
+    </message>
+    <message>
+        <source>「%1」は数値ではありません。</source>
+        <translation>“%1” is not a number.</translation>
+    </message>
+    <message>
+        <source>「%1」は扱える数値の範囲を超えています。</source>
+        <translation>“%1” is beyond the range of numbers that can be read.</translation>
+    </message>
+    <message>
+        <source>ラベル、x、y、z の 4 項目がそろう前にファイルが終わっています（%1）。</source>
+        <translation>The file ends before the point has its four items, label, x, y and z (%1).</translation>
+    </message>
+    <message>
+        <source>選んだ列には各行に %1 項目が要りますが、この行には %2 項目しかありません。</source>
+        <translation>The chosen columns need %1 items on each row, but this row holds only %2.</translation>
+    </message>
+    <message>
+        <source>（項目がタブで区切られているようです）</source>
+        <translation> (the items seem to be separated by tabs)</translation>
+    </message>
+    <message>
+        <source>（項目がセミコロンで区切られているようです）</source>
+        <translation> (the items seem to be separated by semicolons)</translation>
+    </message>
+    <message>
+        <source>（行末のカンマのあとにも空の項目があります）</source>
+        <translation> (there is an empty item after the comma at the end of each line)</translation>
+    </message>
+    <message numerus="yes">
+        <source>この行から、各行の項目が 4 つではなく %n つです%1。データファイルの各行は、ラベル、x、y、z の 4 項目をカンマで区切ったものです。ほかの形の表は --columns ラベル,x,y,z で列を選んで読めます。</source>
+        <translation>
+            <numerusform>From this line on, the lines hold %n item rather than four%1. Each line of a data file holds four items separated by commas: label, x, y and z. Tables of other forms are read by choosing their columns with --columns label,x,y,z.</numerusform>
+            <numerusform>From this line on, the lines hold %n items rather than four%1. Each line of a data file holds four items separated by commas: label, x, y and z. Tables of other forms are read by choosing their columns with --columns label,x,y,z.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>見出しに「%1」という列がなく、列番号でもありません。</source>
+        <translation>The header has no column “%1”, and it is no column number either.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」の行を範囲で選ぶにはメモリーが足りません。</source>
+        <translation>Not enough memory to choose the rows of file “%1” by range.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」を読み込めませんでした。</source>
+        <translation>File “%1” could not be read.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveChooser</name>
+    <message>
+        <source>画像の保存</source>
+        <translation>Save Image</translation>
+    </message>
+</context>
+<context>
+    <name>StandardOutput</name>
+    <message>
+        <source>the standard output is closed</source>
+        <translation>the standard output is closed</translation>
+    </message>
+    <message>
+        <source>quelmora: cannot write to the standard output: %1</source>
+        <translation>quelmora: cannot write to the standard output: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>Sh1=%1/Sh2=%2/X=%3/Y=%4/Size=%5</source>
+        <translation>Sh1=%1/Sh2=%2/X=%3/Y=%4/Size=%5</translation>
+    </message>
+</context>
+<context>
+    <name>WindowCaption</name>
+    <message>
+        <source>Quelmora ver.%1.%2.%3 %4 / %5 :%6</source>
+        <translation>Quelmora ver.%1.%2.%3 %4 / %5 :%6</translation>
+    </message>
+</context>
+<context>
+    <name>WindowLoad</name>
+    <message>
+        <source>読み込み</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>「%1」を読み込んでいます：%2 行</source>
+        <translation>Reading “%1”: %2 rows</translation>
+    </message>
+</context>
+</TS>
