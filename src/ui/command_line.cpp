@@ -654,14 +654,6 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
     if (!parser.parse(arguments)) {
         return usageError(parser.errorText());
     }
-    if (parser.isSet(options.help)) {
-        return exitWith(helpText(parser));
-    }
-    if (parser.isSet(options.version)) {
-        return exitWith(QStringLiteral("%1 %2\n").arg(QLatin1StringView(kProgramName),
-                                                      QLatin1StringView(kVersionText)));
-    }
-
     if (parser.isSet(options.lang)) {
         const QString language = parser.value(options.lang);
         const QStringList languages = interfaceLanguages();
@@ -670,6 +662,13 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
                 QCoreApplication::translate("CommandLine", "--lang must be one of %1, not '%2'.")
                     .arg(languages.join(QStringLiteral(", ")), language));
         }
+    }
+    if (parser.isSet(options.help)) {
+        return exitWith(helpText(parser));
+    }
+    if (parser.isSet(options.version)) {
+        return exitWith(QStringLiteral("%1 %2\n").arg(QLatin1StringView(kProgramName),
+                                                      QLatin1StringView(kVersionText)));
     }
 
     ParsedCommandLine result;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
+#include <utility>
 
 #include <QFile>
 #include <QImage>
@@ -177,6 +179,89 @@ TEST(Program, RendersTheStandardInputAsTheSameFileByName) {
         ASSERT_FALSE(expected.isNull());
         EXPECT_EQ(QImage(fromInput), expected);
     }
+}
+
+/// The program under a locale: the variables that choose its language, and --lang.
+struct LocaleCase {
+    const char* name;
+    QStringList variables;  ///< NAME=VALUE; every other locale variable is unset
+    QStringList language;   ///< the --lang option, if any
+    bool japanese;          ///< whether it speaks Japanese
+};
+
+const LocaleCase kLocaleCases[] = {
+    {"Japanese", {"LANG=ja_JP.UTF-8"}, {}, true},
+    {"C", {"LANG=C"}, {}, true},
+    {"CUtf8", {"LANG=C.UTF-8"}, {}, true},
+    {"NoLocale", {}, {}, true},
+    {"English", {"LANG=en_US.UTF-8"}, {}, false},
+    {"German", {"LANG=de_DE.UTF-8"}, {}, false},
+    {"LcAllOverLang", {"LANG=ja_JP.UTF-8", "LC_ALL=en_US.UTF-8"}, {}, false},
+    {"LcMessagesOverLang", {"LANG=en_US.UTF-8", "LC_MESSAGES=ja_JP.UTF-8"}, {}, true},
+    {"LanguageOverLang", {"LANG=ja_JP.UTF-8", "LANGUAGE=en"}, {}, false},
+    {"LanguageFirstTranslated", {"LANG=en_US.UTF-8", "LANGUAGE=de:ja:en"}, {}, true},
+    {"ForcedEnglishUnderJapanese", {"LANG=ja_JP.UTF-8"}, {"--lang", "en"}, false},
+    {"ForcedJapaneseUnderEnglish", {"LANG=en_US.UTF-8", "LANGUAGE=en"}, {"--lang=ja"}, true},
+};
+
+/// Runs the program with @p arguments under @p row's locale; returns its stdout and stderr.
+std::pair<std::string, std::string> runUnder(const LocaleCase& row, QStringList arguments) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "XDG_RUNTIME_DIR"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    for (const QString& variable : row.variables) {
+        const qsizetype equals = variable.indexOf(QLatin1Char('='));
+        environment.insert(variable.left(equals), variable.mid(equals + 1));
+    }
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(QUELMORA_PROGRAM), row.language + arguments);
+    if (!program.waitForFinished(kTimeoutMs)) {
+        return {};
+    }
+    return {program.readAllStandardOutput().toStdString(),
+            program.readAllStandardError().toStdString()};
+}
+
+// The language follows the locale as Qt reads it, or --lang: --help, a usage error and a
+// reason of the data set in Japanese or in English.
+TEST(Program, SpeaksTheLanguageOfTheLocale) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString missing = folder.filePath(QStringLiteral("missing.csv"));
+    for (const LocaleCase& row : kLocaleCases) {
+        SCOPED_TRACE(row.name);
+        const auto [help, helpErrors] = runUnder(row, {"--help"});
+        EXPECT_EQ(help.rfind(row.japanese ? "使い方: quelmora [オプション] [FILE]\n"
+                                          : "Usage: quelmora [options] [FILE]\n",
+                             0),
+                  0U)
+            << help;
+        EXPECT_NE(
+            help.find(row.japanese ? "  -h, --help              このヘルプを表示して終了する。"
+                                   : "  -h, --help              Show this help and exit."),
+            std::string::npos)
+            << help;
+        const auto [usage, usageErrors] = runUnder(row, {"--legend", "run.csv"});
+        EXPECT_EQ(usageErrors.substr(0, usageErrors.find('\n')),
+                  row.japanese ? "quelmora: --legend は --render と共に使います。"
+                               : "quelmora: --legend needs --render.");
+        const auto [rendered, reason] =
+            runUnder(row, {"--render", folder.filePath(QStringLiteral("out.png")), missing});
+        EXPECT_EQ(reason,
+                  (row.japanese ? "ファイル「" + missing.toStdString() + "」が見つかりません。\n"
+                                : "File “" + missing.toStdString() + "” not found.\n"));
+    }
+}
+
+// --lang takes the languages that have a translation, and names them when it is given another.
+TEST(Program, RefusesALanguageWithoutATranslation) {
+    const LocaleCase english{"English", {"LANG=en_US.UTF-8"}, {"--lang", "fr"}, false};
+    const auto [printed, errors] = runUnder(english, {"--help"});
+    EXPECT_EQ(printed, "");
+    EXPECT_EQ(errors.substr(0, errors.find('\n')),
+              "quelmora: --lang must be one of en, ja, not 'fr'.");
 }
 
 TEST(Program, RefusesAStandardInputThatIsATerminal) {
