@@ -749,6 +749,65 @@ In the window:
     </message>
 </context>
 <context>
+    <name>ManualPage</name>
+    <message>
+        <source>User Commands</source>
+        <translation>User Commands</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>desktop viewer for 3D point data</source>
+        <translation>desktop viewer for 3D point data</translation>
+    </message>
+    <message>
+        <source>SYNOPSIS</source>
+        <translation>SYNOPSIS</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>options</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <translation>DESCRIPTION</translation>
+    </message>
+    <message>
+        <source>OPTIONS</source>
+        <translation>OPTIONS</translation>
+    </message>
+    <message>
+        <source>ARGUMENTS</source>
+        <translation>ARGUMENTS</translation>
+    </message>
+    <message>
+        <source>EXIT STATUS</source>
+        <translation>EXIT STATUS</translation>
+    </message>
+    <message>
+        <source>Success, also after --help and --version.</source>
+        <translation>Success, also after --help and --version.</translation>
+    </message>
+    <message>
+        <source>--render could not read FILE or could not write the PNG; the reason is printed on the standard error and no PNG is written.</source>
+        <translation>--render could not read FILE or could not write the PNG; the reason is printed on the standard error and no PNG is written.</translation>
+    </message>
+    <message>
+        <source>The command line is not valid; a short usage text names the problem.</source>
+        <translation>The command line is not valid; a short usage text names the problem.</translation>
+    </message>
+    <message>
+        <source>ENVIRONMENT</source>
+        <translation>ENVIRONMENT</translation>
+    </message>
+    <message>
+        <source>Choose the interface&apos;s language as Qt reads them: the languages they name are taken in order, and the first that has a translation wins. C and POSIX mean Japanese, the original interface; any other language without a translation means English. --lang overrides them. Axis names, labels, the file&apos;s name and count in the caption and the status line&apos;s figures are data and stay as they are.</source>
+        <translation>Choose the interface&apos;s language as Qt reads them: the languages they name are taken in order, and the first that has a translation wins. C and POSIX mean Japanese, the original interface; any other language without a translation means English. --lang overrides them. Axis names, labels, the file&apos;s name and count in the caption and the status line&apos;s figures are data and stay as they are.</translation>
+    </message>
+</context>
+<context>
     <name>PlotExport</name>
     <message>
         <source>ファイル「%1」に画像を保存できません（%2）。</source>

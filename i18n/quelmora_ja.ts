@@ -745,6 +745,65 @@ FILE がなければ、開くダイアログでファイルを選びます。
     </message>
 </context>
 <context>
+    <name>ManualPage</name>
+    <message>
+        <source>User Commands</source>
+        <translation>ユーザーコマンド</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>desktop viewer for 3D point data</source>
+        <translation>3D の点データを表示するデスクトップビューアー</translation>
+    </message>
+    <message>
+        <source>SYNOPSIS</source>
+        <translation>書式</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>OPTIONS</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>ARGUMENTS</source>
+        <translation>引数</translation>
+    </message>
+    <message>
+        <source>EXIT STATUS</source>
+        <translation>終了ステータス</translation>
+    </message>
+    <message>
+        <source>Success, also after --help and --version.</source>
+        <translation>成功。--help と --version のあとも 0 です。</translation>
+    </message>
+    <message>
+        <source>--render could not read FILE or could not write the PNG; the reason is printed on the standard error and no PNG is written.</source>
+        <translation>--render が FILE を読めなかったか、PNG を書けなかった。理由を標準エラー出力に書き、PNG は書きません。</translation>
+    </message>
+    <message>
+        <source>The command line is not valid; a short usage text names the problem.</source>
+        <translation>コマンドラインが正しくない。短い使い方とともに問題を書きます。</translation>
+    </message>
+    <message>
+        <source>ENVIRONMENT</source>
+        <translation>環境変数</translation>
+    </message>
+    <message>
+        <source>Choose the interface&apos;s language as Qt reads them: the languages they name are taken in order, and the first that has a translation wins. C and POSIX mean Japanese, the original interface; any other language without a translation means English. --lang overrides them. Axis names, labels, the file&apos;s name and count in the caption and the status line&apos;s figures are data and stay as they are.</source>
+        <translation>Qt が読むとおりに、インターフェースの言語を選びます。これらが示す言語を順に見て、翻訳のある最初の言語を使います。C と POSIX は元のインターフェースである日本語、翻訳のないほかの言語は英語です。--lang はこれらより優先します。軸の名前、ラベル、タイトルバーのファイル名と点の数、ステータス行の数値はデータなので、どの言語でもそのままです。</translation>
+    </message>
+</context>
+<context>
     <name>PlotExport</name>
     <message>
         <source>ファイル「%1」に画像を保存できません（%2）。</source>

@@ -36,7 +36,7 @@ if [ ! -f "$build_dir/CPackConfig.cmake" ]; then
         "rules first" >&2
     exit 1
 fi
-cmake --build "$build_dir" --target quelmora
+cmake --build "$build_dir" --target quelmora quelmora_ja_manual
 
 echo "check-desktop: installed tree"
 destdir=$(mktemp -d)
@@ -44,6 +44,8 @@ trap 'rm -rf "$destdir"' EXIT
 DESTDIR="$destdir" cmake --install "$build_dir" --prefix /usr >/dev/null
 for file in "usr/bin/quelmora" "usr/share/applications/$app_id.desktop" \
     "usr/share/icons/hicolor/scalable/apps/$app_id.svg" "usr/share/man/man1/quelmora.1" \
+    "usr/share/man/ja/man1/quelmora.1" "usr/share/quelmora/translations/quelmora_ja.qm" \
+    "usr/share/quelmora/translations/quelmora_en.qm" \
     "usr/share/metainfo/$app_id.metainfo.xml"; do
     if [ ! -f "$destdir/$file" ]; then
         echo "check-desktop: $file is not installed" >&2

@@ -18,6 +18,7 @@
 #include "render/drawing_scale.h"
 #include "ui/file_path.h"
 #include "ui/interface_language.h"
+#include "ui/manual_page.h"
 #include "ui/output_target.h"
 #include "ui/plot_export.h"
 #include "ui/version.h"
@@ -38,6 +39,12 @@ constexpr std::array kViewNames{
     ViewName{"top", Preset::Top},
     ViewName{"front", Preset::Front},
 };
+
+/// Returns @p option left out of --help and the manual page.
+[[nodiscard]] QCommandLineOption hidden(QCommandLineOption option) {
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    return option;
+}
 
 /// The options other than the numeric view options (kViewOptions), which --help lists after
 /// --view.
@@ -174,6 +181,9 @@ struct Options {
                                     "Japanese under C or POSIX).")
             .arg(interfaceLanguages().join(QStringLiteral(", "))),
         QStringLiteral("LANG")};
+    /// Prints the manual page in the interface's language (the build makes the Japanese page
+    /// with it); not listed.
+    QCommandLineOption manPage = hidden(QCommandLineOption(QStringLiteral("man-page"), QString()));
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
                             QCoreApplication::translate("CommandLine", "Show this help and exit.")};
     QCommandLineOption version{
@@ -632,24 +642,26 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
         "  F1           list the mouse actions, keys and commands; Ctrl+Q: quit\n"
         "  A            switch between the axes' own scales and one scale\n"
         "  W            switch the watch of the file (--watch) on or off"));
-    parser.addOptions({options.render, options.scale, options.legend, options.stats,
-                       options.plotSize, options.look, options.dotSize, options.columns,
-                       options.separator, options.noExclude, options.exclude, options.view});
+    // The options in the order --help and the manual page list them.
+    QList<QCommandLineOption> listed{options.render,    options.scale,    options.legend,
+                                     options.stats,     options.plotSize, options.look,
+                                     options.dotSize,   options.columns,  options.separator,
+                                     options.noExclude, options.exclude,  options.view};
     for (const ViewOption& entry : kViewOptions) {
-        parser.addOption(
+        listed.append(
             QCommandLineOption(QString::fromLatin1(entry.name),
                                QCoreApplication::translate("CommandLine", entry.description),
                                QString::fromLatin1(entry.valueName)));
     }
-    parser.addOptions({options.noAux, options.aspect, options.log, options.range, options.ticks,
-                       options.labels, options.watch, options.lang, options.help, options.version});
-    parser.addPositionalArgument(
-        QStringLiteral("FILE"),
-        QCoreApplication::translate(
-            "CommandLine",
-            "Data file: a header of title and three axis names, then label,x,y,z "
-            "per point; - reads the standard input (once, at start)."),
-        QStringLiteral("[FILE]"));
+    listed.append({options.noAux, options.aspect, options.log, options.range, options.ticks,
+                   options.labels, options.watch, options.lang, options.help, options.version,
+                   options.manPage});
+    parser.addOptions(listed);
+    const QString fileDescription = QCoreApplication::translate(
+        "CommandLine",
+        "Data file: a header of title and three axis names, then label,x,y,z "
+        "per point; - reads the standard input (once, at start).");
+    parser.addPositionalArgument(QStringLiteral("FILE"), fileDescription, QStringLiteral("[FILE]"));
 
     if (!parser.parse(arguments)) {
         return usageError(parser.errorText());
@@ -665,6 +677,9 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
     }
     if (parser.isSet(options.help)) {
         return exitWith(helpText(parser));
+    }
+    if (parser.isSet(options.manPage)) {
+        return exitWith(manualPage(parser.applicationDescription(), listed, fileDescription));
     }
     if (parser.isSet(options.version)) {
         return exitWith(QStringLiteral("%1 %2\n").arg(QLatin1StringView(kProgramName),
