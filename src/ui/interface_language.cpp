@@ -51,8 +51,8 @@ QString chooseInterfaceLanguage(const QStringList& uiLanguages, const QStringLis
         if (locale.language() == QLocale::C) {
             continue;
         }
-        const QString language = QLocale::languageToCode(locale.language());
-        if (available.contains(language)) {
+        if (QString language = QLocale::languageToCode(locale.language());
+            available.contains(language)) {
             return language;
         }
     }
@@ -103,10 +103,9 @@ bool installInterfaceLanguage(QCoreApplication& application, const QString& lang
 
 QString installInterfaceLanguageFor(QCoreApplication& application, const QString& requested) {
     const QStringList available = interfaceLanguages();
-    const QString language =
-        available.contains(requested)
-            ? requested
-            : chooseInterfaceLanguage(QLocale::system().uiLanguages(), available);
+    QString language = available.contains(requested)
+                           ? requested
+                           : chooseInterfaceLanguage(QLocale::system().uiLanguages(), available);
     installInterfaceLanguage(application, language);
     return language;
 }

@@ -205,7 +205,7 @@ const LocaleCase kLocaleCases[] = {
 };
 
 /// Runs the program with @p arguments under @p row's locale; returns its stdout and stderr.
-std::pair<std::string, std::string> runUnder(const LocaleCase& row, QStringList arguments) {
+std::pair<std::string, std::string> runUnder(const LocaleCase& row, const QStringList& arguments) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "XDG_RUNTIME_DIR"}) {
         environment.remove(QString::fromLatin1(name));
