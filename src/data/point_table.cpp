@@ -47,12 +47,15 @@ std::int64_t PointTable::Row(std::int32_t index) const {
     if (index < 1 || index > Count) {
         return 0;
     }
-    return m_rows[slot(index)];
+    return m_rows.empty() ? std::int64_t{index} : std::int64_t{m_rows[slot(index)]};
 }
 
 std::int32_t PointTable::indexOfRow(std::int64_t row) const {
     if (row < 1 || Count < 1) {
         return 0;
+    }
+    if (m_rows.empty()) {
+        return row <= Count ? static_cast<std::int32_t>(row) : 0;
     }
     const auto first = m_rows.begin() + 1;
     const auto last = m_rows.begin() + 1 + Count;
@@ -87,12 +90,25 @@ void PointTable::appendRow(std::int64_t row, std::string_view label, double x, d
     m_values[0].push_back(x);
     m_values[1].push_back(y);
     m_values[2].push_back(z);
-    m_rows.push_back(static_cast<std::uint32_t>(row));
+    if (!m_rows.empty() || std::cmp_not_equal(row, at)) {
+        writeRows(m_values[0].capacity());
+        m_rows.push_back(static_cast<std::uint32_t>(row));
+    }
     ++Count;
 }
 
 void PointTable::appendPoint(std::string_view label, double x, double y, double z) {
-    appendRow(static_cast<std::int64_t>(m_rows.back()) + 1, label, x, y, z);
+    appendRow(Row(Count) + 1, label, x, y, z);
+}
+
+void PointTable::writeRows(std::size_t room) {
+    if (!m_rows.empty()) {
+        return;
+    }
+    m_rows.reserve(std::max(room, static_cast<std::size_t>(Count) + 1));
+    for (std::size_t at = 0; at <= static_cast<std::size_t>(Count); ++at) {
+        m_rows.push_back(static_cast<std::uint32_t>(at));
+    }
 }
 
 namespace {
@@ -118,13 +134,39 @@ void reserveColumn(Column& column, std::size_t size) {
     adviseHugePages(column.data(), column.capacity() * sizeof(column[0]));
 }
 
+// Gives back the whole pages of @p column's room beyond its elements, which hold no values.
+template <typename Column>
+void releaseRoomOf(Column& column) {
+    constexpr std::uintptr_t kPage = std::uintptr_t{4} << 10U;
+    const auto start = reinterpret_cast<std::uintptr_t>(column.data());
+    const std::uintptr_t first =
+        (start + (column.size() * sizeof(column[0])) + kPage - 1) & ~(kPage - 1);
+    const std::uintptr_t last = (start + (column.capacity() * sizeof(column[0]))) & ~(kPage - 1);
+    if (last > first) {
+        // The pages it drops hold no element.
+        auto* const room = reinterpret_cast<char*>(column.data());
+        ::madvise(room + (first - start), last - first, MADV_DONTNEED);
+    }
+}
+
 }  // namespace
+
+void PointTable::releaseUnusedRoom() {
+    for (Column<double>& column : m_values) {
+        releaseRoomOf(column);
+    }
+    releaseRoomOf(m_rows);
+    releaseRoomOf(m_labelEnds);
+    releaseRoomOf(m_labelText);
+}
 
 void PointTable::reserve(std::size_t points, std::size_t labelBytes) {
     for (Column<double>& column : m_values) {
         reserveColumn(column, points + 1);
     }
-    reserveColumn(m_rows, points + 1);
+    if (!m_rows.empty()) {
+        reserveColumn(m_rows, points + 1);
+    }
     reserveColumn(m_labelEnds, points + 1);
     m_labelBlockEnds.reserve((points >> kLabelBlockBits) + 1);
     reserveColumn(m_labelText, labelBytes);
@@ -194,13 +236,27 @@ void PointTable::takeData(PointTable&& loaded) {
     m_labelBlockEnds = std::move(loaded.m_labelBlockEnds);
 }
 
+namespace {
+
+/// Whether the points of two tables of @p count points came from the same rows.
+bool sameRows(const PointTable& left, const PointTable& right, std::int32_t count) {
+    for (std::int32_t index = 1; index <= count; ++index) {
+        if (left.Row(index) != right.Row(index)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 bool operator==(const PointTable& left, const PointTable& right) {
     // The set of labelled rows follows from the label list, so it needs no comparing of its own.
     return left.Title == right.Title && left.AxisName == right.AxisName &&
            left.Count == right.Count && left.DroppedRows == right.DroppedRows &&
            left.OutOfRangeRows == right.OutOfRangeRows && left.MissingRows == right.MissingRows &&
            left.m_values == right.m_values && left.m_logValues == right.m_logValues &&
-           left.m_rows == right.m_rows && left.ScreenX == right.ScreenX &&
+           sameRows(left, right, left.Count) && left.ScreenX == right.ScreenX &&
            left.ScreenY == right.ScreenY && left.XMax == right.XMax && left.YMax == right.YMax &&
            left.ZMax == right.ZMax && left.XMin == right.XMin && left.YMin == right.YMin &&
            left.ZMin == right.ZMin && left.DateLabels == right.DateLabels &&

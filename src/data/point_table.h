@@ -178,6 +178,11 @@ public:
     /// backed by huge pages where the system offers them, which makes its first writes faster.
     void reserve(std::size_t points, std::size_t labelBytes);
 
+    /// Gives the memory of the room reserved beyond the points back to the system, keeping the
+    /// room itself: the whole pages a load made ready for more points or labels than the file
+    /// held. Writing there again takes fresh pages.
+    void releaseUnusedRoom();
+
     /// Returns whether the row of point @p index is in the label list.
     [[nodiscard]] bool Labelled(std::int32_t index) const;
     [[nodiscard]] std::int32_t LabelCount() const {
@@ -212,6 +217,9 @@ private:
         return static_cast<std::size_t>(index);
     }
 
+    /// Gives m_rows one entry per slot 0..Count, room for @p room slots, while it is empty.
+    void writeRows(std::size_t room);
+
     /// Labels are held in blocks of 2^kLabelBlockBits slots for their ends to fit 32 bits.
     static constexpr unsigned kLabelBlockBits = 16;
 
@@ -228,8 +236,10 @@ private:
                                            Column<double>{0.0}};
     /// log10 of the values of each logarithmic axis, slots 0..Count; empty for a linear axis.
     std::array<Column<double>, 3> m_logValues;
-    /// Data row of each point, slots 0..Count; strictly increasing from slot 1.
-    Column<std::uint32_t> m_rows{0};
+    /// Data row of each point, slots 0..Count; strictly increasing from slot 1. Empty while
+    /// every point came from the row of its own index (no row before it was dropped), which
+    /// most files are and which then takes no memory.
+    Column<std::uint32_t> m_rows;
     Column<char> m_labelText;  ///< all labels, back to back
     /// The low 32 bits of where the label of each slot 0..Count ends in m_labelText; label i is
     /// m_labelText[labelEnd(i - 1), labelEnd(i)).

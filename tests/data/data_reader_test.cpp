@@ -745,6 +745,32 @@ TEST(DataReaderTest, LabelsReadAcrossTheirBlocks) {
     EXPECT_EQ(table.Label(140001), "");
 }
 
+// A row dropped deep in a file split among threads and pieces leaves the points before it on
+// their own rows and moves those after it on by one.
+TEST(DataReaderTest, PointsKeepTheirRowsAroundALateDroppedRow) {
+    constexpr int kRows = 120000;
+    constexpr int kDropped = 100001;
+    std::string text = "t,x,y,z\n";
+    for (int row = 1; row <= kRows; ++row) {
+        text += "p" + std::to_string(row) + (row == kDropped ? ",0,1,2\n" : ",1,2,3\n");
+    }
+    ReaderOptions split;
+    split.threads = 3;
+    split.segmentBytes = 1;
+    split.pieceBytes = 200000;
+    const ReadResult result = readPointText(text, "late.csv", Exclusion{}, split);
+    ASSERT_TRUE(result) << describe(result);
+    const PointTable& table = result.value();
+    ASSERT_EQ(table.Count, kRows - 1);
+    for (const int index : {1, 2, 65536, kDropped - 1, kDropped, kDropped + 1, kRows - 1}) {
+        const int row = index < kDropped ? index : index + 1;
+        EXPECT_EQ(table.Row(index), row) << index;
+        EXPECT_EQ(table.Label(index), "p" + std::to_string(row)) << index;
+        EXPECT_EQ(table.indexOfRow(row), index) << index;
+    }
+    EXPECT_EQ(table.indexOfRow(kDropped), 0);
+}
+
 // Told of each piece; stops when asked, at the next piece or within a long one.
 class RecordingObserver : public LoadObserver {
 public:

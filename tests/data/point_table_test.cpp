@@ -105,6 +105,54 @@ TEST(PointTableTest, FindsPointsByTheirRows) {
     EXPECT_EQ(PointTable().indexOfRow(1), 0);
 }
 
+// Whether rows before a point were dropped or not, each point keeps its own row, is found by it,
+// and labels it; tables of the same rows are equal however they were made.
+TEST(PointTableTest, KeepsTheRowOfEveryPoint) {
+    struct RowsCase {
+        const char* name;
+        std::vector<std::int64_t> rows;
+        std::vector<std::int64_t> absent;
+    };
+    const RowsCase cases[] = {
+        {"every row", {1, 2, 3, 4, 5}, {0, 6}},
+        {"the first rows dropped", {3, 4, 5}, {1, 2, 6}},
+        {"a row dropped after the first points", {1, 2, 3, 7, 8}, {4, 6, 9}},
+        {"a row dropped before the last point", {1, 2, 3, 4, 9}, {5, 8, 10}},
+    };
+    for (const RowsCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        PointTable table;
+        for (const std::int64_t row : testCase.rows) {
+            table.appendRow(row, "r" + std::to_string(row), 1.0, 2.0, 3.0);
+        }
+        for (std::int32_t index = 1; index <= table.Count; ++index) {
+            const std::int64_t row = testCase.rows[static_cast<std::size_t>(index - 1)];
+            EXPECT_EQ(table.Row(index), row);
+            EXPECT_EQ(table.indexOfRow(row), index);
+        }
+        for (const std::int64_t row : testCase.absent) {
+            EXPECT_EQ(table.indexOfRow(row), 0) << row;
+        }
+        EXPECT_EQ(table.Row(table.Count + 1), 0);
+        table.appendPoint("next", 1.0, 2.0, 3.0);
+        EXPECT_EQ(table.Row(table.Count), testCase.rows.back() + 1);
+
+        ASSERT_TRUE(table.addLabel(table.Count));
+        EXPECT_EQ(table.labelRow(1), testCase.rows.back() + 1);
+        EXPECT_EQ(table.LabelList(1), table.Count);
+
+        PointTable same;
+        for (const std::int64_t row : testCase.rows) {
+            same.appendRow(row, "r" + std::to_string(row), 1.0, 2.0, 3.0);
+        }
+        same.appendRow(testCase.rows.back() + 1, "next", 1.0, 2.0, 3.0);
+        (void)same.addLabel(same.Count);
+        EXPECT_TRUE(table == same);
+    }
+    // Tables of other rows differ.
+    EXPECT_FALSE(tableOf(3) == tableOf(3, 2));
+}
+
 TEST(PointTableTest, LabelsAreListedOnceInOrder) {
     PointTable table = tableOf(5);
     EXPECT_TRUE(table.addLabel(4));

@@ -22,7 +22,11 @@ void PointTableWriter::grow(PointTable& table, std::size_t points, std::size_t l
     for (Column<double>& column : table.m_values) {
         column.resize(slots + points);
     }
-    table.m_rows.resize(slots + points);
+    // The rows take room once a row has been dropped: until then each point's is its index.
+    if (!table.m_rows.empty() || lastRow != static_cast<std::int64_t>(slots - 1 + points)) {
+        table.writeRows(table.m_values[0].capacity());
+        table.m_rows.resize(slots + points);
+    }
     table.m_labelEnds.resize(slots + points);
     table.m_labelText.resize(table.m_labelText.size() + labelBytes);
     table.m_labelBlockEnds.resize(((slots + points - 1) >> PointTable::kLabelBlockBits) + 1);
@@ -34,9 +38,11 @@ void PointTableWriter::fill(PointTable& table, const PointBuffer& points, const 
         std::copy_n(points.values[axis].data(), count,
                     table.m_values[axis].data() + place.firstSlot);
     }
-    std::uint32_t* const rows = table.m_rows.data() + place.firstSlot;
-    for (std::size_t point = 0; point < count; ++point) {
-        rows[point] = static_cast<std::uint32_t>(place.rowBase + points.rows[point]);
+    if (!table.m_rows.empty()) {
+        std::uint32_t* const rows = table.m_rows.data() + place.firstSlot;
+        for (std::size_t point = 0; point < count; ++point) {
+            rows[point] = static_cast<std::uint32_t>(place.rowBase + points.rows[point]);
+        }
     }
     if (!points.labelText.empty()) {
         std::memcpy(table.m_labelText.data() + place.labelOffset, points.labelText.data(),
