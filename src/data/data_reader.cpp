@@ -446,6 +446,9 @@ std::optional<Message> PointLoad::layoutReason() const {
 
 PointTable PointLoad::finish() {
     PointTable& table = m_built.table;
+    // The room made ahead for the points the first piece made likely may hold more pages than
+    // the file filled.
+    table.releaseUnusedRoom();
     const ValueBounds& bounds = m_built.bounds;
     // The bounds are the kept values' own; with no row kept there are none to name.
     table.XMin = bounds.minimum[0];

@@ -207,8 +207,13 @@ std::optional<MemoryShortfall> TableRoom::plan(PointTable& table, std::uint64_t 
     const std::uint64_t leastPoints = fileSize / kLeastPointBytes + 1;
     std::uint64_t plannedPoints =
         std::min(expectedPoints + expectedPoints / 20 + 1024, leastPoints);
+    // Labels are part of the file's text, and where they grow longer through the file (row
+    // numbers) the first piece tells too few: room for the whole text costs address space only,
+    // while growing the table later copies all of it. Under an address-space limit, where room
+    // is what counts, the labels get a margin instead.
     std::uint64_t plannedLabelBytes =
-        std::min(expectedLabelBytes + expectedLabelBytes / 8 + 4096, fileSize);
+        addressSpaceRoom() ? std::min(expectedLabelBytes + expectedLabelBytes / 8 + 4096, fileSize)
+                           : std::max(fileSize, expectedLabelBytes);
     if (room && tableBytes(plannedPoints, plannedLabelBytes) + heldBytes > *room) {
         plannedPoints = expectedPoints;
         plannedLabelBytes = expectedLabelBytes;
@@ -226,15 +231,20 @@ std::optional<MemoryShortfall> TableRoom::grow(PointTable& table, std::uint64_t 
     if (points <= m_points && labelBytes <= m_labelBytes) {
         return std::nullopt;
     }
-    std::uint64_t grownPoints = std::max(points, m_points + m_points / 2);
-    std::uint64_t grownLabelBytes = std::max(labelBytes, m_labelBytes + m_labelBytes / 2);
-    // While the table grows, the old room and the new are both held.
-    const std::uint64_t held = tableBytes(m_points, m_labelBytes) + heldBytes;
+    // Only the columns short of room grow, as growing copies what they hold; while they grow,
+    // their old room and the new are both held.
+    const bool pointsGrow = points > m_points;
+    const bool labelsGrow = labelBytes > m_labelBytes;
+    std::uint64_t grownPoints = pointsGrow ? std::max(points, m_points + m_points / 2) : m_points;
+    std::uint64_t grownLabelBytes =
+        labelsGrow ? std::max(labelBytes, m_labelBytes + m_labelBytes / 2) : m_labelBytes;
+    const std::uint64_t held =
+        tableBytes(pointsGrow ? m_points : 0, labelsGrow ? m_labelBytes : 0) + heldBytes;
     const std::optional<std::uint64_t> room =
         available(tableBytes(grownPoints, grownLabelBytes) + held);
     if (room && tableBytes(grownPoints, grownLabelBytes) + held > *room) {
-        grownPoints = points;
-        grownLabelBytes = labelBytes;
+        grownPoints = std::max(points, m_points);
+        grownLabelBytes = std::max(labelBytes, m_labelBytes);
         const std::uint64_t need = tableBytes(grownPoints, grownLabelBytes) + held;
         if (need > *room) {
             return MemoryShortfall{need, *room};
