@@ -14,6 +14,8 @@ struct Exclusion {
     [[nodiscard]] constexpr bool drops(double x, double y, double z) const {
         return enabled && (x == value || y == value || z == value);
     }
+
+    friend bool operator==(const Exclusion&, const Exclusion&) = default;
 };
 
 /// Returns the exclusion setting of the check box state @p enabled and the value text

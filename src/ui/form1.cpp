@@ -280,7 +280,8 @@ void Form1::createControls() {
             [this] { runCommand(commandOfKind(CommandKind::Quit)); });
 }
 
-void Form1::runLoadSequence(const StartOptions& options) {
+void Form1::runLoadSequence(const StartOptions& options, LoadHeadStart* headStart) {
+    m_headStart = headStart;
     m_view = options.view;
     m_startView = options.view;
     m_labelMode = options.labels;
@@ -354,9 +355,20 @@ void Form1::startLoad(const QString& flname, LoadPurpose purpose, const Exclusio
     if (flname != m_columnsFile) {
         m_columns.reset();
     }
-    m_load.start(input ? m_inputLoader : *m_loader,
-                 input ? std::filesystem::path(kStandardInputPath) : localFilePath(flname),
-                 m_pending.exclusion, m_columns, m_scaling, m_pending.shownName);
+    const LoadRequest request =
+        input
+            ? LoadRequest{kStandardInputPath, m_pending.exclusion, m_columns, m_scaling, shownName}
+            : fileLoadRequest(flname, m_pending.exclusion, m_columns, m_scaling);
+    // The first file of the load sequence may have been read since the program started.
+    LoadHeadStart* const headStart = std::exchange(m_headStart, nullptr);
+    if (headStart != nullptr) {
+        if (purpose == LoadPurpose::Start && !input && m_loader == &m_regularLoader &&
+            headStart->request() == request && m_load.takeOver(*headStart)) {
+            return;
+        }
+        headStart->abandon();
+    }
+    m_load.start(input ? m_inputLoader : *m_loader, request);
 }
 
 QString Form1::watchedPath() const {

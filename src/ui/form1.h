@@ -96,8 +96,10 @@ public:
     /// exclusion controls from @p options; then CurrentFile = options.file or else the open
     /// dialog's choice, and File_Draw(CurrentFile). A file that fails to load is reported and
     /// the open dialog asks again; a cancelled dialog ends the program. Returns once the dialog
-    /// is shown or the first load has started; loadSequenceEnded() tells how it ended.
-    void runLoadSequence(const StartOptions& options);
+    /// is shown or the first load has started; loadSequenceEnded() tells how it ended. The first
+    /// load takes over @p headStart, when given, if it reads the same request; otherwise it is
+    /// abandoned.
+    void runLoadSequence(const StartOptions& options, LoadHeadStart* headStart = nullptr);
 
     /// Starts loading @p flname with the exclusion setting of Check1 and Text1 and returns; once
     /// the file is read the caption is set and the plot drawn. A failure is reported and leaves
@@ -338,6 +340,8 @@ private:
     /// After the loaders, which its loader thread uses until it ends.
     WindowLoad m_load{this};
     PendingLoad m_pending;
+    /// The load begun as the program started, until the load sequence's first load.
+    LoadHeadStart* m_headStart = nullptr;
     MouseWheel m_wheel;
     /// The data file whose plot is shown: the last one File_Draw loaded, dropped or not.
     QString m_shownFile;

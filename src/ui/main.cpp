@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <optional>
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 #include "ui/module1.h"
 #include "ui/standard_output.h"
 #include "ui/version.h"
+#include "ui/window_load.h"
 
 namespace {
 
@@ -91,9 +93,18 @@ int main(int argc, char** argv) {
         return quelmora::runHeadlessRender(parsed.options);
     }
 
+    // A start file is read while the window system starts up; the window takes the load over.
+    std::optional<quelmora::LoadHeadStart> headStart;
+    const quelmora::StartOptions& options = parsed.options;
+    if (!options.file.isEmpty() && !quelmora::isStandardInputFile(options.file)) {
+        headStart.emplace(quelmora::fileLoadRequest(
+            options.file,
+            quelmora::exclusionFrom(options.excludeEnabled, options.excludeText.toStdString()),
+            options.columns, options.scaling));
+    }
     QApplication application(argc, argv);
     quelmora::installInterfaceLanguageFor(application, language);
     quelmora::keepQtSettingsUnwritten();
     quelmora::Module1 module;
-    return module.start(parsed.options);
+    return module.start(options, headStart ? &*headStart : nullptr);
 }

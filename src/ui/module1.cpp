@@ -12,13 +12,14 @@
 
 namespace quelmora {
 
-int Module1::start(const StartOptions& options) {
+int Module1::start(const StartOptions& options, LoadHeadStart* headStart) {
     DialogFileChooser chooser;
     MessageBoxReporter reporter;
-    return start(options, chooser, reporter);
+    return start(options, chooser, reporter, headStart);
 }
 
-int Module1::start(const StartOptions& options, FileChooser& chooser, FailureReporter& reporter) {
+int Module1::start(const StartOptions& options, FileChooser& chooser, FailureReporter& reporter,
+                   LoadHeadStart* headStart) {
     Form1 form(CurrentFile, chooser, reporter);
     // The window ends the program itself, when it is closed too; a message box closed before
     // the window shows does not.
@@ -33,7 +34,7 @@ int Module1::start(const StartOptions& options, FileChooser& chooser, FailureRep
             form.show();
         }
     });
-    form.runLoadSequence(options);
+    form.runLoadSequence(options, headStart);
     const int code = QApplication::exec();
     QGuiApplication::setQuitOnLastWindowClosed(quitOnLastWindow);
     return code;

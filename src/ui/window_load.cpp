@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -12,6 +13,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "ui/file_loader.h"
+#include "ui/file_path.h"
+#include "ui/window_caption.h"
 
 namespace quelmora {
 
@@ -51,8 +54,68 @@ private:
     std::atomic<bool> m_stop{false};
 };
 
-WindowLoad::WindowLoad(QWidget* owner, std::chrono::milliseconds delay) : m_owner(owner) {
-    m_loaderThread.setMaxThreadCount(1);
+namespace {
+
+/// A loader thread: one, so that an abandoned load ends before the next one starts.
+std::unique_ptr<QThreadPool> loaderThread() {
+    auto thread = std::make_unique<QThreadPool>();
+    thread->setMaxThreadCount(1);
+    return thread;
+}
+
+/// Reads @p request with @p loader on @p thread; the thread works on its own copies and hands
+/// the table back whole.
+QFuture<ReadResult> runLoad(QThreadPool& thread, FileLoader& loader, const LoadRequest& request,
+                            const std::shared_ptr<SharedProgress>& progress) {
+    return QtConcurrent::run(
+        &thread, [&loader, request, progress, name = request.shownName.toStdString()]() {
+            try {
+                return scaledResult(
+                    loader.load(request.path, request.exclusion, request.columns, *progress, name),
+                    request.scaling, name);
+            } catch (const std::exception&) {
+                return ReadResult(ReadError{Message{
+                    QUELMORA_MESSAGE("Reason", "ファイル「%1」を読み込めませんでした。"), {name}}});
+            }
+        });
+}
+
+/// The loader of a head start, which outlives every load.
+RegularFileLoader& headStartLoader() {
+    static RegularFileLoader loader;
+    return loader;
+}
+
+}  // namespace
+
+LoadRequest fileLoadRequest(const QString& file, const Exclusion& exclusion,
+                            const std::optional<ColumnChoice>& columns,
+                            const AxisScaling& scaling) {
+    return {localFilePath(file), exclusion, columns, scaling,
+            captionFileName(captionBaseName(file))};
+}
+
+LoadHeadStart::LoadHeadStart(LoadRequest request)
+    : m_request(std::move(request)),
+      m_progress(std::make_shared<SharedProgress>()),
+      m_thread(loaderThread()),
+      m_future(runLoad(*m_thread, headStartLoader(), m_request, m_progress)) {}
+
+LoadHeadStart::~LoadHeadStart() {
+    if (!m_taken) {
+        abandon();
+        m_thread->waitForDone();
+    }
+}
+
+void LoadHeadStart::abandon() {
+    if (!m_taken) {
+        m_progress->requestStop();
+    }
+}
+
+WindowLoad::WindowLoad(QWidget* owner, std::chrono::milliseconds delay)
+    : m_owner(owner), m_loaderThread(loaderThread()) {
     m_delay.setSingleShot(true);
     m_delay.setInterval(delay);
     connect(&m_delay, &QTimer::timeout, this, &WindowLoad::showProgress);
@@ -62,32 +125,37 @@ WindowLoad::WindowLoad(QWidget* owner, std::chrono::milliseconds delay) : m_owne
 
 WindowLoad::~WindowLoad() {
     abandon();
-    m_loaderThread.waitForDone();
+    m_loaderThread->waitForDone();
 }
 
-void WindowLoad::start(FileLoader& loader, const std::filesystem::path& path,
-                       const Exclusion& exclusion, const std::optional<ColumnChoice>& columns,
-                       const AxisScaling& scaling, const QString& shownName) {
+void WindowLoad::start(FileLoader& loader, const LoadRequest& request) {
     abandon();
+    m_started = true;
     m_progress = std::make_shared<SharedProgress>();
-    m_shownName = shownName;
+    m_shownName = request.shownName;
+    watch(runLoad(*m_loaderThread, loader, request, m_progress));
+}
+
+bool WindowLoad::takeOver(LoadHeadStart& headStart) {
+    if (headStart.m_taken || m_started) {
+        return false;
+    }
+    headStart.m_taken = true;
+    m_started = true;
+    // No load ran on this one's own thread; the head start's reads the later loads.
+    m_loaderThread = std::move(headStart.m_thread);
+    m_progress = headStart.m_progress;
+    m_shownName = headStart.m_request.shownName;
+    watch(headStart.m_future);
+    return true;
+}
+
+void WindowLoad::watch(const QFuture<ReadResult>& future) {
     m_state = State::Loading;
     dropWatcher();
     m_watcher = new QFutureWatcher<ReadResult>(this);
     connect(m_watcher, &QFutureWatcher<ReadResult>::finished, this, &WindowLoad::onFinished);
-    // The thread works on its own copies and hands the table back whole.
-    m_watcher->setFuture(QtConcurrent::run(
-        &m_loaderThread,
-        [&loader, path, exclusion, columns, scaling, progress = m_progress,
-         name = shownName.toStdString()]() -> ReadResult {
-            try {
-                return scaledResult(loader.load(path, exclusion, columns, *progress, name), scaling,
-                                    name);
-            } catch (const std::exception&) {
-                return ReadError{Message{
-                    QUELMORA_MESSAGE("Reason", "ファイル「%1」を読み込めませんでした。"), {name}}};
-            }
-        }));
+    m_watcher->setFuture(future);
     m_delay.start();
 }
 

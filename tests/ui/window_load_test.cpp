@@ -16,6 +16,7 @@
 
 #include "ui/file_loader.h"
 #include "ui/file_path.h"
+#include "ui/window_load.h"
 #include "window_test_support.h"
 
 using namespace quelmora;
@@ -86,6 +87,8 @@ private slots:
     void closeDuringALoadEndsTheStartedProgram();
     void unusedOpenKeepsTheCurrentFile_data();
     void unusedOpenKeepsTheCurrentFile();
+    void headStartIsTakenOverWhenItReadsTheSameWay_data();
+    void headStartIsTakenOverWhenItReadsTheSameWay();
 };
 
 // File_Draw returns while the file is read; the table arrives whole, read on the loader thread
@@ -307,6 +310,44 @@ void WindowLoadTest::unusedOpenKeepsTheCurrentFile() {
     QCOMPARE(session->form.windowTitle(),
              QStringLiteral("Quelmora ver.1.1.2 Quelmora Project / shown.csv :5"));
     QCOMPARE(session->reporter.reasons.size(), reasons);
+}
+
+void WindowLoadTest::headStartIsTakenOverWhenItReadsTheSameWay_data() {
+    QTest::addColumn<bool>("excludedWhenBegun");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("begun as the window reads the file") << false << true;
+    QTest::newRow("begun with an exclusion the window does not have") << true << false;
+}
+
+// A load begun as the program starts is the window's first load when it reads the file as the
+// window does, and gives what the window's own load gives; begun otherwise, it is stopped and the
+// window reads the file itself. Either way the reloads go on as ever.
+void WindowLoadTest::headStartIsTakenOverWhenItReadsTheSameWay() {
+    QFETCH(bool, excludedWhenBegun);
+    QFETCH(bool, taken);
+
+    // zeros.csv: 10 rows, 3 of them with a 0, all kept without the exclusion.
+    StartOptions options;
+    options.file = fixture(QStringLiteral("zeros.csv"));
+    options.excludeEnabled = false;
+    LoadHeadStart headStart(fileLoadRequest(options.file, Exclusion{excludedWhenBegun, 0.0},
+                                            options.columns, options.scaling));
+    Session session;
+    QCOMPARE(
+        session.outcomeOf(
+            &Form1::loadSequenceEnded, [&] { session.form.runLoadSequence(options, &headStart); },
+            Form1::StartOutcome::Ended),
+        Form1::StartOutcome::Ready);
+    QCOMPARE(headStart.taken(), taken);
+    QCOMPARE(session.form.windowTitle(),
+             QStringLiteral("Quelmora ver.1.1.2 Quelmora Project / zeros.csv :10"));
+    Session plain;
+    QCOMPARE(plain.runLoadSequence(options), Form1::StartOutcome::Ready);
+    QVERIFY(session.form.table() == plain.form.table());
+
+    QCOMPARE(session.draw(fixture(QStringLiteral("points.csv"))), Form1::LoadOutcome::Drawn);
+    QCOMPARE(session.form.table().Count, 4);
+    QVERIFY(session.reporter.reasons.isEmpty());
 }
 
 QTEST_MAIN(WindowLoadTest)
