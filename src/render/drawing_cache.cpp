@@ -163,6 +163,27 @@ void placeBlockAt(const Placing& placing, PointTable& table, std::size_t first, 
 
 DrawingCache::DrawingCache() : m_threads(drawingThreads()) {}
 
+namespace {
+
+template <typename Vector>
+void releaseVector(Vector& vector) {
+    Vector().swap(vector);
+}
+
+}  // namespace
+
+void DrawingCache::releaseWorkingMemory() {
+    m_depthOrder = DepthOrder();
+    releaseVector(m_topColour);
+    releaseVector(m_rankedCentres);
+    releaseVector(m_partTops);
+    releaseVector(m_rankedSorted);
+    releaseVector(m_orderedDots);
+    releaseVector(m_partCentres);
+    releaseVector(m_partShown);
+    releaseVector(m_partChunks);
+}
+
 void DrawingCache::setThreads(int threads) {
     m_threads = std::max(threads, 1);
 }

@@ -67,6 +67,11 @@ public:
     /// The depth order the last far-to-near placing used.
     [[nodiscard]] const DepthOrder& depthOrder() const { return m_depthOrder; }
 
+    /// Gives back the memory a placing works in and the depth order it keeps for the next one,
+    /// which may take bytes per point, keeping what pointAt() and screenPosition() read. The next
+    /// placing makes them again and gives the same dots.
+    void releaseWorkingMemory();
+
     /// Returns the whole-pixel plot position point @p index (1..Count) of @p table received in
     /// the last drawing, its ScreenX and ScreenY: those the table holds, or where the table does
     /// not hold them, the position worked out again by the last drawing's arithmetic, to the last

@@ -348,6 +348,12 @@ void Form1::startLoad(const QString& flname, LoadPurpose purpose, const Exclusio
     const QString shownName =
         input ? standardInputCaption() : captionFileName(captionBaseName(flname));
     m_pending = {flname, shownName, purpose, exclusion};
+    // While the new table is read the old one stays, but not what its drawings keep by the point:
+    // the depth order and the drag's part of the points are made again when next drawn.
+    m_drawing.releaseWorkingMemory();
+    m_dragSubset = {};
+    m_dragSubsetMade = false;
+    m_dragDrawing = DrawingCache();
     // A file of millions of rows takes a moment to read: the window shows that it is busy, and
     // the progress once it takes long.
     setCursor(Qt::BusyCursor);
@@ -535,8 +541,9 @@ void Form1::runCommand(const CommandEntry& entry) {
         case CommandKind::Separator:
             break;
         case CommandKind::Reload:
+            // The plot is drawn once the file is read.
             File_Draw(m_currentFile);
-            break;
+            return;
         case CommandKind::ClearLabels:
             m_table.clearLabels();
             break;

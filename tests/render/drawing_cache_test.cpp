@@ -367,6 +367,55 @@ TEST(DrawingCacheTest, HoverAfterLeavingDotsOutEqualsHoverOverEveryDot) {
     }
 }
 
+// Giving back the working memory changes nothing the pointer is told, and the next placing gives
+// the dots a fresh cache gives, in index order and far to near alike.
+TEST(DrawingCacheTest, ReleasingItsWorkingMemoryKeepsAnswersAndDots) {
+    std::mt19937 random(21U);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    PointTable table;
+    for (int i = 0; i < 6000; ++i) {
+        table.appendPoint("", unit(random), unit(random), unit(random));
+    }
+    ViewState view;
+    rotate(view, 35, -10);
+    const ColourScale scale = palette();
+    for (const bool farToNear : {false, true}) {
+        SCOPED_TRACE(farToNear ? "far to near" : "index order");
+        const auto placeIn = [&](DrawingCache& cache) {
+            cache.setSkipFrom(0);
+            table.ScreenX.assign(static_cast<std::size_t>(table.Count) + 1, 0.0);
+            table.ScreenY.assign(static_cast<std::size_t>(table.Count) + 1, 0.0);
+            const std::span<const RingedDot> dots =
+                farToNear ? cache.placePointsFarToNear(table, view, scale, table.Count)
+                          : cache.placePoints(table, view, scale, table.Count);
+            return std::vector<RingedDot>(dots.begin(), dots.end());
+        };
+        const auto answers = [&](const DrawingCache& cache) {
+            std::vector<std::int32_t> found;
+            for (int y = 0; y < 400; y += 3) {
+                for (int x = 0; x < 640; x += 3) {
+                    found.push_back(cache.pointAt(static_cast<float>(x), static_cast<float>(y)));
+                }
+            }
+            for (const std::int32_t index : {1, 2999, 6000}) {
+                const std::optional<PlotPosition> at = cache.screenPosition(table, index);
+                found.push_back(at ? static_cast<std::int32_t>(at->x * 1000 + at->y) : -1);
+            }
+            return found;
+        };
+        DrawingCache cache;
+        (void)placeIn(cache);
+        const std::vector<std::int32_t> before = answers(cache);
+        ASSERT_GT(std::count_if(before.begin(), before.end(), [](std::int32_t i) { return i > 0; }),
+                  1000);
+        cache.releaseWorkingMemory();
+        EXPECT_EQ(answers(cache), before);
+        const std::vector<RingedDot> again = placeIn(cache);
+        DrawingCache fresh;
+        EXPECT_EQ(firstDifferentDot(again, placeIn(fresh)), "");
+    }
+}
+
 struct EdgeCase {
     const char* name;
     std::int32_t count;
