@@ -385,8 +385,9 @@ Result<void, ReadError> PointLoad::readBody() {
     if (m_parseFrom == text.size() && m_pieces.end() != TextEnd::FileEnd) {
         return {};
     }
-    const PointCount parsed =
-        m_body.parse(text, m_parseFrom, m_state, m_pieces.end(), m_built.kept, m_built.bodyBytes);
+    // The next piece is read while the threads parse this one.
+    const PointCount parsed = m_body.parse(text, m_parseFrom, m_state, m_pieces.end(), m_built.kept,
+                                           m_built.bodyBytes, [this] { m_pieces.readAhead(); });
     // Once the first piece is parsed, a file of known size shows what its table will take.
     if (!m_roomPlanned) {
         m_roomPlanned = true;

@@ -718,6 +718,46 @@ TEST(DataReaderTest, SplitReadsMatchTheOneThreadRead) {
     EXPECT_LT(failures, 10);
 }
 
+// A byte that is not UTF-8 is told on its own line, whether it lies in the first piece, in one
+// that was read while the threads parsed the piece before it, or after a label longer than a
+// piece.
+TEST(DataReaderTest, AnUndecodableByteIsToldOnItsLineHoweverThePiecesFall) {
+    struct Case {
+        const char* name;
+        int badLine;            ///< the line of the bad byte, the header's being line 1
+        std::size_t longLabel;  ///< bytes of a quoted label on the line before it, if any
+    };
+    const Case cases[] = {
+        {"InTheFirstPiece", 3, 0},
+        {"FarOn", 2345, 0},
+        {"OnTheLastLine", 4001, 0},
+        {"AfterALabelLongerThanAPiece", 3000, 70000},
+    };
+    std::vector<ReaderOptions> splits = test::splitReads();
+    splits.push_back({4, 1000, 100, std::nullopt});
+    splits.push_back({2, 1 << 16, 1 << 10, std::nullopt});
+    splits.push_back(ReaderOptions{});
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        std::string text = "観測,気温,湿度,日照\n";
+        for (int line = 2; line <= 4001; ++line) {
+            if (line + 1 == testCase.badLine && testCase.longLabel > 0) {
+                text += "\"" + std::string(testCase.longLabel, 'a') + "\",1,2,3\n";
+            } else {
+                text +=
+                    (line == testCase.badLine ? "b\xFF" : "r") + std::to_string(line) + ",1,2,3\n";
+            }
+        }
+        const std::string expected = "ファイル「a.csv」の " + std::to_string(testCase.badLine) +
+                                     " 行目：UTF-8 として読めない文字があります。";
+        for (const ReaderOptions& split : splits) {
+            const ReadResult result = readPointText(text, "a.csv", {}, split);
+            ASSERT_FALSE(result) << "pieces of " << split.pieceBytes;
+            EXPECT_EQ(result.error().message(), expected) << "pieces of " << split.pieceBytes;
+        }
+    }
+}
+
 // Labels are held in blocks of 65536 points; they read the same across the blocks' edges,
 // whether the table is filled by a load or one point at a time.
 TEST(DataReaderTest, LabelsReadAcrossTheirBlocks) {

@@ -15,13 +15,18 @@ namespace {
 // Fewer points than this are written into the table by one thread.
 constexpr std::uint64_t kLeastPointsToShare = 4096;
 
+// Segments a piece is split into for each thread that parses it: a thread that is held up, or
+// gets a segment that takes longer, leaves the others more of the rest.
+constexpr unsigned kSegmentsPerThread = 8;
+
 // How much more room the parse buffers get than the text read so far makes likely.
 constexpr double kBufferMargin = 1.25;
 
 }  // namespace
 
 PointCount BodyReader::parse(std::string_view text, std::size_t from, ScanState state, TextEnd end,
-                             PointCount parsed, std::uint64_t parsedBytes) {
+                             PointCount parsed, std::uint64_t parsedBytes,
+                             const std::function<void()>& alongside) {
     m_text = text;
     m_state = state;
     m_end = end;
@@ -31,10 +36,9 @@ PointCount BodyReader::parse(std::string_view text, std::size_t from, ScanState 
             m_pool = std::make_unique<WorkerPool>(m_limitThreads ? affordableThreads(m_threads)
                                                                  : m_threads);
         }
-        // More segments than processors only make threads take turns on them.
-        const unsigned segments = std::min(m_pool->threads(), usableProcessors());
-        const std::vector<std::size_t> starts =
-            segmentStarts(text, from, state, segments, m_segmentBytes);
+        m_runners = std::min(m_pool->threads(), usableProcessors());
+        const std::vector<std::size_t> starts = segmentStarts(
+            text, from, state, std::size_t{m_runners} * kSegmentsPerThread, m_segmentBytes);
         m_begins.insert(m_begins.end(), starts.begin(), starts.end());
     }
     const std::size_t segments = m_begins.size();
@@ -65,7 +69,16 @@ PointCount BodyReader::parse(std::string_view text, std::size_t from, ScanState 
     if (segments == 1) {
         read(0);
     } else {
-        m_pool->run(static_cast<unsigned>(segments), read);
+        // Task 1 is the one alongside; each segment's task has the same number, and so the same
+        // thread, as its fill's in write().
+        const std::function<void(unsigned)> task = [&](unsigned index) {
+            if (index != 1) {
+                read(index == 0 ? 0 : index - 1);
+            } else if (alongside) {
+                alongside();
+            }
+        };
+        m_pool->share(static_cast<unsigned>(segments) + 1, m_runners, task);
     }
     PointCount count;
     for (std::size_t index = 0; index < segments; ++index) {
@@ -135,15 +148,22 @@ void BodyReader::write(PointTable& table, std::int64_t rowBase, const BodyStep& 
             lastLabel = segment.lastLabel;
         }
     }
-    const std::function<void(unsigned)> fill = [&](unsigned index) {
+    const auto fill = [&](std::size_t index) {
         PointTableWriter::fill(table, m_segments[index].points, places[index]);
     };
     if (segments == 1 || step.kept.points < kLeastPointsToShare) {
-        for (unsigned index = 0; index < segments; ++index) {
+        for (std::size_t index = 0; index < segments; ++index) {
             fill(index);
         }
     } else {
-        m_pool->run(static_cast<unsigned>(segments), fill);
+        // Numbered as in parse(), so that each segment's points are written by the thread that
+        // read them, while they are in its cache.
+        const std::function<void(unsigned)> task = [&](unsigned index) {
+            if (index != 1) {
+                fill(index == 0 ? 0 : index - 1);
+            }
+        };
+        m_pool->share(static_cast<unsigned>(segments) + 1, m_runners, task);
     }
     PointTableWriter::commit(table);
 }

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,8 +41,9 @@ struct BodyStep {
     bool stopped = false;             ///< the observer asked the load to stop
 };
 
-/// Parses body text split into segments at places that follow a line end, one segment to a
-/// thread, each but the first read as if it began a line and a point. A segment whose start the
+/// Parses body text split into segments at places that follow a line end, a few to a thread,
+/// which the threads take as they get free, each but the first read as if it began a line and a
+/// point. A segment whose start the
 /// text before it did not end at, between points, is read again from where that text did end,
 /// so the points are the one-thread parse's.
 class BodyReader {
@@ -61,9 +63,12 @@ public:
 
     /// Parses @p text from @p from, which is in @p state, followed by @p end. Each segment gets
     /// room for as many points as the body so far, @p parsedBytes bytes that gave @p parsed,
-    /// makes likely. Returns what the segments gave before they are joined.
+    /// makes likely. When the segments are parsed on several threads, one of them also runs
+    /// @p alongside, if set, besides them (it must not touch the text). Returns what the
+    /// segments gave before they are joined.
     PointCount parse(std::string_view text, std::size_t from, ScanState state, TextEnd end,
-                     PointCount parsed, std::uint64_t parsedBytes);
+                     PointCount parsed, std::uint64_t parsedBytes,
+                     const std::function<void()>& alongside = {});
 
     /// Joins the segments of the last parse, reading again those whose start was not exact.
     [[nodiscard]] BodyStep join();
@@ -97,6 +102,9 @@ private:
     std::optional<ColumnLayout> m_columns;
     LoadObserver* m_observer;
     std::unique_ptr<WorkerPool> m_pool;
+    /// The threads that share the segments of the last parse: more than the processors only
+    /// take turns on them.
+    unsigned m_runners = 1;
     std::vector<SegmentResult> m_segments;
     std::atomic<bool> m_stopAll = false;
 

@@ -44,13 +44,22 @@ public:
     /// it holds now (which it holds too while it grows): 0 when the piece fits in that room.
     [[nodiscard]] std::uint64_t nextGrowth() const;
 
+    /// Reads the piece after the text held into a buffer of its own and decodes it, while the
+    /// text held is parsed on other threads: it touches nothing that the text held, its end
+    /// and the counts tell. The next readPiece() puts it after what is left of the text held,
+    /// and tells what reading it showed. Does nothing once the file has ended.
+    void readAhead();
+
     /// Drops the first @p bytes of the text held; the text left starts on line @p line.
     void dropFront(std::size_t bytes, std::int64_t line);
     /// Drops the text held, keeping its line count. A CR at the end stays, for an LF after it to
     /// make one line end with it.
     void dropAll();
     /// Gives back the memory of the text held.
-    void release() { m_text.release(); }
+    void release() {
+        m_text.release();
+        m_ahead.release();
+    }
 
     /// The decoded text held, and what follows it.
     [[nodiscard]] std::string_view text() const { return m_text.view(); }
@@ -73,12 +82,28 @@ public:
     }
     /// Returns the bytes the reader's buffers take.
     [[nodiscard]] std::uint64_t heldBytes() const {
-        return m_text.capacity() + m_fileStart.capacity();
+        return m_text.heldBytes() + m_ahead.heldBytes() + m_fileStart.capacity();
     }
 
 private:
+    /// What reading bytes into a buffer showed.
+    struct BufferStep {
+        PieceStep::Kind kind = PieceStep::Kind::Read;
+        TextFault fault = TextFault::None;
+        std::size_t faultOffset = 0;  ///< where the fault lies in the buffer
+    };
+
     /// Returns the bytes the next piece asks for, after the @p held bytes of text.
     [[nodiscard]] std::size_t wantedBytes(std::size_t held) const;
+    /// Returns @p wanted, or fewer where a file of known size ends before them.
+    [[nodiscard]] std::size_t cappedBytes(std::size_t wanted) const;
+    /// Reads up to @p wanted bytes of the source into @p text, after its contents and the bytes
+    /// the decoder kept back, and decodes them. Adds the bytes read to @p bytesRead and sets
+    /// @p end at the file's end.
+    [[nodiscard]] BufferStep readInto(TextBuffer& text, std::size_t wanted,
+                                      std::uint64_t& bytesRead, TextEnd& end);
+    /// Puts the piece read ahead after the text held.
+    [[nodiscard]] PieceStep takeAhead();
 
     ByteSource& m_source;
     std::size_t m_pieceBytes;
@@ -88,6 +113,12 @@ private:
     std::int64_t m_firstLine = 1;  ///< line of m_text's first byte
     std::uint64_t m_bytesRead = 0;
     TextEnd m_end = TextEnd::Unknown;
+    /// The piece read ahead, what reading it showed, its bytes and what follows it.
+    TextBuffer m_ahead;
+    bool m_aheadHeld = false;
+    BufferStep m_aheadStep;
+    std::uint64_t m_aheadBytes = 0;
+    TextEnd m_aheadEnd = TextEnd::Unknown;
     std::string m_fileStart;
     /// What follows m_fileStart: the end of the text read so far, or text it had no room for.
     TextEnd m_fileStartEnd = TextEnd::FileEnd;

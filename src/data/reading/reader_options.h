@@ -18,7 +18,7 @@ namespace quelmora {
 struct ReaderOptions {
     unsigned threads = 0;                               ///< threads that parse; 0: usableThreads()
     std::size_t pieceBytes = std::size_t{512} << 10U;   ///< bytes read at a time
-    std::size_t segmentBytes = std::size_t{64} << 10U;  ///< least text a thread parses
+    std::size_t segmentBytes = std::size_t{16} << 10U;  ///< least text a thread parses at once
     std::optional<std::uint64_t> availableMemory;       ///< instead of the system's figure
 };
 

@@ -144,6 +144,50 @@ void WorkerPool::run(unsigned jobs, const std::function<void(unsigned)>& job) {
     }
 }
 
+void WorkerPool::share(unsigned tasks, unsigned runners,
+                       const std::function<void(unsigned)>& task) {
+    if (tasks == 0) {
+        return;
+    }
+    runners = std::clamp(std::min(runners, tasks), 1U, threads());
+    // Each task is taken by one thread only, which alone writes its place.
+    std::vector<std::exception_ptr> failures(tasks);
+    // Of the tasks of each thread (see the class comment), how many were taken; task 0 is.
+    std::vector<std::atomic<unsigned>> taken(runners);
+    taken[0].store(1, std::memory_order_relaxed);
+    const auto runTask = [&](unsigned index) {
+        try {
+            task(index);
+        } catch (...) {
+            failures[index] = std::current_exception();
+        }
+    };
+    const auto runTasksOf = [&](unsigned owner) {
+        while (true) {
+            const unsigned index =
+                owner + taken[owner].fetch_add(1, std::memory_order_relaxed) * runners;
+            if (index >= tasks) {
+                return;
+            }
+            runTask(index);
+        }
+    };
+    const std::function<void(unsigned)> runner = [&](unsigned index) {
+        if (index == 0) {
+            runTask(0);
+        }
+        for (unsigned step = 0; step < runners; ++step) {
+            runTasksOf((index + step) % runners);
+        }
+    };
+    run(runners, runner);
+    for (const std::exception_ptr& failure : failures) {
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+    }
+}
+
 void WorkerPool::work(unsigned index) {
     std::uint64_t seenRound = 0;
     while (true) {

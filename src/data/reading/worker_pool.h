@@ -60,6 +60,15 @@ public:
     /// thread, and returns when all are done; rethrows as the class comment says.
     void run(unsigned jobs, const std::function<void(unsigned)>& job);
 
+    /// Runs @p task(i) for every i below @p tasks on up to @p runners threads, the calling one
+    /// included, and returns when all are done. Thread r's own tasks are r, r + runners,
+    /// r + 2 runners...: it runs them in order, so that a task of the same number in the next
+    /// round finds what it left in the same thread's cache, and then takes those that other
+    /// threads have not taken yet, so that a task that takes longer holds up no other. Task 0
+    /// runs on the calling thread, first. Once all tasks have ended, the exception of the
+    /// lowest-numbered task that threw is rethrown.
+    void share(unsigned tasks, unsigned runners, const std::function<void(unsigned)>& task);
+
     /// Starts a plain std::thread.
     static std::thread startThread(std::function<void()> body);
 

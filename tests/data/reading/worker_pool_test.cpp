@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <set>
@@ -177,6 +178,87 @@ TEST(WorkerPool, ThreadsTheSystemRefusesLeaveTheirJobsToTheCaller) {
             const bool here = job == 0 || job > c.given;
             EXPECT_EQ(ranOn[job] == std::this_thread::get_id(), here) << "job " << job;
         }
+    }
+}
+
+// Shared tasks run once each, task 0 first on the calling thread, and a failure comes back as
+// from run(): the lowest-numbered task that threw, once all have ended.
+TEST(WorkerPool, SharedTasksRunOnceAndTheLowestFailureComesBack) {
+    struct Case {
+        const char* name;
+        unsigned threads;
+        unsigned runners;
+        unsigned tasks;
+        std::set<unsigned> throwing;
+        int rethrown;
+    };
+    const Case cases[] = {
+        {"MoreTasksThanRunners", 4, 4, 37, {}, -1},
+        {"FewerTasksThanRunners", 8, 8, 3, {}, -1},
+        {"MoreRunnersThanThreads", 2, 6, 9, {}, -1},
+        {"OneRunner", 4, 1, 5, {}, -1},
+        {"OneTask", 4, 4, 1, {}, -1},
+        {"TheCallersTask", 3, 3, 10, {0}, 0},
+        {"TwoTasksOfOtherThreads", 3, 3, 10, {8, 4}, 4},
+        {"EveryTask", 3, 3, 7, {0, 1, 2, 3, 4, 5, 6}, 0},
+    };
+    for (const Case& c : cases) {
+        for (const PoolWaiting waiting : kWaitings) {
+            SCOPED_TRACE(std::string(c.name) + ", " + waitingName(waiting));
+            WorkerPool pool(c.threads, waiting);
+            std::vector<std::atomic<int>> runs(c.tasks);
+            std::mutex mutex;
+            std::vector<unsigned> ranHere;
+            int rethrown = -1;
+            try {
+                pool.share(c.tasks, c.runners,
+                           [&, caller = std::this_thread::get_id()](unsigned task) {
+                               runs[task].fetch_add(1);
+                               if (std::this_thread::get_id() == caller) {
+                                   const std::lock_guard lock(mutex);
+                                   ranHere.push_back(task);
+                               }
+                               if (c.throwing.contains(task)) {
+                                   throw JobFailure{task};
+                               }
+                           });
+            } catch (const JobFailure& failure) {
+                rethrown = static_cast<int>(failure.job);
+            }
+            EXPECT_EQ(rethrown, c.rethrown);
+            for (unsigned task = 0; task < c.tasks; ++task) {
+                EXPECT_EQ(runs[task].load(), 1) << "task " << task;
+            }
+            ASSERT_FALSE(ranHere.empty());
+            EXPECT_EQ(ranHere.front(), 0U);
+        }
+    }
+}
+
+// While the calling thread is held up in task 0, the other thread runs every other task, its
+// own and those the calling thread would have run next.
+TEST(WorkerPool, ATaskThatTakesLongerHoldsUpNoOther) {
+    for (const PoolWaiting waiting : kWaitings) {
+        SCOPED_TRACE(waitingName(waiting));
+        WorkerPool pool(2, waiting);
+        constexpr unsigned kTasks = 9;
+        std::mutex mutex;
+        std::condition_variable othersDone;
+        unsigned done = 0;
+        bool sawOthersDone = false;
+        pool.share(kTasks, 2, [&](unsigned task) {
+            std::unique_lock lock(mutex);
+            if (task == 0) {
+                // Bounded, so that a pool that leaves the tasks to this thread fails, not hangs.
+                sawOthersDone = othersDone.wait_for(lock, std::chrono::seconds(10),
+                                                    [&] { return done == kTasks - 1; });
+                return;
+            }
+            if (++done == kTasks - 1) {
+                othersDone.notify_one();
+            }
+        });
+        EXPECT_TRUE(sawOthersDone);
     }
 }
 
