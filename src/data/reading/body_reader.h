@@ -43,9 +43,8 @@ struct BodyStep {
 
 /// Parses body text split into segments at places that follow a line end, a few to a thread,
 /// which the threads take as they get free, each but the first read as if it began a line and a
-/// point. A segment whose start the
-/// text before it did not end at, between points, is read again from where that text did end,
-/// so the points are the one-thread parse's.
+/// point. A segment whose start the text before it did not end at, between points, is read
+/// again from where that text did end, so the points are the one-thread parse's.
 class BodyReader {
 public:
     /// Parses on up to @p threads threads (fewer under an address-space limit when

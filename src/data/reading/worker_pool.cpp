@@ -152,7 +152,7 @@ void WorkerPool::share(unsigned tasks, unsigned runners,
     runners = std::clamp(std::min(runners, tasks), 1U, threads());
     // Each task is taken by one thread only, which alone writes its place.
     std::vector<std::exception_ptr> failures(tasks);
-    // Of the tasks of each thread (see the class comment), how many were taken; task 0 is.
+    // How many of each thread's own tasks (see the header) were taken; task 0 is.
     std::vector<std::atomic<unsigned>> taken(runners);
     taken[0].store(1, std::memory_order_relaxed);
     const auto runTask = [&](unsigned index) {
