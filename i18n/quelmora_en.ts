@@ -787,24 +787,336 @@ In the window:
         <translation>EXIT STATUS</translation>
     </message>
     <message>
-        <source>Success, also after --help and --version.</source>
-        <translation>Success, also after --help and --version.</translation>
-    </message>
-    <message>
-        <source>--render could not read FILE or could not write the PNG; the reason is printed on the standard error and no PNG is written.</source>
-        <translation>--render could not read FILE or could not write the PNG; the reason is printed on the standard error and no PNG is written.</translation>
-    </message>
-    <message>
-        <source>The command line is not valid; a short usage text names the problem.</source>
-        <translation>The command line is not valid; a short usage text names the problem.</translation>
-    </message>
-    <message>
         <source>ENVIRONMENT</source>
         <translation>ENVIRONMENT</translation>
     </message>
     <message>
-        <source>Choose the interface&apos;s language as Qt reads them: the languages they name are taken in order, and the first that has a translation wins. C and POSIX mean Japanese, the original interface; any other language without a translation means English. --lang overrides them. Axis names, labels, the file&apos;s name and count in the caption and the status line&apos;s figures are data and stay as they are.</source>
-        <translation>Choose the interface&apos;s language as Qt reads them: the languages they name are taken in order, and the first that has a translation wins. C and POSIX mean Japanese, the original interface; any other language without a translation means English. --lang overrides them. Axis names, labels, the file&apos;s name and count in the caption and the status line&apos;s figures are data and stay as they are.</translation>
+        <source>&lt;b&gt;quelmora&lt;/b&gt; shows the points of a comma-separated data file as coloured dots in an oblique view of the unit cube. Each coordinate is scaled between its smallest and largest value, and the colour follows z from blue through cyan, green and yellow to red. The view is turned, moved and scaled with the mouse and set from the command list; points are labelled by right-clicking them, and the plot is saved as an image with Ctrl+S. The interface speaks Japanese, its original language, or English, as the locale asks (see &lt;b&gt;ENVIRONMENT&lt;/b&gt;), and this manual page is installed in both languages.</source>
+        <translation>&lt;b&gt;quelmora&lt;/b&gt; shows the points of a comma-separated data file as coloured dots in an oblique view of the unit cube. Each coordinate is scaled between its smallest and largest value, and the colour follows z from blue through cyan, green and yellow to red. The view is turned, moved and scaled with the mouse and set from the command list; points are labelled by right-clicking them, and the plot is saved as an image with Ctrl+S. The interface speaks Japanese, its original language, or English, as the locale asks (see &lt;b&gt;ENVIRONMENT&lt;/b&gt;), and this manual page is installed in both languages.</translation>
+    </message>
+    <message>
+        <source>Without &lt;i&gt;FILE&lt;/i&gt; the open dialog asks for a data file, and cancelling it ends the program. With &lt;b&gt;--render&lt;/b&gt; no window opens: the plot of &lt;i&gt;FILE&lt;/i&gt; is drawn as the window would first show it and written as a 640×400 PNG image (or of the size &lt;b&gt;--plot-size&lt;/b&gt; asks for).</source>
+        <translation>Without &lt;i&gt;FILE&lt;/i&gt; the open dialog asks for a data file, and cancelling it ends the program. With &lt;b&gt;--render&lt;/b&gt; no window opens: the plot of &lt;i&gt;FILE&lt;/i&gt; is drawn as the window would first show it and written as a 640×400 PNG image (or of the size &lt;b&gt;--plot-size&lt;/b&gt; asks for).</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;-&lt;/b&gt; as &lt;i&gt;FILE&lt;/i&gt; reads the data from the standard input, which must not be a terminal (&lt;b&gt;command | quelmora -&lt;/b&gt;). The window reads it once, at start, and names it &lt;b&gt;%1&lt;/b&gt; in the caption; F5 then says that there is nothing to read again and keeps the plot. A file named &lt;b&gt;-&lt;/b&gt; is named &lt;b&gt;./-&lt;/b&gt;.</source>
+        <translation>&lt;b&gt;-&lt;/b&gt; as &lt;i&gt;FILE&lt;/i&gt; reads the data from the standard input, which must not be a terminal (&lt;b&gt;command | quelmora -&lt;/b&gt;). The window reads it once, at start, and names it &lt;b&gt;%1&lt;/b&gt; in the caption; F5 then says that there is nothing to read again and keeps the plot. A file named &lt;b&gt;-&lt;/b&gt; is named &lt;b&gt;./-&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>A file name that is not UTF-8 is shown in the caption and the messages as its bytes read in Shift_JIS, when they read as that.</source>
+        <translation>A file name that is not UTF-8 is shown in the caption and the messages as its bytes read in Shift_JIS, when they read as that.</translation>
+    </message>
+    <message>
+        <source>A data file is comma-separated text in UTF-8 (with or without a byte-order mark) or Shift_JIS. Commas and line ends separate items alike, so a group of items may span lines. An item in double quotes keeps its commas; a doubled quote inside it stands for one quote.</source>
+        <translation>A data file is comma-separated text in UTF-8 (with or without a byte-order mark) or Shift_JIS. Commas and line ends separate items alike, so a group of items may span lines. An item in double quotes keeps its commas; a doubled quote inside it stands for one quote.</translation>
+    </message>
+    <message>
+        <source>The first four items are the title (kept, not shown) and the names of the x, y and z axes.</source>
+        <translation>The first four items are the title (kept, not shown) and the names of the x, y and z axes.</translation>
+    </message>
+    <message>
+        <source>Then come groups of four items, one per point: a label, then x, y and z as decimal numbers.</source>
+        <translation>Then come groups of four items, one per point: a label, then x, y and z as decimal numbers.</translation>
+    </message>
+    <message>
+        <source>While the exclusion is on (the check box &lt;b&gt;%1&lt;/b&gt;; by default on, with the value 0) every row holding the exclusion value in x, y or z is dropped.</source>
+        <translation>While the exclusion is on (the check box &lt;b&gt;%1&lt;/b&gt;; by default on, with the value 0) every row holding the exclusion value in x, y or z is dropped.</translation>
+    </message>
+    <message>
+        <source>Each axis is scaled between the smallest and largest kept value, whatever their sign and size. The axis names are shown with those bounds, for instance &lt;b&gt;日照時間(h)(0.1-13.5)&lt;/b&gt;. When no row is kept, the names are the header&apos;s own and only the frame is drawn.</source>
+        <translation>Each axis is scaled between the smallest and largest kept value, whatever their sign and size. The axis names are shown with those bounds, for instance &lt;b&gt;日照時間(h)(0.1-13.5)&lt;/b&gt;. When no row is kept, the names are the header&apos;s own and only the frame is drawn.</translation>
+    </message>
+    <message>
+        <source>When the first label reads as a date, or as a day number between 30000 and 60000, labels are shown as dates with their weekday, for instance &lt;b&gt;18/05/09(水)&lt;/b&gt;.</source>
+        <translation>When the first label reads as a date, or as a day number between 30000 and 60000, labels are shown as dates with their weekday, for instance &lt;b&gt;18/05/09(水)&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>A number item that is empty, or &lt;b&gt;NA&lt;/b&gt;, &lt;b&gt;N/A&lt;/b&gt;, &lt;b&gt;#N/A&lt;/b&gt;, &lt;b&gt;NaN&lt;/b&gt; or &lt;b&gt;null&lt;/b&gt; in any case, is a missing value: its row is dropped and counted, whatever the exclusion, and never drawn or used for the bounds. Any other text in a number item is an error with its line.</source>
+        <translation>A number item that is empty, or &lt;b&gt;NA&lt;/b&gt;, &lt;b&gt;N/A&lt;/b&gt;, &lt;b&gt;#N/A&lt;/b&gt;, &lt;b&gt;NaN&lt;/b&gt; or &lt;b&gt;null&lt;/b&gt; in any case, is a missing value: its row is dropped and counted, whatever the exclusion, and never drawn or used for the bounds. Any other text in a number item is an error with its line.</translation>
+    </message>
+    <message>
+        <source>With &lt;b&gt;--columns&lt;/b&gt;, the file is read as an ordinary CSV file instead: its first line is the header (unless the chosen x, y and z items of it all read as numbers; it is then data, and the axes are named after their columns, such as &lt;b&gt;列3&lt;/b&gt;), each further line is a row (a quoted item may hold commas and line ends), rows may hold any number of items as long as the chosen columns are there, and lines that begin with &lt;b&gt;#&lt;/b&gt; are comments. The separator is the comma, semicolon or tab that splits the header line outside quotes; with semicolons a decimal comma is a decimal point.</source>
+        <translation>With &lt;b&gt;--columns&lt;/b&gt;, the file is read as an ordinary CSV file instead: its first line is the header (unless the chosen x, y and z items of it all read as numbers; it is then data, and the axes are named after their columns, such as &lt;b&gt;列3&lt;/b&gt;), each further line is a row (a quoted item may hold commas and line ends), rows may hold any number of items as long as the chosen columns are there, and lines that begin with &lt;b&gt;#&lt;/b&gt; are comments. The separator is the comma, semicolon or tab that splits the header line outside quotes; with semicolons a decimal comma is a decimal point.</translation>
+    </message>
+    <message>
+        <source>For example:</source>
+        <translation>For example:</translation>
+    </message>
+    <message>
+        <source>Dragging over the plot with the left button changes the view; the modifier keys held choose how. One pixel of movement changes the view by one step. Over more than 10,000,000 points, the plot shows every k-th point (at least 2,000,000) and every labelled point while the button is held, and every point again once it is let go or a key, the wheel or a command is used.</source>
+        <translation>Dragging over the plot with the left button changes the view; the modifier keys held choose how. One pixel of movement changes the view by one step. Over more than 10,000,000 points, the plot shows every k-th point (at least 2,000,000) and every labelled point while the button is held, and every point again once it is let go or a key, the wheel or a command is used.</translation>
+    </message>
+    <message>
+        <source>no modifier</source>
+        <translation>no modifier</translation>
+    </message>
+    <message>
+        <source>Turn: moving right lowers Sh1 by one degree per pixel, moving down raises Sh2. An angle leaving -180 to 180 jumps to the opposite limit.</source>
+        <translation>Turn: moving right lowers Sh1 by one degree per pixel, moving down raises Sh2. An angle leaving -180 to 180 jumps to the opposite limit.</translation>
+    </message>
+    <message>
+        <source>Move the origin, within 0 to 630 across and 0 to 400 down (on a larger plot, grown with it).</source>
+        <translation>Move the origin, within 0 to 630 across and 0 to 400 down (on a larger plot, grown with it).</translation>
+    </message>
+    <message>
+        <source>Scale by the horizontal movement, within 0 to 350 pixels per unit (grown with a larger plot).</source>
+        <translation>Scale by the horizontal movement, within 0 to 350 pixels per unit (grown with a larger plot).</translation>
+    </message>
+    <message>
+        <source>Change the z ratio by 0.01 per pixel of horizontal movement, within 0 to 1.</source>
+        <translation>Change the z ratio by 0.01 per pixel of horizontal movement, within 0 to 1.</translation>
+    </message>
+    <message>
+        <source>Other modifiers (Alt, for instance) redraw the plot without changing the view.</source>
+        <translation>Other modifiers (Alt, for instance) redraw the plot without changing the view.</translation>
+    </message>
+    <message>
+        <source>Turning the mouse wheel over the plot scales the view as a &lt;b&gt;Ctrl&lt;/b&gt; drag does, within the same limits: one notch away from you is 10 pixels of movement to the right and makes the scale 10 pixels per unit larger, one notch towards you makes it 10 smaller. Finer wheels count in proportion. The view scales around the pointer: the point of the plot under it stays under it, as far as the origin&apos;s limits allow.</source>
+        <translation>Turning the mouse wheel over the plot scales the view as a &lt;b&gt;Ctrl&lt;/b&gt; drag does, within the same limits: one notch away from you is 10 pixels of movement to the right and makes the scale 10 pixels per unit larger, one notch towards you makes it 10 smaller. Finer wheels count in proportion. The view scales around the pointer: the point of the plot under it stays under it, as far as the origin&apos;s limits allow.</translation>
+    </message>
+    <message>
+        <source>Resting the pointer on a point shows its label, its data row and its x, y and z as the file holds them. Resting it on the colour bar shows the z value there; on the check box &lt;b&gt;%1&lt;/b&gt; or its value, how many rows the last load kept and dropped.</source>
+        <translation>Resting the pointer on a point shows its label, its data row and its x, y and z as the file holds them. Resting it on the colour bar shows the z value there; on the check box &lt;b&gt;%1&lt;/b&gt; or its value, how many rows the last load kept and dropped.</translation>
+    </message>
+    <message>
+        <source>A right-click labels the point nearest to the pointer, within about 316 pixels; a point is labelled once. A label belongs to its row of the file: a reload with another exclusion setting shows it on the same row&apos;s point, and hides it while that row is dropped. Labels stay across reloads until &lt;b&gt;%1&lt;/b&gt; removes them; a middle-click on a labelled point removes its label alone.</source>
+        <translation>A right-click labels the point nearest to the pointer, within about 316 pixels; a point is labelled once. A label belongs to its row of the file: a reload with another exclusion setting shows it on the same row&apos;s point, and hides it while that row is dropped. Labels stay across reloads until &lt;b&gt;%1&lt;/b&gt; removes them; a middle-click on a labelled point removes its label alone.</translation>
+    </message>
+    <message>
+        <source>A file dropped on the plot is loaded and shown; the current file (the one &lt;b&gt;%1&lt;/b&gt; reads again) stays as it was.</source>
+        <translation>A file dropped on the plot is loaded and shown; the current file (the one &lt;b&gt;%1&lt;/b&gt; reads again) stays as it was.</translation>
+    </message>
+    <message>
+        <source>The plot takes the keyboard focus by a click or Tab.</source>
+        <translation>The plot takes the keyboard focus by a click or Tab.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Left&lt;/b&gt;, &lt;b&gt;Right&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Left&lt;/b&gt;, &lt;b&gt;Right&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Turn Sh1 as a drag of 5 pixels that way does.</source>
+        <translation>Turn Sh1 as a drag of 5 pixels that way does.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Up&lt;/b&gt;, &lt;b&gt;Down&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Up&lt;/b&gt;, &lt;b&gt;Down&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Turn Sh2 as a drag of 5 pixels that way does.</source>
+        <translation>Turn Sh2 as a drag of 5 pixels that way does.</translation>
+    </message>
+    <message>
+        <source>Shift+arrows</source>
+        <translation>Shift+arrows</translation>
+    </message>
+    <message>
+        <source>Move the origin 10 pixels that way.</source>
+        <translation>Move the origin 10 pixels that way.</translation>
+    </message>
+    <message>
+        <source>Scale the view by 10 pixels per unit.</source>
+        <translation>Scale the view by 10 pixels per unit.</translation>
+    </message>
+    <message>
+        <source>Return to the start view: the angles, the scale, the origin and the z ratio the window started with (grown with the plot; framed again in the clear look).</source>
+        <translation>Return to the start view: the angles, the scale, the origin and the z ratio the window started with (grown with the plot; framed again in the clear look).</translation>
+    </message>
+    <message>
+        <source>Switch between the plain and the clear look (see &lt;b&gt;--look&lt;/b&gt;).</source>
+        <translation>Switch between the plain and the clear look (see &lt;b&gt;--look&lt;/b&gt;).</translation>
+    </message>
+    <message>
+        <source>Switch every label between its text and its date form, and redraw (for later loads too).</source>
+        <translation>Switch every label between its text and its date form, and redraw (for later loads too).</translation>
+    </message>
+    <message>
+        <source>Make the dots a pixel smaller or larger, 1 to 15 (see &lt;b&gt;--dot-size&lt;/b&gt;).</source>
+        <translation>Make the dots a pixel smaller or larger, 1 to 15 (see &lt;b&gt;--dot-size&lt;/b&gt;).</translation>
+    </message>
+    <message>
+        <source>Switch between each axis spanning the cube and one scale for all axes (see &lt;b&gt;--aspect&lt;/b&gt;).</source>
+        <translation>Switch between each axis spanning the cube and one scale for all axes (see &lt;b&gt;--aspect&lt;/b&gt;).</translation>
+    </message>
+    <message>
+        <source>Switch the watch of the data file shown on or off (see &lt;b&gt;--watch&lt;/b&gt;); a tooltip on the plot says which.</source>
+        <translation>Switch the watch of the data file shown on or off (see &lt;b&gt;--watch&lt;/b&gt;); a tooltip on the plot says which.</translation>
+    </message>
+    <message>
+        <source>These work anywhere in the window:</source>
+        <translation>These work anywhere in the window:</translation>
+    </message>
+    <message>
+        <source>Choose a data file as &lt;b&gt;%1&lt;/b&gt; does, and draw it at once; cancelling changes nothing. The file becomes the current file once it is drawn: a refused or cancelled one leaves the current file as it was.</source>
+        <translation>Choose a data file as &lt;b&gt;%1&lt;/b&gt; does, and draw it at once; cancelling changes nothing. The file becomes the current file once it is drawn: a refused or cancelled one leaves the current file as it was.</translation>
+    </message>
+    <message>
+        <source>Read the current file again, as &lt;b&gt;%1&lt;/b&gt; does.</source>
+        <translation>Read the current file again, as &lt;b&gt;%1&lt;/b&gt; does.</translation>
+    </message>
+    <message>
+        <source>Show the window full screen, or as it was. The window can also be resized and maximised: the plot takes the room, and the colour bar and the controls keep their place under it.</source>
+        <translation>Show the window full screen, or as it was. The window can also be resized and maximised: the plot takes the room, and the colour bar and the controls keep their place under it.</translation>
+    </message>
+    <message>
+        <source>Save the plot as a PNG image of the plot&apos;s size (640×400 at start), exactly as the window shows it, labels included. The dialog&apos;s file types also offer it with the colour scale below it (&lt;b&gt;%1&lt;/b&gt;) and at twice the resolution (&lt;b&gt;%2&lt;/b&gt;). The save dialog proposes the folder and the name of the data file shown, with &lt;b&gt;.png&lt;/b&gt; in place of its suffix (&lt;b&gt;run.csv&lt;/b&gt; gives &lt;b&gt;run.png&lt;/b&gt;). Before an existing file is replaced the window asks, naming the file that would be replaced (for a symbolic link, the file it leads to); answering No brings the dialog back. The data file shown is never replaced, under whatever name, nor the end of a link not named &lt;b&gt;.png&lt;/b&gt;. The file is replaced only once the whole image is written; when it cannot be written a message names it and no file is left behind.</source>
+        <translation>Save the plot as a PNG image of the plot&apos;s size (640×400 at start), exactly as the window shows it, labels included. The dialog&apos;s file types also offer it with the colour scale below it (&lt;b&gt;%1&lt;/b&gt;) and at twice the resolution (&lt;b&gt;%2&lt;/b&gt;). The save dialog proposes the folder and the name of the data file shown, with &lt;b&gt;.png&lt;/b&gt; in place of its suffix (&lt;b&gt;run.csv&lt;/b&gt; gives &lt;b&gt;run.png&lt;/b&gt;). Before an existing file is replaced the window asks, naming the file that would be replaced (for a symbolic link, the file it leads to); answering No brings the dialog back. The data file shown is never replaced, under whatever name, nor the end of a link not named &lt;b&gt;.png&lt;/b&gt;. The file is replaced only once the whole image is written; when it cannot be written a message names it and no file is left behind.</translation>
+    </message>
+    <message>
+        <source>Copy the plot to the clipboard as an image: the picture Ctrl+S writes (640×400, or the plot&apos;s size when it has grown), labels included.</source>
+        <translation>Copy the plot to the clipboard as an image: the picture Ctrl+S writes (640×400, or the plot&apos;s size when it has grown), labels included.</translation>
+    </message>
+    <message>
+        <source>Copy the view as a command line to the clipboard, with the plot&apos;s size, the exclusion, label, scale and look options in use and the data file&apos;s full name quoted for the shell. Run with &lt;b&gt;--render&lt;/b&gt; &lt;i&gt;OUT.png&lt;/i&gt;, or without it to open the window, it draws the same picture (the clear look frames the plot afresh, as Home does; labels set by clicking are not part of it). For instance:</source>
+        <translation>Copy the view as a command line to the clipboard, with the plot&apos;s size, the exclusion, label, scale and look options in use and the data file&apos;s full name quoted for the shell. Run with &lt;b&gt;--render&lt;/b&gt; &lt;i&gt;OUT.png&lt;/i&gt;, or without it to open the window, it draws the same picture (the clear look frames the plot afresh, as Home does; labels set by clicking are not part of it). For instance:</translation>
+    </message>
+    <message>
+        <source>Show a window listing the mouse actions, the keys and the commands; the main window stays usable while it is open.</source>
+        <translation>Show a window listing the mouse actions, the keys and the commands; the main window stays usable while it is open.</translation>
+    </message>
+    <message>
+        <source>End the program, as &lt;b&gt;%1&lt;/b&gt; does.</source>
+        <translation>End the program, as &lt;b&gt;%1&lt;/b&gt; does.</translation>
+    </message>
+    <message>
+        <source>The drop-down list at the bottom right holds 21 commands; picking one from the open list (a click, or Return on the highlighted entry) runs it and redraws the plot. The mouse wheel and the keys over the closed list run nothing.</source>
+        <translation>The drop-down list at the bottom right holds 21 commands; picking one from the open list (a click, or Return on the highlighted entry) runs it and redraws the plot. The mouse wheel and the keys over the closed list run nothing.</translation>
+    </message>
+    <message>
+        <source>The line below the colour bar shows the view; at start it reads:</source>
+        <translation>The line below the colour bar shows the view; at start it reads:</translation>
+    </message>
+    <message>
+        <source>Choose the current file with the open dialog; it is read by the next &lt;b&gt;%1&lt;/b&gt;. Cancelling the dialog ends the program.</source>
+        <translation>Choose the current file with the open dialog; it is read by the next &lt;b&gt;%1&lt;/b&gt;. Cancelling the dialog ends the program.</translation>
+    </message>
+    <message>
+        <source>End the program.</source>
+        <translation>End the program.</translation>
+    </message>
+    <message>
+        <source>A separator; only redraws.</source>
+        <translation>A separator; only redraws.</translation>
+    </message>
+    <message>
+        <source>Show or hide the dotted lines of the cube.</source>
+        <translation>Show or hide the dotted lines of the cube.</translation>
+    </message>
+    <message>
+        <source>Read the current file again with the exclusion setting as it stands, keeping the labels.</source>
+        <translation>Read the current file again with the exclusion setting as it stands, keeping the labels.</translation>
+    </message>
+    <message>
+        <source>Remove every label.</source>
+        <translation>Remove every label.</translation>
+    </message>
+    <message>
+        <source>Oblique view: Sh1 30, Sh2 30.</source>
+        <translation>Oblique view: Sh1 30, Sh2 30.</translation>
+    </message>
+    <message>
+        <source>Top view: Sh1 0, Sh2 90.</source>
+        <translation>Top view: Sh1 0, Sh2 90.</translation>
+    </message>
+    <message>
+        <source>Front view: Sh1 0, Sh2 0.</source>
+        <translation>Front view: Sh1 0, Sh2 0.</translation>
+    </message>
+    <message>
+        <source>Set the turn angle Sh1 to %1.</source>
+        <translation>Set the turn angle Sh1 to %1.</translation>
+    </message>
+    <message>
+        <source>Set the tilt angle Sh2 to %1.</source>
+        <translation>Set the tilt angle Sh2 to %1.</translation>
+    </message>
+    <message>
+        <source>Large: origin at 130,380 and scale 350.</source>
+        <translation>Large: origin at 130,380 and scale 350.</translation>
+    </message>
+    <message>
+        <source>Small: origin at the centre and scale 190.</source>
+        <translation>Small: origin at the centre and scale 190.</translation>
+    </message>
+    <message>
+        <source>Origin at 130,380.</source>
+        <translation>Origin at 130,380.</translation>
+    </message>
+    <message>
+        <source>Origin at the centre, 319.5,199.5.</source>
+        <translation>Origin at the centre, 319.5,199.5.</translation>
+    </message>
+    <message>
+        <source>Set the z ratio to %1.</source>
+        <translation>Set the z ratio to %1.</translation>
+    </message>
+    <message>
+        <source>On a high-density screen (a device pixel ratio above 1, or &lt;b&gt;QT_SCALE_FACTOR=2&lt;/b&gt;) the plot and the colour bar are drawn at the screen&apos;s resolution with the same geometry in window units. The window opens at 644×486 window units; when it does not fit the screen at the chosen scale, choose a smaller one (for instance &lt;b&gt;QT_SCALE_FACTOR=1.5&lt;/b&gt;). Axis names and labels are shown up to 256 characters, then “…”.</source>
+        <translation>On a high-density screen (a device pixel ratio above 1, or &lt;b&gt;QT_SCALE_FACTOR=2&lt;/b&gt;) the plot and the colour bar are drawn at the screen&apos;s resolution with the same geometry in window units. The window opens at 644×486 window units; when it does not fit the screen at the chosen scale, choose a smaller one (for instance &lt;b&gt;QT_SCALE_FACTOR=1.5&lt;/b&gt;). Axis names and labels are shown up to 256 characters, then “…”.</translation>
+    </message>
+    <message>
+        <source>A file that takes longer than about 0.3 seconds to read shows its progress (the rows read and the share of the file) with a &lt;b&gt;%1&lt;/b&gt; button; a cancelled load changes nothing that is shown. The window stays usable while a file loads: a drop, &lt;b&gt;Ctrl+O&lt;/b&gt; or &lt;b&gt;F5&lt;/b&gt; replaces the running load with the new one, and closing the window stops the load and ends the program. Line breaks, tabs and other control characters in a file name show in the caption and the messages as their visible pictures (“␊”, “␉”). File names that are not UTF-8 (old Shift_JIS names) open from the command line, the open dialog and a drop alike; a picture is saved only under a UTF-8 name (&lt;b&gt;--render&lt;/b&gt; refuses another).</source>
+        <translation>A file that takes longer than about 0.3 seconds to read shows its progress (the rows read and the share of the file) with a &lt;b&gt;%1&lt;/b&gt; button; a cancelled load changes nothing that is shown. The window stays usable while a file loads: a drop, &lt;b&gt;Ctrl+O&lt;/b&gt; or &lt;b&gt;F5&lt;/b&gt; replaces the running load with the new one, and closing the window stops the load and ends the program. Line breaks, tabs and other control characters in a file name show in the caption and the messages as their visible pictures (“␊”, “␉”). File names that are not UTF-8 (old Shift_JIS names) open from the command line, the open dialog and a drop alike; a picture is saved only under a UTF-8 name (&lt;b&gt;--render&lt;/b&gt; refuses another).</translation>
+    </message>
+    <message>
+        <source>Reading and drawing use one thread per processor the program may run on (its CPU affinity, fewer under a control group&apos;s CPU quota), at most eight. When the system gives fewer (a process limit such as &lt;b&gt;prlimit --nproc&lt;/b&gt;, a container&apos;s pids limit), &lt;b&gt;--render&lt;/b&gt; works with the threads it gets, down to one, and draws the same picture.</source>
+        <translation>Reading and drawing use one thread per processor the program may run on (its CPU affinity, fewer under a control group&apos;s CPU quota), at most eight. When the system gives fewer (a process limit such as &lt;b&gt;prlimit --nproc&lt;/b&gt;, a container&apos;s pids limit), &lt;b&gt;--render&lt;/b&gt; works with the threads it gets, down to one, and draws the same picture.</translation>
+    </message>
+    <message>
+        <source>Success, also after &lt;b&gt;--help&lt;/b&gt; and &lt;b&gt;--version&lt;/b&gt;.</source>
+        <translation>Success, also after &lt;b&gt;--help&lt;/b&gt; and &lt;b&gt;--version&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;--render&lt;/b&gt; could not read &lt;i&gt;FILE&lt;/i&gt; (including a file that changed while it was read) or could not write the PNG; the reason is printed on standard error and no PNG is written. Also when what &lt;b&gt;--stats&lt;/b&gt;, &lt;b&gt;--help&lt;/b&gt; or &lt;b&gt;--version&lt;/b&gt; prints cannot be written (a full or closed standard output).</source>
+        <translation>&lt;b&gt;--render&lt;/b&gt; could not read &lt;i&gt;FILE&lt;/i&gt; (including a file that changed while it was read) or could not write the PNG; the reason is printed on standard error and no PNG is written. Also when what &lt;b&gt;--stats&lt;/b&gt;, &lt;b&gt;--help&lt;/b&gt; or &lt;b&gt;--version&lt;/b&gt; prints cannot be written (a full or closed standard output).</translation>
+    </message>
+    <message>
+        <source>The command line is not valid; a short usage text names the problem. This includes an &lt;i&gt;OUT.png&lt;/i&gt; whose name asks for another format, one that is the data file, and a link to a file not named &lt;b&gt;.png&lt;/b&gt;.</source>
+        <translation>The command line is not valid; a short usage text names the problem. This includes an &lt;i&gt;OUT.png&lt;/i&gt; whose name asks for another format, one that is the data file, and a link to a file not named &lt;b&gt;.png&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Choose the interface&apos;s language as Qt reads them: the languages they name are taken in order (&lt;b&gt;LANGUAGE&lt;/b&gt; first, a list such as &lt;b&gt;de:ja&lt;/b&gt;), and the first that has a translation wins. &lt;b&gt;C&lt;/b&gt; and &lt;b&gt;POSIX&lt;/b&gt; (or no locale at all) mean Japanese, the original interface; any other language without a translation means English. &lt;b&gt;--lang&lt;/b&gt; overrides them. Axis names, labels, the file&apos;s name and count in the caption and the status line&apos;s figures are data and stay as they are in every language.</source>
+        <translation>Choose the interface&apos;s language as Qt reads them: the languages they name are taken in order (&lt;b&gt;LANGUAGE&lt;/b&gt; first, a list such as &lt;b&gt;de:ja&lt;/b&gt;), and the first that has a translation wins. &lt;b&gt;C&lt;/b&gt; and &lt;b&gt;POSIX&lt;/b&gt; (or no locale at all) mean Japanese, the original interface; any other language without a translation means English. &lt;b&gt;--lang&lt;/b&gt; overrides them. Axis names, labels, the file&apos;s name and count in the caption and the status line&apos;s figures are data and stay as they are in every language.</translation>
+    </message>
+    <message>
+        <source>Ignored by &lt;b&gt;--render&lt;/b&gt;, which always draws on the offscreen platform and needs no display; the desktop&apos;s theme, scale factors and font resolution do not change its pixels either.</source>
+        <translation>Ignored by &lt;b&gt;--render&lt;/b&gt;, which always draws on the offscreen platform and needs no display; the desktop&apos;s theme, scale factors and font resolution do not change its pixels either.</translation>
+    </message>
+    <message>
+        <source>Show a file from its bottom corner with the z axis at full length:</source>
+        <translation>Show a file from its bottom corner with the z axis at full length:</translation>
+    </message>
+    <message>
+        <source>Draw the top view of a file without the dotted lines into a PNG:</source>
+        <translation>Draw the top view of a file without the dotted lines into a PNG:</translation>
+    </message>
+    <message>
+        <source>DATA FORMAT</source>
+        <translation>DATA FORMAT</translation>
+    </message>
+    <message>
+        <source>MOUSE</source>
+        <translation>MOUSE</translation>
+    </message>
+    <message>
+        <source>KEYS</source>
+        <translation>KEYS</translation>
+    </message>
+    <message>
+        <source>COMMANDS</source>
+        <translation>COMMANDS</translation>
+    </message>
+    <message>
+        <source>DISPLAY</source>
+        <translation>DISPLAY</translation>
+    </message>
+    <message>
+        <source>LOADING</source>
+        <translation>LOADING</translation>
+    </message>
+    <message>
+        <source>EXAMPLES</source>
+        <translation>EXAMPLES</translation>
     </message>
 </context>
 <context>

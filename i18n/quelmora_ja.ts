@@ -783,24 +783,336 @@ FILE がなければ、開くダイアログでファイルを選びます。
         <translation>終了ステータス</translation>
     </message>
     <message>
-        <source>Success, also after --help and --version.</source>
-        <translation>成功。--help と --version のあとも 0 です。</translation>
-    </message>
-    <message>
-        <source>--render could not read FILE or could not write the PNG; the reason is printed on the standard error and no PNG is written.</source>
-        <translation>--render が FILE を読めなかったか、PNG を書けなかった。理由を標準エラー出力に書き、PNG は書きません。</translation>
-    </message>
-    <message>
-        <source>The command line is not valid; a short usage text names the problem.</source>
-        <translation>コマンドラインが正しくない。短い使い方とともに問題を書きます。</translation>
-    </message>
-    <message>
         <source>ENVIRONMENT</source>
         <translation>環境変数</translation>
     </message>
     <message>
-        <source>Choose the interface&apos;s language as Qt reads them: the languages they name are taken in order, and the first that has a translation wins. C and POSIX mean Japanese, the original interface; any other language without a translation means English. --lang overrides them. Axis names, labels, the file&apos;s name and count in the caption and the status line&apos;s figures are data and stay as they are.</source>
-        <translation>Qt が読むとおりに、インターフェースの言語を選びます。これらが示す言語を順に見て、翻訳のある最初の言語を使います。C と POSIX は元のインターフェースである日本語、翻訳のないほかの言語は英語です。--lang はこれらより優先します。軸の名前、ラベル、タイトルバーのファイル名と点の数、ステータス行の数値はデータなので、どの言語でもそのままです。</translation>
+        <source>&lt;b&gt;quelmora&lt;/b&gt; shows the points of a comma-separated data file as coloured dots in an oblique view of the unit cube. Each coordinate is scaled between its smallest and largest value, and the colour follows z from blue through cyan, green and yellow to red. The view is turned, moved and scaled with the mouse and set from the command list; points are labelled by right-clicking them, and the plot is saved as an image with Ctrl+S. The interface speaks Japanese, its original language, or English, as the locale asks (see &lt;b&gt;ENVIRONMENT&lt;/b&gt;), and this manual page is installed in both languages.</source>
+        <translation>&lt;b&gt;quelmora&lt;/b&gt; は、カンマ区切りのデータファイルの点を、単位立方体の斜めからの眺めの中に色の付いた点として表示します。各座標はその最小値と最大値のあいだで尺度をそろえ、色は z に従って青から水色、緑、黄を経て赤へと変わります。向きの変更、移動、拡大・縮小はマウスで行い、コマンドの一覧からも設定できます。点を右クリックするとラベルが付き、Ctrl+S でプロットを画像として保存できます。インターフェースは元の言語である日本語か英語で、ロケールに従います（&lt;b&gt;環境変数&lt;/b&gt;を参照）。このマニュアルページも両方の言語でインストールされます。</translation>
+    </message>
+    <message>
+        <source>Without &lt;i&gt;FILE&lt;/i&gt; the open dialog asks for a data file, and cancelling it ends the program. With &lt;b&gt;--render&lt;/b&gt; no window opens: the plot of &lt;i&gt;FILE&lt;/i&gt; is drawn as the window would first show it and written as a 640×400 PNG image (or of the size &lt;b&gt;--plot-size&lt;/b&gt; asks for).</source>
+        <translation>&lt;i&gt;FILE&lt;/i&gt; がなければ、開くダイアログでデータファイルを選びます。ダイアログをキャンセルするとプログラムは終わります。&lt;b&gt;--render&lt;/b&gt; を付けるとウィンドウは開かず、&lt;i&gt;FILE&lt;/i&gt; のプロットを、ウィンドウが最初に表示するとおりに描いて、640×400（または &lt;b&gt;--plot-size&lt;/b&gt; で指定した大きさ）の PNG 画像に書きます。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;-&lt;/b&gt; as &lt;i&gt;FILE&lt;/i&gt; reads the data from the standard input, which must not be a terminal (&lt;b&gt;command | quelmora -&lt;/b&gt;). The window reads it once, at start, and names it &lt;b&gt;%1&lt;/b&gt; in the caption; F5 then says that there is nothing to read again and keeps the plot. A file named &lt;b&gt;-&lt;/b&gt; is named &lt;b&gt;./-&lt;/b&gt;.</source>
+        <translation>&lt;i&gt;FILE&lt;/i&gt; に &lt;b&gt;-&lt;/b&gt; を指定すると、データを標準入力から読みます。標準入力は端末であってはなりません（&lt;b&gt;command | quelmora -&lt;/b&gt;）。ウィンドウは標準入力を起動時に一度だけ読み、タイトルバーには &lt;b&gt;%1&lt;/b&gt; と表示します。F5 では読み直すものがないことを知らせ、プロットはそのままです。&lt;b&gt;-&lt;/b&gt; という名前のファイルは &lt;b&gt;./-&lt;/b&gt; と指定します。</translation>
+    </message>
+    <message>
+        <source>A file name that is not UTF-8 is shown in the caption and the messages as its bytes read in Shift_JIS, when they read as that.</source>
+        <translation>UTF-8 でないファイル名は、そのバイト列を Shift_JIS として読めるとき、タイトルバーとメッセージに Shift_JIS として読んだ形で表示します。</translation>
+    </message>
+    <message>
+        <source>A data file is comma-separated text in UTF-8 (with or without a byte-order mark) or Shift_JIS. Commas and line ends separate items alike, so a group of items may span lines. An item in double quotes keeps its commas; a doubled quote inside it stands for one quote.</source>
+        <translation>データファイルは、UTF-8（バイトオーダーマークの有無は問いません）か Shift_JIS のカンマ区切りのテキストです。カンマと行末はどちらも項目の区切りになるので、ひとまとまりの項目が複数の行にまたがってもかまいません。ダブルクォートで囲んだ項目はカンマを含められ、その中で二つ続けたダブルクォートは一つのダブルクォートを表します。</translation>
+    </message>
+    <message>
+        <source>The first four items are the title (kept, not shown) and the names of the x, y and z axes.</source>
+        <translation>最初の 4 項目は、タイトル（保持しますが表示しません）と、x、y、z 軸の名前です。</translation>
+    </message>
+    <message>
+        <source>Then come groups of four items, one per point: a label, then x, y and z as decimal numbers.</source>
+        <translation>そのあとに、点ごとに 4 項目のまとまりが続きます。ラベル、続いて 10 進数の x、y、z です。</translation>
+    </message>
+    <message>
+        <source>While the exclusion is on (the check box &lt;b&gt;%1&lt;/b&gt;; by default on, with the value 0) every row holding the exclusion value in x, y or z is dropped.</source>
+        <translation>除外が有効なとき（チェックボックス &lt;b&gt;%1&lt;/b&gt;。既定では有効で、値は 0）は、x、y、z のいずれかに除外値を含む行をすべて除きます。</translation>
+    </message>
+    <message>
+        <source>Each axis is scaled between the smallest and largest kept value, whatever their sign and size. The axis names are shown with those bounds, for instance &lt;b&gt;日照時間(h)(0.1-13.5)&lt;/b&gt;. When no row is kept, the names are the header&apos;s own and only the frame is drawn.</source>
+        <translation>各軸は、符号や大きさにかかわらず、残した値の最小値と最大値のあいだで尺度をそろえます。軸の名前はその範囲を添えて表示します（例：&lt;b&gt;日照時間(h)(0.1-13.5)&lt;/b&gt;）。残った行がないときは、軸の名前は見出しのままで、枠だけを描きます。</translation>
+    </message>
+    <message>
+        <source>When the first label reads as a date, or as a day number between 30000 and 60000, labels are shown as dates with their weekday, for instance &lt;b&gt;18/05/09(水)&lt;/b&gt;.</source>
+        <translation>最初のラベルが日付として、または 30000 から 60000 までの日の通し番号として読めるときは、ラベルを曜日付きの日付で表示します（例：&lt;b&gt;18/05/09(水)&lt;/b&gt;）。</translation>
+    </message>
+    <message>
+        <source>A number item that is empty, or &lt;b&gt;NA&lt;/b&gt;, &lt;b&gt;N/A&lt;/b&gt;, &lt;b&gt;#N/A&lt;/b&gt;, &lt;b&gt;NaN&lt;/b&gt; or &lt;b&gt;null&lt;/b&gt; in any case, is a missing value: its row is dropped and counted, whatever the exclusion, and never drawn or used for the bounds. Any other text in a number item is an error with its line.</source>
+        <translation>数値の項目が空のとき、または大文字・小文字を問わず &lt;b&gt;NA&lt;/b&gt;、&lt;b&gt;N/A&lt;/b&gt;、&lt;b&gt;#N/A&lt;/b&gt;、&lt;b&gt;NaN&lt;/b&gt;、&lt;b&gt;null&lt;/b&gt; のときは欠損値です。その行は除外の設定にかかわらず除いて数え、描くことも範囲に使うこともありません。数値の項目にそれ以外の文字列があれば、その行を示すエラーになります。</translation>
+    </message>
+    <message>
+        <source>With &lt;b&gt;--columns&lt;/b&gt;, the file is read as an ordinary CSV file instead: its first line is the header (unless the chosen x, y and z items of it all read as numbers; it is then data, and the axes are named after their columns, such as &lt;b&gt;列3&lt;/b&gt;), each further line is a row (a quoted item may hold commas and line ends), rows may hold any number of items as long as the chosen columns are there, and lines that begin with &lt;b&gt;#&lt;/b&gt; are comments. The separator is the comma, semicolon or tab that splits the header line outside quotes; with semicolons a decimal comma is a decimal point.</source>
+        <translation>&lt;b&gt;--columns&lt;/b&gt; を付けると、ファイルを普通の CSV ファイルとして読みます。1 行目は見出しです（ただし、その行で選んだ x、y、z の項目がすべて数値として読めるときはデータで、軸の名前は &lt;b&gt;列3&lt;/b&gt; のように列から付けます）。続く各行が 1 行分のデータで（クォートで囲んだ項目はカンマや改行を含められます）、選んだ列さえあれば各行の項目の数は問いません。&lt;b&gt;#&lt;/b&gt; で始まる行はコメントです。区切り文字は、見出しの行をクォートの外で区切るカンマ、セミコロン、タブのいずれかです。セミコロン区切りでは、小数点のカンマを小数点として読みます。</translation>
+    </message>
+    <message>
+        <source>For example:</source>
+        <translation>例：</translation>
+    </message>
+    <message>
+        <source>Dragging over the plot with the left button changes the view; the modifier keys held choose how. One pixel of movement changes the view by one step. Over more than 10,000,000 points, the plot shows every k-th point (at least 2,000,000) and every labelled point while the button is held, and every point again once it is let go or a key, the wheel or a command is used.</source>
+        <translation>プロットの上で左ボタンでドラッグすると表示が変わります。どう変わるかは、押している修飾キーで決まります。1 ピクセルの動きで表示が 1 段階変わります。点が 10,000,000 を超えるときは、ボタンを押しているあいだは k 個おきの点（少なくとも 2,000,000 個）とラベルの付いた点だけを表示し、ボタンを離すか、キー、ホイール、コマンドを使うと、ふたたびすべての点を表示します。</translation>
+    </message>
+    <message>
+        <source>no modifier</source>
+        <translation>修飾キーなし</translation>
+    </message>
+    <message>
+        <source>Turn: moving right lowers Sh1 by one degree per pixel, moving down raises Sh2. An angle leaving -180 to 180 jumps to the opposite limit.</source>
+        <translation>向きを変えます。右へ動かすと 1 ピクセルにつき Sh1 が 1 度減り、下へ動かすと Sh2 が増えます。-180 から 180 の範囲を出た角度は反対側の端に移ります。</translation>
+    </message>
+    <message>
+        <source>Move the origin, within 0 to 630 across and 0 to 400 down (on a larger plot, grown with it).</source>
+        <translation>原点を動かします。範囲は横 0 から 630、縦 0 から 400 です（大きいプロットではそれに合わせて広がります）。</translation>
+    </message>
+    <message>
+        <source>Scale by the horizontal movement, within 0 to 350 pixels per unit (grown with a larger plot).</source>
+        <translation>横の動きで拡大・縮小します。範囲は単位あたり 0 から 350 ピクセルです（大きいプロットではそれに合わせて広がります）。</translation>
+    </message>
+    <message>
+        <source>Change the z ratio by 0.01 per pixel of horizontal movement, within 0 to 1.</source>
+        <translation>横の動き 1 ピクセルにつき Z比を 0.01 変えます。範囲は 0 から 1 です。</translation>
+    </message>
+    <message>
+        <source>Other modifiers (Alt, for instance) redraw the plot without changing the view.</source>
+        <translation>そのほかの修飾キー（Alt など）では、表示を変えずにプロットを描き直します。</translation>
+    </message>
+    <message>
+        <source>Turning the mouse wheel over the plot scales the view as a &lt;b&gt;Ctrl&lt;/b&gt; drag does, within the same limits: one notch away from you is 10 pixels of movement to the right and makes the scale 10 pixels per unit larger, one notch towards you makes it 10 smaller. Finer wheels count in proportion. The view scales around the pointer: the point of the plot under it stays under it, as far as the origin&apos;s limits allow.</source>
+        <translation>プロットの上でマウスホイールを回すと、&lt;b&gt;Ctrl&lt;/b&gt; ドラッグと同じく、同じ範囲の中で拡大・縮小します。奥へ 1 目盛り回すと右へ 10 ピクセル動かしたことになり、尺度が単位あたり 10 ピクセル大きくなります。手前へ 1 目盛り回すと 10 小さくなります。細かく刻むホイールでは、回した量に比例します。拡大・縮小はポインタの位置を中心に行い、原点の範囲が許すかぎり、ポインタの下にあったプロットの点はポインタの下にとどまります。</translation>
+    </message>
+    <message>
+        <source>Resting the pointer on a point shows its label, its data row and its x, y and z as the file holds them. Resting it on the colour bar shows the z value there; on the check box &lt;b&gt;%1&lt;/b&gt; or its value, how many rows the last load kept and dropped.</source>
+        <translation>点の上でポインタを止めると、その点のラベル、データの行、ファイルに書かれたままの x、y、z の値を表示します。カラーバーの上で止めるとその位置の z の値を、チェックボックス &lt;b&gt;%1&lt;/b&gt; やその値の上で止めると、直前の読み込みで残した行と除いた行の数を表示します。</translation>
+    </message>
+    <message>
+        <source>A right-click labels the point nearest to the pointer, within about 316 pixels; a point is labelled once. A label belongs to its row of the file: a reload with another exclusion setting shows it on the same row&apos;s point, and hides it while that row is dropped. Labels stay across reloads until &lt;b&gt;%1&lt;/b&gt; removes them; a middle-click on a labelled point removes its label alone.</source>
+        <translation>右クリックすると、ポインタにいちばん近い点（およそ 316 ピクセル以内）にラベルを付けます。同じ点に付くラベルは一つだけです。ラベルはファイルの行に属します。除外の設定を変えて読み直すと同じ行の点にラベルを表示し、その行が除かれているあいだは隠します。ラベルは読み直しても残り、&lt;b&gt;%1&lt;/b&gt; で消えます。ラベルの付いた点を中クリックすると、そのラベルだけを消します。</translation>
+    </message>
+    <message>
+        <source>A file dropped on the plot is loaded and shown; the current file (the one &lt;b&gt;%1&lt;/b&gt; reads again) stays as it was.</source>
+        <translation>プロットにドロップしたファイルは、読み込んで表示します。今のファイル（&lt;b&gt;%1&lt;/b&gt; が読み直すファイル）は変わりません。</translation>
+    </message>
+    <message>
+        <source>The plot takes the keyboard focus by a click or Tab.</source>
+        <translation>プロットは、クリックか Tab でキーボードのフォーカスを受け取ります。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Left&lt;/b&gt;, &lt;b&gt;Right&lt;/b&gt;</source>
+        <translation>&lt;b&gt;←&lt;/b&gt;、&lt;b&gt;→&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Turn Sh1 as a drag of 5 pixels that way does.</source>
+        <translation>その向きに 5 ピクセルドラッグしたのと同じく Sh1 を回します。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Up&lt;/b&gt;, &lt;b&gt;Down&lt;/b&gt;</source>
+        <translation>&lt;b&gt;↑&lt;/b&gt;、&lt;b&gt;↓&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Turn Sh2 as a drag of 5 pixels that way does.</source>
+        <translation>その向きに 5 ピクセルドラッグしたのと同じく Sh2 を回します。</translation>
+    </message>
+    <message>
+        <source>Shift+arrows</source>
+        <translation>Shift＋矢印</translation>
+    </message>
+    <message>
+        <source>Move the origin 10 pixels that way.</source>
+        <translation>原点をその向きに 10 ピクセル動かします。</translation>
+    </message>
+    <message>
+        <source>Scale the view by 10 pixels per unit.</source>
+        <translation>単位あたり 10 ピクセルずつ拡大・縮小します。</translation>
+    </message>
+    <message>
+        <source>Return to the start view: the angles, the scale, the origin and the z ratio the window started with (grown with the plot; framed again in the clear look).</source>
+        <translation>始めの表示に戻します。ウィンドウの起動時の角度、尺度、原点、Z比です（プロットの大きさに合わせて広がり、クリアの見た目ではあらためて枠に収めます）。</translation>
+    </message>
+    <message>
+        <source>Switch between the plain and the clear look (see &lt;b&gt;--look&lt;/b&gt;).</source>
+        <translation>標準の見た目とクリアの見た目を切り替えます（&lt;b&gt;--look&lt;/b&gt; を参照）。</translation>
+    </message>
+    <message>
+        <source>Switch every label between its text and its date form, and redraw (for later loads too).</source>
+        <translation>すべてのラベルを、書かれたままの形と日付の形で切り替えて描き直します（以後の読み込みにも効きます）。</translation>
+    </message>
+    <message>
+        <source>Make the dots a pixel smaller or larger, 1 to 15 (see &lt;b&gt;--dot-size&lt;/b&gt;).</source>
+        <translation>点を 1 ピクセル小さく、または大きくします。範囲は 1 から 15 です（&lt;b&gt;--dot-size&lt;/b&gt; を参照）。</translation>
+    </message>
+    <message>
+        <source>Switch between each axis spanning the cube and one scale for all axes (see &lt;b&gt;--aspect&lt;/b&gt;).</source>
+        <translation>軸ごとに立方体いっぱいに広げる尺度と、全軸共通の尺度を切り替えます（&lt;b&gt;--aspect&lt;/b&gt; を参照）。</translation>
+    </message>
+    <message>
+        <source>Switch the watch of the data file shown on or off (see &lt;b&gt;--watch&lt;/b&gt;); a tooltip on the plot says which.</source>
+        <translation>表示しているデータファイルの監視をオン・オフします（&lt;b&gt;--watch&lt;/b&gt; を参照）。どちらになったかはプロットのツールチップが示します。</translation>
+    </message>
+    <message>
+        <source>These work anywhere in the window:</source>
+        <translation>次のキーはウィンドウのどこでも使えます。</translation>
+    </message>
+    <message>
+        <source>Choose a data file as &lt;b&gt;%1&lt;/b&gt; does, and draw it at once; cancelling changes nothing. The file becomes the current file once it is drawn: a refused or cancelled one leaves the current file as it was.</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; と同じくデータファイルを選び、すぐに描きます。キャンセルすれば何も変わりません。ファイルは描けた時点で今のファイルになります。読めなかったファイルやキャンセルしたときは、今のファイルはそのままです。</translation>
+    </message>
+    <message>
+        <source>Read the current file again, as &lt;b&gt;%1&lt;/b&gt; does.</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; と同じく、今のファイルを読み直します。</translation>
+    </message>
+    <message>
+        <source>Show the window full screen, or as it was. The window can also be resized and maximised: the plot takes the room, and the colour bar and the controls keep their place under it.</source>
+        <translation>ウィンドウを全画面で表示し、もう一度押すと元に戻します。ウィンドウは大きさを変えたり最大化したりもできます。そのときプロットが広がり、カラーバーと操作部品はその下の位置を保ちます。</translation>
+    </message>
+    <message>
+        <source>Save the plot as a PNG image of the plot&apos;s size (640×400 at start), exactly as the window shows it, labels included. The dialog&apos;s file types also offer it with the colour scale below it (&lt;b&gt;%1&lt;/b&gt;) and at twice the resolution (&lt;b&gt;%2&lt;/b&gt;). The save dialog proposes the folder and the name of the data file shown, with &lt;b&gt;.png&lt;/b&gt; in place of its suffix (&lt;b&gt;run.csv&lt;/b&gt; gives &lt;b&gt;run.png&lt;/b&gt;). Before an existing file is replaced the window asks, naming the file that would be replaced (for a symbolic link, the file it leads to); answering No brings the dialog back. The data file shown is never replaced, under whatever name, nor the end of a link not named &lt;b&gt;.png&lt;/b&gt;. The file is replaced only once the whole image is written; when it cannot be written a message names it and no file is left behind.</source>
+        <translation>プロットを、プロットの大きさ（起動時は 640×400）の PNG 画像として、ラベルも含めてウィンドウの表示どおりに保存します。ダイアログのファイルの種類では、下にカラースケールを付けた画像（&lt;b&gt;%1&lt;/b&gt;）と 2 倍の解像度の画像（&lt;b&gt;%2&lt;/b&gt;）も選べます。保存のダイアログは、表示しているデータファイルのフォルダと、その名前の拡張子を &lt;b&gt;.png&lt;/b&gt; に替えた名前を示します（&lt;b&gt;run.csv&lt;/b&gt; なら &lt;b&gt;run.png&lt;/b&gt;）。既存のファイルを置き換える前には、置き換わるファイル（シンボリックリンクならリンク先のファイル）の名前を示して確認します。「いいえ」と答えるとダイアログに戻ります。表示しているデータファイルは、どんな名前で指定しても置き換えず、.png という名前でないリンクの先も置き換えません。ファイルは画像全体を書き終えてから置き換えます。書けないときはそのファイルの名前を示すメッセージを出し、ファイルは残しません。</translation>
+    </message>
+    <message>
+        <source>Copy the plot to the clipboard as an image: the picture Ctrl+S writes (640×400, or the plot&apos;s size when it has grown), labels included.</source>
+        <translation>プロットを画像としてクリップボードにコピーします。Ctrl+S が書くのと同じ画像（640×400、プロットを大きくしたときはその大きさ）で、ラベルも含みます。</translation>
+    </message>
+    <message>
+        <source>Copy the view as a command line to the clipboard, with the plot&apos;s size, the exclusion, label, scale and look options in use and the data file&apos;s full name quoted for the shell. Run with &lt;b&gt;--render&lt;/b&gt; &lt;i&gt;OUT.png&lt;/i&gt;, or without it to open the window, it draws the same picture (the clear look frames the plot afresh, as Home does; labels set by clicking are not part of it). For instance:</source>
+        <translation>今の表示をコマンドラインとしてクリップボードにコピーします。プロットの大きさ、使っている除外・ラベル・尺度・見た目のオプション、シェル向けにクォートしたデータファイルの完全な名前を含みます。&lt;b&gt;--render&lt;/b&gt; &lt;i&gt;OUT.png&lt;/i&gt; を付けて、または付けずにウィンドウを開いて実行すると、同じ画像を描きます（クリアの見た目では Home と同じくあらためて枠に収めます。クリックで付けたラベルは含みません）。例：</translation>
+    </message>
+    <message>
+        <source>Show a window listing the mouse actions, the keys and the commands; the main window stays usable while it is open.</source>
+        <translation>マウス操作、キー、コマンドの一覧をウィンドウで表示します。一覧を開いているあいだもメインウィンドウは使えます。</translation>
+    </message>
+    <message>
+        <source>End the program, as &lt;b&gt;%1&lt;/b&gt; does.</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; と同じく、プログラムを終了します。</translation>
+    </message>
+    <message>
+        <source>The drop-down list at the bottom right holds 21 commands; picking one from the open list (a click, or Return on the highlighted entry) runs it and redraws the plot. The mouse wheel and the keys over the closed list run nothing.</source>
+        <translation>右下のドロップダウンリストには 21 のコマンドがあります。開いたリストから一つを選ぶ（クリックするか、選択中の項目で Return を押す）と、そのコマンドを実行してプロットを描き直します。閉じたリストの上でのマウスホイールやキーでは何も実行しません。</translation>
+    </message>
+    <message>
+        <source>The line below the colour bar shows the view; at start it reads:</source>
+        <translation>カラーバーの下の行は今の表示を示します。起動時は次のとおりです。</translation>
+    </message>
+    <message>
+        <source>Choose the current file with the open dialog; it is read by the next &lt;b&gt;%1&lt;/b&gt;. Cancelling the dialog ends the program.</source>
+        <translation>開くダイアログで今のファイルを選びます。選んだファイルは次の &lt;b&gt;%1&lt;/b&gt; で読みます。ダイアログをキャンセルするとプログラムは終わります。</translation>
+    </message>
+    <message>
+        <source>End the program.</source>
+        <translation>プログラムを終了します。</translation>
+    </message>
+    <message>
+        <source>A separator; only redraws.</source>
+        <translation>区切りです。描き直すだけです。</translation>
+    </message>
+    <message>
+        <source>Show or hide the dotted lines of the cube.</source>
+        <translation>立方体の点線を表示または非表示にします。</translation>
+    </message>
+    <message>
+        <source>Read the current file again with the exclusion setting as it stands, keeping the labels.</source>
+        <translation>今の除外の設定で、今のファイルをラベルを残したまま読み直します。</translation>
+    </message>
+    <message>
+        <source>Remove every label.</source>
+        <translation>ラベルをすべて消します。</translation>
+    </message>
+    <message>
+        <source>Oblique view: Sh1 30, Sh2 30.</source>
+        <translation>斜めから見ます。Sh1 30、Sh2 30 です。</translation>
+    </message>
+    <message>
+        <source>Top view: Sh1 0, Sh2 90.</source>
+        <translation>上から見ます。Sh1 0、Sh2 90 です。</translation>
+    </message>
+    <message>
+        <source>Front view: Sh1 0, Sh2 0.</source>
+        <translation>正面から見ます。Sh1 0、Sh2 0 です。</translation>
+    </message>
+    <message>
+        <source>Set the turn angle Sh1 to %1.</source>
+        <translation>回転角 Sh1 を %1 にします。</translation>
+    </message>
+    <message>
+        <source>Set the tilt angle Sh2 to %1.</source>
+        <translation>傾き Sh2 を %1 にします。</translation>
+    </message>
+    <message>
+        <source>Large: origin at 130,380 and scale 350.</source>
+        <translation>大きく表示します。原点は 130,380、尺度は 350 です。</translation>
+    </message>
+    <message>
+        <source>Small: origin at the centre and scale 190.</source>
+        <translation>標準の大きさで表示します。原点は中央、尺度は 190 です。</translation>
+    </message>
+    <message>
+        <source>Origin at 130,380.</source>
+        <translation>原点を 130,380 にします。</translation>
+    </message>
+    <message>
+        <source>Origin at the centre, 319.5,199.5.</source>
+        <translation>原点を中央の 319.5,199.5 にします。</translation>
+    </message>
+    <message>
+        <source>Set the z ratio to %1.</source>
+        <translation>Z比を %1 にします。</translation>
+    </message>
+    <message>
+        <source>On a high-density screen (a device pixel ratio above 1, or &lt;b&gt;QT_SCALE_FACTOR=2&lt;/b&gt;) the plot and the colour bar are drawn at the screen&apos;s resolution with the same geometry in window units. The window opens at 644×486 window units; when it does not fit the screen at the chosen scale, choose a smaller one (for instance &lt;b&gt;QT_SCALE_FACTOR=1.5&lt;/b&gt;). Axis names and labels are shown up to 256 characters, then “…”.</source>
+        <translation>高密度の画面（デバイスピクセル比が 1 を超えるとき、または &lt;b&gt;QT_SCALE_FACTOR=2&lt;/b&gt;）では、プロットとカラーバーを、ウィンドウの単位での形はそのままに画面の解像度で描きます。ウィンドウは 644×486 ウィンドウ単位で開きます。選んだ倍率で画面に収まらないときは、小さい倍率を選んでください（たとえば &lt;b&gt;QT_SCALE_FACTOR=1.5&lt;/b&gt;）。軸の名前とラベルは 256 文字まで表示し、それより長い分は「…」になります。</translation>
+    </message>
+    <message>
+        <source>A file that takes longer than about 0.3 seconds to read shows its progress (the rows read and the share of the file) with a &lt;b&gt;%1&lt;/b&gt; button; a cancelled load changes nothing that is shown. The window stays usable while a file loads: a drop, &lt;b&gt;Ctrl+O&lt;/b&gt; or &lt;b&gt;F5&lt;/b&gt; replaces the running load with the new one, and closing the window stops the load and ends the program. Line breaks, tabs and other control characters in a file name show in the caption and the messages as their visible pictures (“␊”, “␉”). File names that are not UTF-8 (old Shift_JIS names) open from the command line, the open dialog and a drop alike; a picture is saved only under a UTF-8 name (&lt;b&gt;--render&lt;/b&gt; refuses another).</source>
+        <translation>読むのにおよそ 0.3 秒より長くかかるファイルは、進み具合（読んだ行とファイルのうち読んだ割合）を &lt;b&gt;%1&lt;/b&gt; ボタンとともに表示します。キャンセルした読み込みは、表示を何も変えません。ファイルを読んでいるあいだもウィンドウは使えます。ドロップ、&lt;b&gt;Ctrl+O&lt;/b&gt;、&lt;b&gt;F5&lt;/b&gt; は実行中の読み込みを新しい読み込みに替え、ウィンドウを閉じると読み込みを止めてプログラムを終わります。ファイル名の中の改行、タブ、そのほかの制御文字は、タイトルバーとメッセージでは目に見える記号（「␊」、「␉」）で表示します。UTF-8 でないファイル名（古い Shift_JIS の名前）のファイルも、コマンドライン、開くダイアログ、ドロップのどれからでも開けます。画像は UTF-8 の名前でだけ保存します（&lt;b&gt;--render&lt;/b&gt; はそれ以外の名前を拒みます）。</translation>
+    </message>
+    <message>
+        <source>Reading and drawing use one thread per processor the program may run on (its CPU affinity, fewer under a control group&apos;s CPU quota), at most eight. When the system gives fewer (a process limit such as &lt;b&gt;prlimit --nproc&lt;/b&gt;, a container&apos;s pids limit), &lt;b&gt;--render&lt;/b&gt; works with the threads it gets, down to one, and draws the same picture.</source>
+        <translation>読み込みと描画には、プログラムが使えるプロセッサ（CPU アフィニティ。コントロールグループの CPU 割り当てがあればそれより少なく）1 つにつき 1 スレッド、最大 8 スレッドを使います。システムがそれより少ないスレッドしか与えないとき（&lt;b&gt;prlimit --nproc&lt;/b&gt; のようなプロセス数の制限や、コンテナの pids の制限）は、&lt;b&gt;--render&lt;/b&gt; は得られた数のスレッドで、1 スレッドになっても動き、同じ画像を描きます。</translation>
+    </message>
+    <message>
+        <source>Success, also after &lt;b&gt;--help&lt;/b&gt; and &lt;b&gt;--version&lt;/b&gt;.</source>
+        <translation>成功。&lt;b&gt;--help&lt;/b&gt; と &lt;b&gt;--version&lt;/b&gt; のあとも 0 です。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;--render&lt;/b&gt; could not read &lt;i&gt;FILE&lt;/i&gt; (including a file that changed while it was read) or could not write the PNG; the reason is printed on standard error and no PNG is written. Also when what &lt;b&gt;--stats&lt;/b&gt;, &lt;b&gt;--help&lt;/b&gt; or &lt;b&gt;--version&lt;/b&gt; prints cannot be written (a full or closed standard output).</source>
+        <translation>&lt;b&gt;--render&lt;/b&gt; が &lt;i&gt;FILE&lt;/i&gt; を読めなかった（読んでいるあいだに変わったファイルを含みます）か、PNG を書けなかった。理由を標準エラー出力に書き、PNG は書きません。&lt;b&gt;--stats&lt;/b&gt;、&lt;b&gt;--help&lt;/b&gt;、&lt;b&gt;--version&lt;/b&gt; が出力する内容を書けないとき（標準出力がいっぱい、または閉じているとき）も 1 です。</translation>
+    </message>
+    <message>
+        <source>The command line is not valid; a short usage text names the problem. This includes an &lt;i&gt;OUT.png&lt;/i&gt; whose name asks for another format, one that is the data file, and a link to a file not named &lt;b&gt;.png&lt;/b&gt;.</source>
+        <translation>コマンドラインが正しくない。短い使い方とともに問題を書きます。別の形式を求める名前の &lt;i&gt;OUT.png&lt;/i&gt;、データファイルそのものである &lt;i&gt;OUT.png&lt;/i&gt;、.png という名前でないファイルへのリンクもこれにあたります。</translation>
+    </message>
+    <message>
+        <source>Choose the interface&apos;s language as Qt reads them: the languages they name are taken in order (&lt;b&gt;LANGUAGE&lt;/b&gt; first, a list such as &lt;b&gt;de:ja&lt;/b&gt;), and the first that has a translation wins. &lt;b&gt;C&lt;/b&gt; and &lt;b&gt;POSIX&lt;/b&gt; (or no locale at all) mean Japanese, the original interface; any other language without a translation means English. &lt;b&gt;--lang&lt;/b&gt; overrides them. Axis names, labels, the file&apos;s name and count in the caption and the status line&apos;s figures are data and stay as they are in every language.</source>
+        <translation>Qt が読むとおりに、インターフェースの言語を選びます。これらが示す言語を順に見て（&lt;b&gt;LANGUAGE&lt;/b&gt; が最初で、&lt;b&gt;de:ja&lt;/b&gt; のような一覧も書けます）、翻訳のある最初の言語を使います。&lt;b&gt;C&lt;/b&gt; と &lt;b&gt;POSIX&lt;/b&gt;（およびロケールがまったくないとき）は元のインターフェースである日本語、翻訳のないほかの言語は英語です。&lt;b&gt;--lang&lt;/b&gt; はこれらより優先します。軸の名前、ラベル、タイトルバーのファイル名と点の数、ステータス行の数値はデータなので、どの言語でもそのままです。</translation>
+    </message>
+    <message>
+        <source>Ignored by &lt;b&gt;--render&lt;/b&gt;, which always draws on the offscreen platform and needs no display; the desktop&apos;s theme, scale factors and font resolution do not change its pixels either.</source>
+        <translation>&lt;b&gt;--render&lt;/b&gt; はこれを無視し、いつもオフスクリーンのプラットフォームで描くので、ディスプレイは要りません。デスクトップのテーマ、倍率、フォントの解像度も、その画素を変えません。</translation>
+    </message>
+    <message>
+        <source>Show a file from its bottom corner with the z axis at full length:</source>
+        <translation>ファイルを左下の隅から、z 軸を縮めずに表示します。</translation>
+    </message>
+    <message>
+        <source>Draw the top view of a file without the dotted lines into a PNG:</source>
+        <translation>ファイルを上から見た図を、点線なしで PNG に描きます。</translation>
+    </message>
+    <message>
+        <source>DATA FORMAT</source>
+        <translation>データの形式</translation>
+    </message>
+    <message>
+        <source>MOUSE</source>
+        <translation>マウス</translation>
+    </message>
+    <message>
+        <source>KEYS</source>
+        <translation>キー</translation>
+    </message>
+    <message>
+        <source>COMMANDS</source>
+        <translation>コマンド</translation>
+    </message>
+    <message>
+        <source>DISPLAY</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>LOADING</source>
+        <translation>読み込み</translation>
+    </message>
+    <message>
+        <source>EXAMPLES</source>
+        <translation>例</translation>
     </message>
 </context>
 <context>

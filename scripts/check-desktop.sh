@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Checks the desktop integration files and builds the Debian package.
 # Usage: scripts/check-desktop.sh [--validate-only] [BUILD_DIR]   (default build)
-#   Validates the desktop entry, the AppStream metadata and the manual page; then, unless
-#   --validate-only, builds the program in BUILD_DIR, installs it into a scratch DESTDIR, validates
-#   the installed tree and makes BUILD_DIR/quelmora_*.deb with cpack.
+#   Validates the desktop entry and the AppStream metadata; then, unless --validate-only, builds
+#   the program and its manual pages in BUILD_DIR, installs them into a scratch DESTDIR, validates
+#   the installed tree (the manual pages with groff) and makes BUILD_DIR/quelmora_*.deb with cpack.
 # Exits non-zero on the first failure.
 set -euo pipefail
 
@@ -21,12 +21,6 @@ echo "check-desktop: desktop entry"
 desktop-file-validate "dist/$app_id.desktop"
 echo "check-desktop: AppStream metadata"
 appstreamcli validate --no-net "dist/$app_id.metainfo.xml"
-echo "check-desktop: manual page"
-man_warnings=$(LC_ALL=C.UTF-8 groff -k -Tutf8 -man -ww -z dist/quelmora.1 2>&1)
-if [ -n "$man_warnings" ]; then
-    echo "$man_warnings" >&2
-    exit 1
-fi
 if $validate_only; then
     exit 0
 fi
@@ -36,7 +30,7 @@ if [ ! -f "$build_dir/CPackConfig.cmake" ]; then
         "rules first" >&2
     exit 1
 fi
-cmake --build "$build_dir" --target quelmora quelmora_ja_manual
+cmake --build "$build_dir" --target quelmora quelmora_manuals
 
 echo "check-desktop: installed tree"
 destdir=$(mktemp -d)
@@ -53,6 +47,14 @@ for file in "usr/bin/quelmora" "usr/share/applications/$app_id.desktop" \
     fi
 done
 appstreamcli validate-tree --no-net "$destdir"
+echo "check-desktop: manual pages"
+for page in "$destdir/usr/share/man/man1/quelmora.1" "$destdir/usr/share/man/ja/man1/quelmora.1"; do
+    man_warnings=$(LC_ALL=C.UTF-8 groff -k -Tutf8 -man -ww -z "$page" 2>&1)
+    if [ -n "$man_warnings" ]; then
+        echo "$man_warnings" >&2
+        exit 1
+    fi
+done
 
 echo "check-desktop: Debian package"
 (cd "$build_dir" && cpack -G DEB)

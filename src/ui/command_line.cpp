@@ -181,8 +181,8 @@ struct Options {
                                     "Japanese under C or POSIX).")
             .arg(interfaceLanguages().join(QStringLiteral(", "))),
         QStringLiteral("LANG")};
-    /// Prints the manual page in the interface's language (the build makes the Japanese page
-    /// with it); not listed.
+    /// Prints the manual page in the interface's language (the build makes both pages with
+    /// it); not listed.
     QCommandLineOption manPage = hidden(QCommandLineOption(QStringLiteral("man-page"), QString()));
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
                             QCoreApplication::translate("CommandLine", "Show this help and exit.")};
@@ -679,7 +679,7 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
         return exitWith(helpText(parser));
     }
     if (parser.isSet(options.manPage)) {
-        return exitWith(manualPage(parser.applicationDescription(), listed, fileDescription));
+        return exitWith(manualPage(listed, fileDescription));
     }
     if (parser.isSet(options.version)) {
         return exitWith(QStringLiteral("%1 %2\n").arg(QLatin1StringView(kProgramName),

@@ -22,7 +22,7 @@ struct HelpTable {
 
 /// Returns the tables of the help in the interface's language: the mouse actions on the plot,
 /// the keys, and the entries of the command list (the separator left out), each with what it
-/// does. The help window shows them, and the Japanese manual page is made of them.
+/// does. The help window shows them.
 [[nodiscard]] QList<HelpTable> helpTables();
 
 }  // namespace quelmora
