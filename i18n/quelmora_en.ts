@@ -1118,6 +1118,86 @@ In the window:
         <source>EXAMPLES</source>
         <translation>EXAMPLES</translation>
     </message>
+    <message>
+        <source>Draw the plot of &lt;i&gt;FILE&lt;/i&gt; into the PNG file &lt;i&gt;OUT.png&lt;/i&gt; and exit, without opening a window. &lt;i&gt;OUT.png&lt;/i&gt; must end in &lt;b&gt;.png&lt;/b&gt;; &lt;b&gt;-&lt;/b&gt; writes to standard output, and an existing pipe or character device is written into directly and stays what it is; a terminal is never written into, by whatever name. It may not be &lt;i&gt;FILE&lt;/i&gt; itself, under any name, nor may the standard output go into &lt;i&gt;FILE&lt;/i&gt;. A symbolic link is followed only to a file whose own name ends in &lt;b&gt;.png&lt;/b&gt;. A regular file is replaced only once the whole image is written; a failed write, a full disk for one, is reported with the system&apos;s reason.</source>
+        <translation>Draw the plot of &lt;i&gt;FILE&lt;/i&gt; into the PNG file &lt;i&gt;OUT.png&lt;/i&gt; and exit, without opening a window. &lt;i&gt;OUT.png&lt;/i&gt; must end in &lt;b&gt;.png&lt;/b&gt;; &lt;b&gt;-&lt;/b&gt; writes to standard output, and an existing pipe or character device is written into directly and stays what it is; a terminal is never written into, by whatever name. It may not be &lt;i&gt;FILE&lt;/i&gt; itself, under any name, nor may the standard output go into &lt;i&gt;FILE&lt;/i&gt;. A symbolic link is followed only to a file whose own name ends in &lt;b&gt;.png&lt;/b&gt;. A regular file is replaced only once the whole image is written; a failed write, a full disk for one, is reported with the system&apos;s reason.</translation>
+    </message>
+    <message>
+        <source>With &lt;b&gt;--render&lt;/b&gt;, draw the picture &lt;i&gt;S&lt;/i&gt; times as sharp, 640&lt;i&gt;S&lt;/i&gt;×400&lt;i&gt;S&lt;/i&gt; pixels; &lt;i&gt;S&lt;/i&gt; from 1 to 4 in steps of 0.25 (default 1).</source>
+        <translation>With &lt;b&gt;--render&lt;/b&gt;, draw the picture &lt;i&gt;S&lt;/i&gt; times as sharp, 640&lt;i&gt;S&lt;/i&gt;×400&lt;i&gt;S&lt;/i&gt; pixels; &lt;i&gt;S&lt;/i&gt; from 1 to 4 in steps of 0.25 (default 1).</translation>
+    </message>
+    <message>
+        <source>With &lt;b&gt;--render&lt;/b&gt;, add a strip below the plot: the colour scale with z values in the file&apos;s units, the z axis name and the status line (640×488 pixels in all on a 640×400 plot).</source>
+        <translation>With &lt;b&gt;--render&lt;/b&gt;, add a strip below the plot: the colour scale with z values in the file&apos;s units, the z axis name and the status line (640×488 pixels in all on a 640×400 plot).</translation>
+    </message>
+    <message>
+        <source>With &lt;b&gt;--render&lt;/b&gt;, print the rows kept and dropped, &lt;b&gt;kept N rows / dropped M rows&lt;/b&gt;, on standard output after the PNG is written (not with &lt;b&gt;--render -&lt;/b&gt;, nor when standard output goes into &lt;i&gt;FILE&lt;/i&gt;). When K rows held a missing value, &lt;b&gt;/ missing values in K rows&lt;/b&gt; follows, and when &lt;b&gt;--log&lt;/b&gt; or &lt;b&gt;--range&lt;/b&gt; dropped R rows, &lt;b&gt;/ R rows out of range&lt;/b&gt;.</source>
+        <translation>With &lt;b&gt;--render&lt;/b&gt;, print the rows kept and dropped, &lt;b&gt;kept N rows / dropped M rows&lt;/b&gt;, on standard output after the PNG is written (not with &lt;b&gt;--render -&lt;/b&gt;, nor when standard output goes into &lt;i&gt;FILE&lt;/i&gt;). When K rows held a missing value, &lt;b&gt;/ missing values in K rows&lt;/b&gt; follows, and when &lt;b&gt;--log&lt;/b&gt; or &lt;b&gt;--range&lt;/b&gt; dropped R rows, &lt;b&gt;/ R rows out of range&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Make the plot &lt;i&gt;W&lt;/i&gt;×&lt;i&gt;H&lt;/i&gt; window units, from 320×200 to 7680×4320 (default 640×400): the size of the &lt;b&gt;--render&lt;/b&gt; picture, and of the plot when the window opens. The start view, the placing commands and the limits of the origin and the scale grow with the plot: at 1280x800 the start view is the 640×400 picture twice as large. In the window the plot is at least as wide as the controls under it, 640 units.</source>
+        <translation>Make the plot &lt;i&gt;W&lt;/i&gt;×&lt;i&gt;H&lt;/i&gt; window units, from 320×200 to 7680×4320 (default 640×400): the size of the &lt;b&gt;--render&lt;/b&gt; picture, and of the plot when the window opens. The start view, the placing commands and the limits of the origin and the scale grow with the plot: at 1280x800 the start view is the 640×400 picture twice as large. In the window the plot is at least as wide as the controls under it, 640 units.</translation>
+    </message>
+    <message>
+        <source>How the plot is drawn: &lt;b&gt;plain&lt;/b&gt; (the default) or &lt;b&gt;clear&lt;/b&gt;. The clear look frames the view so that the cube and its axis names fill the plot with a small margin (at start, on Home, after every command of the list and after a resize), turns the view about the cube&apos;s centre, draws the dots far to near so that a nearer point covers a farther one, always draws the ticks of &lt;b&gt;--ticks&lt;/b&gt;, and draws the axis names and the labels after the dots, on a white backing, inside the plot and beside each other; the window&apos;s colour bar captions show z in the file&apos;s units. The data, the status line, the caption, the commands and the read-outs are the same in both.</source>
+        <translation>How the plot is drawn: &lt;b&gt;plain&lt;/b&gt; (the default) or &lt;b&gt;clear&lt;/b&gt;. The clear look frames the view so that the cube and its axis names fill the plot with a small margin (at start, on Home, after every command of the list and after a resize), turns the view about the cube&apos;s centre, draws the dots far to near so that a nearer point covers a farther one, always draws the ticks of &lt;b&gt;--ticks&lt;/b&gt;, and draws the axis names and the labels after the dots, on a white backing, inside the plot and beside each other; the window&apos;s colour bar captions show z in the file&apos;s units. The data, the status line, the caption, the commands and the read-outs are the same in both.</translation>
+    </message>
+    <message>
+        <source>Draw dots &lt;i&gt;N&lt;/i&gt; pixels wide, 1 to 15 (default 9); dots under 5 pixels have no black ring, which keeps a dense cloud of a million points readable.</source>
+        <translation>Draw dots &lt;i&gt;N&lt;/i&gt; pixels wide, 1 to 15 (default 9); dots under 5 pixels have no black ring, which keeps a dense cloud of a million points readable.</translation>
+    </message>
+    <message>
+        <source>Read &lt;i&gt;FILE&lt;/i&gt; as an ordinary CSV file (see &lt;b&gt;DATA FORMAT&lt;/b&gt;) and take the label, x, y and z from the columns &lt;i&gt;L&lt;/i&gt;, &lt;i&gt;X&lt;/i&gt;, &lt;i&gt;Y&lt;/i&gt; and &lt;i&gt;Z&lt;/i&gt;, each a header name or a column number from 1; &lt;b&gt;-&lt;/b&gt; for &lt;i&gt;L&lt;/i&gt; labels the points with their data row numbers, for instance &lt;b&gt;--columns name,lon,lat,alt&lt;/b&gt; or &lt;b&gt;--columns -,3,4,6&lt;/b&gt;. Without it, a file of another number of columns than four is refused with a reason that says so; the window asks for the columns instead, and its reloads keep the choice.</source>
+        <translation>Read &lt;i&gt;FILE&lt;/i&gt; as an ordinary CSV file (see &lt;b&gt;DATA FORMAT&lt;/b&gt;) and take the label, x, y and z from the columns &lt;i&gt;L&lt;/i&gt;, &lt;i&gt;X&lt;/i&gt;, &lt;i&gt;Y&lt;/i&gt; and &lt;i&gt;Z&lt;/i&gt;, each a header name or a column number from 1; &lt;b&gt;-&lt;/b&gt; for &lt;i&gt;L&lt;/i&gt; labels the points with their data row numbers, for instance &lt;b&gt;--columns name,lon,lat,alt&lt;/b&gt; or &lt;b&gt;--columns -,3,4,6&lt;/b&gt;. Without it, a file of another number of columns than four is refused with a reason that says so; the window asks for the columns instead, and its reloads keep the choice.</translation>
+    </message>
+    <message>
+        <source>With &lt;b&gt;--columns&lt;/b&gt;: the items are separated by &lt;i&gt;SEP&lt;/i&gt;, one of &lt;b&gt;,&lt;/b&gt;, &lt;b&gt;;&lt;/b&gt; or &lt;b&gt;tab&lt;/b&gt;, rather than by whichever of them splits the header line. With semicolons a decimal comma is a decimal point.</source>
+        <translation>With &lt;b&gt;--columns&lt;/b&gt;: the items are separated by &lt;i&gt;SEP&lt;/i&gt;, one of &lt;b&gt;,&lt;/b&gt;, &lt;b&gt;;&lt;/b&gt; or &lt;b&gt;tab&lt;/b&gt;, rather than by whichever of them splits the header line. With semicolons a decimal comma is a decimal point.</translation>
+    </message>
+    <message>
+        <source>Keep every row: the check box &lt;b&gt;%1&lt;/b&gt; starts unchecked.</source>
+        <translation>Keep every row: the check box &lt;b&gt;%1&lt;/b&gt; starts unchecked.</translation>
+    </message>
+    <message>
+        <source>Drop the rows holding &lt;i&gt;VALUE&lt;/i&gt; in x, y or z (default 0). &lt;i&gt;VALUE&lt;/i&gt; is a whole decimal number, such as -1, 0.5 or 1e-3; any other text is a usage error (the window&apos;s value box reads the number its text begins with).</source>
+        <translation>Drop the rows holding &lt;i&gt;VALUE&lt;/i&gt; in x, y or z (default 0). &lt;i&gt;VALUE&lt;/i&gt; is a whole decimal number, such as -1, 0.5 or 1e-3; any other text is a usage error (the window&apos;s value box reads the number its text begins with).</translation>
+    </message>
+    <message>
+        <source>Start in the view &lt;b&gt;oblique&lt;/b&gt; (the default, Sh1 30, Sh2 30), &lt;b&gt;top&lt;/b&gt; (Sh1 0, Sh2 90) or &lt;b&gt;front&lt;/b&gt; (Sh1 0, Sh2 0).</source>
+        <translation>Start in the view &lt;b&gt;oblique&lt;/b&gt; (the default, Sh1 30, Sh2 30), &lt;b&gt;top&lt;/b&gt; (Sh1 0, Sh2 90) or &lt;b&gt;front&lt;/b&gt; (Sh1 0, Sh2 0).</translation>
+    </message>
+    <message>
+        <source>Start with the turn angle Sh1 at &lt;i&gt;DEG&lt;/i&gt; degrees, -180 to 180; applied after &lt;b&gt;--view&lt;/b&gt;.</source>
+        <translation>Start with the turn angle Sh1 at &lt;i&gt;DEG&lt;/i&gt; degrees, -180 to 180; applied after &lt;b&gt;--view&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Start with the tilt angle Sh2 at &lt;i&gt;DEG&lt;/i&gt; degrees, -180 to 180; applied after &lt;b&gt;--view&lt;/b&gt;.</source>
+        <translation>Start with the tilt angle Sh2 at &lt;i&gt;DEG&lt;/i&gt; degrees, -180 to 180; applied after &lt;b&gt;--view&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;auto&lt;/b&gt; (the default) lets each axis span the cube on its own; &lt;b&gt;equal&lt;/b&gt; gives the three axes one scale: the longest range spans the box and the others keep their share, so the box drawn is the data&apos;s box. The axis names keep their bounds and the colours still span z&apos;s own range. The key A switches in the window.</source>
+        <translation>&lt;b&gt;auto&lt;/b&gt; (the default) lets each axis span the cube on its own; &lt;b&gt;equal&lt;/b&gt; gives the three axes one scale: the longest range spans the box and the others keep their share, so the box drawn is the data&apos;s box. The axis names keep their bounds and the colours still span z&apos;s own range. The key A switches in the window.</translation>
+    </message>
+    <message>
+        <source>Draw the named axes, a comma-separated list of &lt;b&gt;x&lt;/b&gt;, &lt;b&gt;y&lt;/b&gt; and &lt;b&gt;z&lt;/b&gt;, on a base-10 scale. A row whose value there is not above 0 is dropped and counted, never drawn.</source>
+        <translation>Draw the named axes, a comma-separated list of &lt;b&gt;x&lt;/b&gt;, &lt;b&gt;y&lt;/b&gt; and &lt;b&gt;z&lt;/b&gt;, on a base-10 scale. A row whose value there is not above 0 is dropped and counted, never drawn.</translation>
+    </message>
+    <message>
+        <source>Fix the bounds of &lt;i&gt;AXIS&lt;/i&gt; (&lt;b&gt;x&lt;/b&gt;, &lt;b&gt;y&lt;/b&gt; or &lt;b&gt;z&lt;/b&gt;) at &lt;i&gt;MIN&lt;/i&gt;..&lt;i&gt;MAX&lt;/i&gt; instead of the kept rows&apos; smallest and largest values; may be given once for each axis (the last one counts). Rows outside are dropped and counted. With the same &lt;b&gt;--range z=&lt;/b&gt; two files colour the same z alike. On a base-10 axis &lt;i&gt;MIN&lt;/i&gt; must be above 0.</source>
+        <translation>Fix the bounds of &lt;i&gt;AXIS&lt;/i&gt; (&lt;b&gt;x&lt;/b&gt;, &lt;b&gt;y&lt;/b&gt; or &lt;b&gt;z&lt;/b&gt;) at &lt;i&gt;MIN&lt;/i&gt;..&lt;i&gt;MAX&lt;/i&gt; instead of the kept rows&apos; smallest and largest values; may be given once for each axis (the last one counts). Rows outside are dropped and counted. With the same &lt;b&gt;--range z=&lt;/b&gt; two files colour the same z alike. On a base-10 axis &lt;i&gt;MIN&lt;/i&gt; must be above 0.</translation>
+    </message>
+    <message>
+        <source>Draw tick marks and values in the file&apos;s units along the three axes, at steps of 1, 2 or 5 times a power of ten (four to six a side where such a step exists), on a white backing over the dots and inside the plot; a value that would cover an axis name or another value is left out. Values longer than eight characters are written in exponent form; a base-10 axis has its ticks at the powers of ten.</source>
+        <translation>Draw tick marks and values in the file&apos;s units along the three axes, at steps of 1, 2 or 5 times a power of ten (four to six a side where such a step exists), on a white backing over the dots and inside the plot; a value that would cover an axis name or another value is left out. Values longer than eight characters are written in exponent form; a base-10 axis has its ticks at the powers of ten.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;auto&lt;/b&gt; (the default) shows labels as dates when the first label reads as one; &lt;b&gt;text&lt;/b&gt; shows every label as its text, so station numbers such as 47662 stay numbers.</source>
+        <translation>&lt;b&gt;auto&lt;/b&gt; (the default) shows labels as dates when the first label reads as one; &lt;b&gt;text&lt;/b&gt; shows every label as its text, so station numbers such as 47662 stay numbers.</translation>
+    </message>
+    <message>
+        <source>In the window, read the data file shown again whenever it changes on disk, keeping the view and the labels: written in place, or replaced by a temporary file renamed over it as editors and loggers save. A burst of writes gives one reload; a newer change replaces a reload still running, never a load the user started. A reload that fails keeps the plot and says why in a note on the plot, without a message box. The key W switches it. Not with &lt;b&gt;--render&lt;/b&gt;.</source>
+        <translation>In the window, read the data file shown again whenever it changes on disk, keeping the view and the labels: written in place, or replaced by a temporary file renamed over it as editors and loggers save. A burst of writes gives one reload; a newer change replaces a reload still running, never a load the user started. A reload that fails keeps the plot and says why in a note on the plot, without a message box. The key W switches it. Not with &lt;b&gt;--render&lt;/b&gt;.</translation>
+    </message>
 </context>
 <context>
     <name>PlotExport</name>

@@ -1114,6 +1114,86 @@ FILE がなければ、開くダイアログでファイルを選びます。
         <source>EXAMPLES</source>
         <translation>例</translation>
     </message>
+    <message>
+        <source>Draw the plot of &lt;i&gt;FILE&lt;/i&gt; into the PNG file &lt;i&gt;OUT.png&lt;/i&gt; and exit, without opening a window. &lt;i&gt;OUT.png&lt;/i&gt; must end in &lt;b&gt;.png&lt;/b&gt;; &lt;b&gt;-&lt;/b&gt; writes to standard output, and an existing pipe or character device is written into directly and stays what it is; a terminal is never written into, by whatever name. It may not be &lt;i&gt;FILE&lt;/i&gt; itself, under any name, nor may the standard output go into &lt;i&gt;FILE&lt;/i&gt;. A symbolic link is followed only to a file whose own name ends in &lt;b&gt;.png&lt;/b&gt;. A regular file is replaced only once the whole image is written; a failed write, a full disk for one, is reported with the system&apos;s reason.</source>
+        <translation>&lt;i&gt;FILE&lt;/i&gt; のプロットを PNG ファイル &lt;i&gt;OUT.png&lt;/i&gt; に描いて、ウィンドウを開かずに終了します。&lt;i&gt;OUT.png&lt;/i&gt; の名前は &lt;b&gt;.png&lt;/b&gt; で終わらなければなりません。&lt;b&gt;-&lt;/b&gt; は標準出力に書き、既存のパイプやキャラクタデバイスにはそのまま書き込んで、それ自体は変えません。端末には、どんな名前で指定しても書きません。&lt;i&gt;FILE&lt;/i&gt; そのものはどんな名前でも指定できず、標準出力が &lt;i&gt;FILE&lt;/i&gt; に向かっていてもいけません。シンボリックリンクは、リンク先のファイル自身の名前が &lt;b&gt;.png&lt;/b&gt; で終わるときだけたどります。通常のファイルは画像全体を書き終えてから置き換えます。書き込みに失敗したとき（ディスクがいっぱいのときなど）は、システムの理由を添えて知らせます。</translation>
+    </message>
+    <message>
+        <source>With &lt;b&gt;--render&lt;/b&gt;, draw the picture &lt;i&gt;S&lt;/i&gt; times as sharp, 640&lt;i&gt;S&lt;/i&gt;×400&lt;i&gt;S&lt;/i&gt; pixels; &lt;i&gt;S&lt;/i&gt; from 1 to 4 in steps of 0.25 (default 1).</source>
+        <translation>&lt;b&gt;--render&lt;/b&gt; と共に、画像を &lt;i&gt;S&lt;/i&gt; 倍の精細さ、640&lt;i&gt;S&lt;/i&gt;×400&lt;i&gt;S&lt;/i&gt; ピクセルで描きます。&lt;i&gt;S&lt;/i&gt; は 1 から 4 まで 0.25 刻みです（既定は 1）。</translation>
+    </message>
+    <message>
+        <source>With &lt;b&gt;--render&lt;/b&gt;, add a strip below the plot: the colour scale with z values in the file&apos;s units, the z axis name and the status line (640×488 pixels in all on a 640×400 plot).</source>
+        <translation>&lt;b&gt;--render&lt;/b&gt; と共に、プロットの下に帯を加えます。ファイルの単位の z の値を添えたカラースケール、z 軸の名前、ステータス行です（640×400 のプロットで全体が 640×488 ピクセル）。</translation>
+    </message>
+    <message>
+        <source>With &lt;b&gt;--render&lt;/b&gt;, print the rows kept and dropped, &lt;b&gt;kept N rows / dropped M rows&lt;/b&gt;, on standard output after the PNG is written (not with &lt;b&gt;--render -&lt;/b&gt;, nor when standard output goes into &lt;i&gt;FILE&lt;/i&gt;). When K rows held a missing value, &lt;b&gt;/ missing values in K rows&lt;/b&gt; follows, and when &lt;b&gt;--log&lt;/b&gt; or &lt;b&gt;--range&lt;/b&gt; dropped R rows, &lt;b&gt;/ R rows out of range&lt;/b&gt;.</source>
+        <translation>&lt;b&gt;--render&lt;/b&gt; と共に、PNG を書いたあとで、残した行と除いた行の数を &lt;b&gt;保持 N 行／除外 M 行&lt;/b&gt; の形で標準出力に書きます（&lt;b&gt;--render -&lt;/b&gt; のときと、標準出力が &lt;i&gt;FILE&lt;/i&gt; に向かっているときは書きません）。K 行に欠損値があればそのあとに &lt;b&gt;／欠損 K 行&lt;/b&gt; が、&lt;b&gt;--log&lt;/b&gt; か &lt;b&gt;--range&lt;/b&gt; が R 行を除けば &lt;b&gt;／範囲外 R 行&lt;/b&gt; が続きます。</translation>
+    </message>
+    <message>
+        <source>Make the plot &lt;i&gt;W&lt;/i&gt;×&lt;i&gt;H&lt;/i&gt; window units, from 320×200 to 7680×4320 (default 640×400): the size of the &lt;b&gt;--render&lt;/b&gt; picture, and of the plot when the window opens. The start view, the placing commands and the limits of the origin and the scale grow with the plot: at 1280x800 the start view is the 640×400 picture twice as large. In the window the plot is at least as wide as the controls under it, 640 units.</source>
+        <translation>プロットを &lt;i&gt;W&lt;/i&gt;×&lt;i&gt;H&lt;/i&gt; ウィンドウ単位にします。範囲は 320×200 から 7680×4320 まで（既定は 640×400）で、&lt;b&gt;--render&lt;/b&gt; の画像の大きさ、およびウィンドウを開いたときのプロットの大きさです。始めの表示、配置のコマンド、原点と尺度の範囲はプロットに合わせて大きくなります。1280x800 では、始めの表示は 640×400 の画像をちょうど 2 倍にしたものです。ウィンドウでは、プロットの幅は少なくともその下の操作部品の幅、640 単位です。</translation>
+    </message>
+    <message>
+        <source>How the plot is drawn: &lt;b&gt;plain&lt;/b&gt; (the default) or &lt;b&gt;clear&lt;/b&gt;. The clear look frames the view so that the cube and its axis names fill the plot with a small margin (at start, on Home, after every command of the list and after a resize), turns the view about the cube&apos;s centre, draws the dots far to near so that a nearer point covers a farther one, always draws the ticks of &lt;b&gt;--ticks&lt;/b&gt;, and draws the axis names and the labels after the dots, on a white backing, inside the plot and beside each other; the window&apos;s colour bar captions show z in the file&apos;s units. The data, the status line, the caption, the commands and the read-outs are the same in both.</source>
+        <translation>プロットの描き方です。&lt;b&gt;plain&lt;/b&gt;（既定）か &lt;b&gt;clear&lt;/b&gt; です。クリアの見た目では、立方体と軸の名前が小さな余白を残してプロットいっぱいに収まるように表示を合わせ（起動時、Home、一覧の各コマンドのあと、大きさを変えたあと）、立方体の中心のまわりに向きを変え、近い点が遠い点を覆うように点を奥から手前へ描き、&lt;b&gt;--ticks&lt;/b&gt; の目盛りをいつも描き、軸の名前とラベルを点のあとに白い下地の上に、プロットの内側に重ならないように描きます。ウィンドウのカラーバーの目盛りはファイルの単位の z を示します。データ、ステータス行、タイトルバー、コマンド、表示される値はどちらの見た目でも同じです。</translation>
+    </message>
+    <message>
+        <source>Draw dots &lt;i&gt;N&lt;/i&gt; pixels wide, 1 to 15 (default 9); dots under 5 pixels have no black ring, which keeps a dense cloud of a million points readable.</source>
+        <translation>点を直径 &lt;i&gt;N&lt;/i&gt; ピクセルで描きます。範囲は 1 から 15 です（既定は 9）。5 ピクセル未満の点には黒い縁取りがないので、百万点の密な点群でも見分けられます。</translation>
+    </message>
+    <message>
+        <source>Read &lt;i&gt;FILE&lt;/i&gt; as an ordinary CSV file (see &lt;b&gt;DATA FORMAT&lt;/b&gt;) and take the label, x, y and z from the columns &lt;i&gt;L&lt;/i&gt;, &lt;i&gt;X&lt;/i&gt;, &lt;i&gt;Y&lt;/i&gt; and &lt;i&gt;Z&lt;/i&gt;, each a header name or a column number from 1; &lt;b&gt;-&lt;/b&gt; for &lt;i&gt;L&lt;/i&gt; labels the points with their data row numbers, for instance &lt;b&gt;--columns name,lon,lat,alt&lt;/b&gt; or &lt;b&gt;--columns -,3,4,6&lt;/b&gt;. Without it, a file of another number of columns than four is refused with a reason that says so; the window asks for the columns instead, and its reloads keep the choice.</source>
+        <translation>&lt;i&gt;FILE&lt;/i&gt; を普通の CSV ファイルとして読み（&lt;b&gt;データの形式&lt;/b&gt;を参照）、ラベル、x、y、z を列 &lt;i&gt;L&lt;/i&gt;、&lt;i&gt;X&lt;/i&gt;、&lt;i&gt;Y&lt;/i&gt;、&lt;i&gt;Z&lt;/i&gt; から取ります。列は見出しの名前か、1 から数えた列の番号です。&lt;i&gt;L&lt;/i&gt; に &lt;b&gt;-&lt;/b&gt; を指定すると、点のラベルはデータの行番号になります（例：&lt;b&gt;--columns name,lon,lat,alt&lt;/b&gt;、&lt;b&gt;--columns -,3,4,6&lt;/b&gt;）。このオプションがなければ、列の数が 4 でないファイルは、そのことを示す理由とともに拒みます。ウィンドウでは代わりに列を尋ね、読み直しても選んだ列を保ちます。</translation>
+    </message>
+    <message>
+        <source>With &lt;b&gt;--columns&lt;/b&gt;: the items are separated by &lt;i&gt;SEP&lt;/i&gt;, one of &lt;b&gt;,&lt;/b&gt;, &lt;b&gt;;&lt;/b&gt; or &lt;b&gt;tab&lt;/b&gt;, rather than by whichever of them splits the header line. With semicolons a decimal comma is a decimal point.</source>
+        <translation>&lt;b&gt;--columns&lt;/b&gt; と共に、項目の区切りを、見出しの行を区切るものではなく &lt;i&gt;SEP&lt;/i&gt;（&lt;b&gt;,&lt;/b&gt;、&lt;b&gt;;&lt;/b&gt;、&lt;b&gt;tab&lt;/b&gt; のいずれか）にします。セミコロン区切りでは、小数点のカンマを小数点として読みます。</translation>
+    </message>
+    <message>
+        <source>Keep every row: the check box &lt;b&gt;%1&lt;/b&gt; starts unchecked.</source>
+        <translation>すべての行を残します。チェックボックス &lt;b&gt;%1&lt;/b&gt; はオフで始まります。</translation>
+    </message>
+    <message>
+        <source>Drop the rows holding &lt;i&gt;VALUE&lt;/i&gt; in x, y or z (default 0). &lt;i&gt;VALUE&lt;/i&gt; is a whole decimal number, such as -1, 0.5 or 1e-3; any other text is a usage error (the window&apos;s value box reads the number its text begins with).</source>
+        <translation>x、y、z のいずれかに &lt;i&gt;VALUE&lt;/i&gt; を含む行を除きます（既定は 0）。&lt;i&gt;VALUE&lt;/i&gt; は -1、0.5、1e-3 のような、全体が一つの 10 進数である値です。それ以外の文字列は使い方の誤りになります（ウィンドウの値の欄は、文字列の先頭にある数値を読みます）。</translation>
+    </message>
+    <message>
+        <source>Start in the view &lt;b&gt;oblique&lt;/b&gt; (the default, Sh1 30, Sh2 30), &lt;b&gt;top&lt;/b&gt; (Sh1 0, Sh2 90) or &lt;b&gt;front&lt;/b&gt; (Sh1 0, Sh2 0).</source>
+        <translation>始めの向きを &lt;b&gt;oblique&lt;/b&gt;（既定。Sh1 30、Sh2 30）、&lt;b&gt;top&lt;/b&gt;（Sh1 0、Sh2 90）、&lt;b&gt;front&lt;/b&gt;（Sh1 0、Sh2 0）のいずれかにします。</translation>
+    </message>
+    <message>
+        <source>Start with the turn angle Sh1 at &lt;i&gt;DEG&lt;/i&gt; degrees, -180 to 180; applied after &lt;b&gt;--view&lt;/b&gt;.</source>
+        <translation>回転角 Sh1 を &lt;i&gt;DEG&lt;/i&gt; 度で始めます。範囲は -180 から 180 で、&lt;b&gt;--view&lt;/b&gt; のあとに適用します。</translation>
+    </message>
+    <message>
+        <source>Start with the tilt angle Sh2 at &lt;i&gt;DEG&lt;/i&gt; degrees, -180 to 180; applied after &lt;b&gt;--view&lt;/b&gt;.</source>
+        <translation>傾き Sh2 を &lt;i&gt;DEG&lt;/i&gt; 度で始めます。範囲は -180 から 180 で、&lt;b&gt;--view&lt;/b&gt; のあとに適用します。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;auto&lt;/b&gt; (the default) lets each axis span the cube on its own; &lt;b&gt;equal&lt;/b&gt; gives the three axes one scale: the longest range spans the box and the others keep their share, so the box drawn is the data&apos;s box. The axis names keep their bounds and the colours still span z&apos;s own range. The key A switches in the window.</source>
+        <translation>&lt;b&gt;auto&lt;/b&gt;（既定）では各軸がそれぞれ立方体いっぱいに広がります。&lt;b&gt;equal&lt;/b&gt; では 3 つの軸が一つの尺度を共有し、範囲のいちばん広い軸が箱いっぱいに広がり、ほかの軸はその割合を保つので、描かれる箱はデータの箱そのものになります。軸の名前の範囲はそのままで、色も z 自身の範囲にわたります。ウィンドウではキー A で切り替えます。</translation>
+    </message>
+    <message>
+        <source>Draw the named axes, a comma-separated list of &lt;b&gt;x&lt;/b&gt;, &lt;b&gt;y&lt;/b&gt; and &lt;b&gt;z&lt;/b&gt;, on a base-10 scale. A row whose value there is not above 0 is dropped and counted, never drawn.</source>
+        <translation>指定した軸（&lt;b&gt;x&lt;/b&gt;、&lt;b&gt;y&lt;/b&gt;、&lt;b&gt;z&lt;/b&gt; をカンマで区切った一覧）を 10 を底とする対数の尺度で描きます。その軸の値が 0 より大きくない行は除いて数え、描きません。</translation>
+    </message>
+    <message>
+        <source>Fix the bounds of &lt;i&gt;AXIS&lt;/i&gt; (&lt;b&gt;x&lt;/b&gt;, &lt;b&gt;y&lt;/b&gt; or &lt;b&gt;z&lt;/b&gt;) at &lt;i&gt;MIN&lt;/i&gt;..&lt;i&gt;MAX&lt;/i&gt; instead of the kept rows&apos; smallest and largest values; may be given once for each axis (the last one counts). Rows outside are dropped and counted. With the same &lt;b&gt;--range z=&lt;/b&gt; two files colour the same z alike. On a base-10 axis &lt;i&gt;MIN&lt;/i&gt; must be above 0.</source>
+        <translation>&lt;i&gt;AXIS&lt;/i&gt;（&lt;b&gt;x&lt;/b&gt;、&lt;b&gt;y&lt;/b&gt;、&lt;b&gt;z&lt;/b&gt; のいずれか）の範囲を、残した行の最小値と最大値の代わりに &lt;i&gt;MIN&lt;/i&gt;..&lt;i&gt;MAX&lt;/i&gt; に固定します。軸ごとに一度ずつ指定でき、同じ軸を何度も指定すれば最後のものが効きます。範囲の外の行は除いて数えます。同じ &lt;b&gt;--range z=&lt;/b&gt; を付ければ、二つのファイルで同じ z が同じ色になります。対数の軸では &lt;i&gt;MIN&lt;/i&gt; は 0 より大きくなければなりません。</translation>
+    </message>
+    <message>
+        <source>Draw tick marks and values in the file&apos;s units along the three axes, at steps of 1, 2 or 5 times a power of ten (four to six a side where such a step exists), on a white backing over the dots and inside the plot; a value that would cover an axis name or another value is left out. Values longer than eight characters are written in exponent form; a base-10 axis has its ticks at the powers of ten.</source>
+        <translation>3 つの軸に沿って、目盛りとファイルの単位での値を描きます。目盛りの間隔は 10 のべき乗の 1、2、5 倍で（そうした間隔があれば 1 辺に 4 から 6 個）、値は点の上に白い下地を付けてプロットの内側に描きます。軸の名前やほかの値を覆う値は省きます。8 文字より長い値は指数の形で書き、対数の軸では目盛りを 10 のべき乗の位置に置きます。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;auto&lt;/b&gt; (the default) shows labels as dates when the first label reads as one; &lt;b&gt;text&lt;/b&gt; shows every label as its text, so station numbers such as 47662 stay numbers.</source>
+        <translation>&lt;b&gt;auto&lt;/b&gt;（既定）では、最初のラベルが日付として読めるときにラベルを日付で表示します。&lt;b&gt;text&lt;/b&gt; ではすべてのラベルを書かれたままの文字列で表示するので、47662 のような観測所の番号も数字のままです。</translation>
+    </message>
+    <message>
+        <source>In the window, read the data file shown again whenever it changes on disk, keeping the view and the labels: written in place, or replaced by a temporary file renamed over it as editors and loggers save. A burst of writes gives one reload; a newer change replaces a reload still running, never a load the user started. A reload that fails keeps the plot and says why in a note on the plot, without a message box. The key W switches it. Not with &lt;b&gt;--render&lt;/b&gt;.</source>
+        <translation>ウィンドウで、表示しているデータファイルがディスク上で変わるたびに、表示とラベルを保ったまま読み直します。その場で書き換えられたときも、エディタやロガーが保存するように一時ファイルを書いて名前を変えて置き換えられたときも読み直します。続けざまの書き込みは 1 回の読み直しになり、新しい変更は実行中の読み直しを置き換えますが、ユーザーが始めた読み込みは置き換えません。読み直しに失敗したときはプロットを保ち、メッセージボックスを出さずにプロット上の注記で理由を示します。キー W で切り替えます。&lt;b&gt;--render&lt;/b&gt; とは使えません。</translation>
+    </message>
 </context>
 <context>
     <name>PlotExport</name>

@@ -146,6 +146,156 @@ constexpr std::array kDataFormat{
           "2018/04/02,9.8,56,9.0"},
 };
 
+/// What the page says of an option, where it says more than --help; the other options are
+/// described by --help's texts.
+struct OptionText {
+    const char* name;  ///< the option's long name
+    const char* text;  ///< of the context "ManualPage", in the page's markup
+    Quoted quote = Quoted::None;
+};
+
+constexpr std::array kOptionTexts{
+    OptionText{"render",
+               QT_TRANSLATE_NOOP(
+                   "ManualPage",
+                   "Draw the plot of <i>FILE</i> into the PNG file <i>OUT.png</i> and exit, "
+                   "without opening a window. <i>OUT.png</i> must end in <b>.png</b>; <b>-</b> "
+                   "writes to standard output, and an existing pipe or character device is "
+                   "written into directly and stays what it is; a terminal is never written "
+                   "into, by whatever name. It may not be <i>FILE</i> itself, under any name, nor "
+                   "may the standard output go into <i>FILE</i>. A symbolic link is followed only "
+                   "to a file whose own name ends in <b>.png</b>. A regular file is replaced only "
+                   "once the whole image is written; a failed write, a full disk for one, is "
+                   "reported with the system's reason.")},
+    OptionText{"scale",
+               QT_TRANSLATE_NOOP("ManualPage",
+                                 "With <b>--render</b>, draw the picture <i>S</i> times as sharp, "
+                                 "640<i>S</i>×400<i>S</i> pixels; <i>S</i> from 1 to 4 in steps of "
+                                 "0.25 (default 1).")},
+    OptionText{"legend",
+               QT_TRANSLATE_NOOP(
+                   "ManualPage",
+                   "With <b>--render</b>, add a strip below the plot: the colour scale with z "
+                   "values in the file's units, the z axis name and the status line (640×488 "
+                   "pixels in all on a 640×400 plot).")},
+    OptionText{"stats",
+               QT_TRANSLATE_NOOP(
+                   "ManualPage",
+                   "With <b>--render</b>, print the rows kept and dropped, <b>kept N rows / "
+                   "dropped M rows</b>, on standard output after the PNG is written (not with "
+                   "<b>--render -</b>, nor when standard output goes into <i>FILE</i>). When K "
+                   "rows held a missing value, <b>/ missing values in K rows</b> follows, and "
+                   "when <b>--log</b> or <b>--range</b> dropped R rows, <b>/ R rows out of "
+                   "range</b>.")},
+    OptionText{"plot-size",
+               QT_TRANSLATE_NOOP(
+                   "ManualPage",
+                   "Make the plot <i>W</i>×<i>H</i> window units, from 320×200 to 7680×4320 "
+                   "(default 640×400): the size of the <b>--render</b> picture, and of the plot "
+                   "when the window opens. The start view, the placing commands and the limits "
+                   "of the origin and the scale grow with the plot: at 1280x800 the start view "
+                   "is the 640×400 picture twice as large. In the window the plot is at least as "
+                   "wide as the controls under it, 640 units.")},
+    OptionText{"look",
+               QT_TRANSLATE_NOOP(
+                   "ManualPage",
+                   "How the plot is drawn: <b>plain</b> (the default) or <b>clear</b>. The clear "
+                   "look frames the view so that the cube and its axis names fill the plot with "
+                   "a small margin (at start, on Home, after every command of the list and after "
+                   "a resize), turns the view about the cube's centre, draws the dots far to "
+                   "near so that a nearer point covers a farther one, always draws the ticks of "
+                   "<b>--ticks</b>, and draws the axis names and the labels after the dots, on a "
+                   "white backing, inside the plot and beside each other; the window's colour "
+                   "bar captions show z in the file's units. The data, the status line, the "
+                   "caption, the commands and the read-outs are the same in both.")},
+    OptionText{"dot-size",
+               QT_TRANSLATE_NOOP("ManualPage",
+                                 "Draw dots <i>N</i> pixels wide, 1 to 15 (default 9); dots under "
+                                 "5 pixels have no black ring, which keeps a dense cloud of a "
+                                 "million points readable.")},
+    OptionText{"columns",
+               QT_TRANSLATE_NOOP(
+                   "ManualPage",
+                   "Read <i>FILE</i> as an ordinary CSV file (see <b>DATA FORMAT</b>) and take "
+                   "the label, x, y and z from the columns <i>L</i>, <i>X</i>, <i>Y</i> and "
+                   "<i>Z</i>, each a header name or a column number from 1; <b>-</b> for <i>L</i> "
+                   "labels the points with their data row numbers, for instance <b>--columns "
+                   "name,lon,lat,alt</b> or <b>--columns -,3,4,6</b>. Without it, a file of "
+                   "another number of columns than four is refused with a reason that says so; "
+                   "the window asks for the columns instead, and its reloads keep the choice.")},
+    OptionText{"separator",
+               QT_TRANSLATE_NOOP("ManualPage",
+                                 "With <b>--columns</b>: the items are separated by <i>SEP</i>, "
+                                 "one of <b>,</b>, <b>;</b> or <b>tab</b>, rather than by "
+                                 "whichever of them splits the header line. With semicolons a "
+                                 "decimal comma is a decimal point.")},
+    OptionText{"no-exclude",
+               QT_TRANSLATE_NOOP("ManualPage",
+                                 "Keep every row: the check box <b>%1</b> starts unchecked."),
+               Quoted::ExclusionBox},
+    OptionText{"exclude",
+               QT_TRANSLATE_NOOP(
+                   "ManualPage",
+                   "Drop the rows holding <i>VALUE</i> in x, y or z (default 0). <i>VALUE</i> is "
+                   "a whole decimal number, such as -1, 0.5 or 1e-3; any other text is a usage "
+                   "error (the window's value box reads the number its text begins with).")},
+    OptionText{"view",
+               QT_TRANSLATE_NOOP("ManualPage",
+                                 "Start in the view <b>oblique</b> (the default, Sh1 30, Sh2 30), "
+                                 "<b>top</b> (Sh1 0, Sh2 90) or <b>front</b> (Sh1 0, Sh2 0).")},
+    OptionText{"sh1", QT_TRANSLATE_NOOP("ManualPage",
+                                        "Start with the turn angle Sh1 at <i>DEG</i> degrees, -180 "
+                                        "to 180; applied after <b>--view</b>.")},
+    OptionText{"sh2", QT_TRANSLATE_NOOP("ManualPage",
+                                        "Start with the tilt angle Sh2 at <i>DEG</i> degrees, -180 "
+                                        "to 180; applied after <b>--view</b>.")},
+    OptionText{"aspect",
+               QT_TRANSLATE_NOOP(
+                   "ManualPage",
+                   "<b>auto</b> (the default) lets each axis span the cube on its own; "
+                   "<b>equal</b> gives the three axes one scale: the longest range spans the box "
+                   "and the others keep their share, so the box drawn is the data's box. The "
+                   "axis names keep their bounds and the colours still span z's own range. The "
+                   "key A switches in the window.")},
+    OptionText{"log", QT_TRANSLATE_NOOP(
+                          "ManualPage",
+                          "Draw the named axes, a comma-separated list of <b>x</b>, <b>y</b> and "
+                          "<b>z</b>, on a base-10 scale. A row whose value there is not above 0 "
+                          "is dropped and counted, never drawn.")},
+    OptionText{"range",
+               QT_TRANSLATE_NOOP(
+                   "ManualPage",
+                   "Fix the bounds of <i>AXIS</i> (<b>x</b>, <b>y</b> or <b>z</b>) at "
+                   "<i>MIN</i>..<i>MAX</i> instead of the kept rows' smallest and largest values; "
+                   "may be given once for each axis (the last one counts). Rows outside are "
+                   "dropped and counted. With the same <b>--range z=</b> two files colour the "
+                   "same z alike. On a base-10 axis <i>MIN</i> must be above 0.")},
+    OptionText{"ticks",
+               QT_TRANSLATE_NOOP(
+                   "ManualPage",
+                   "Draw tick marks and values in the file's units along the three axes, at "
+                   "steps of 1, 2 or 5 times a power of ten (four to six a side where such a step "
+                   "exists), on a white backing over the dots and inside the plot; a value that "
+                   "would cover an axis name or another value is left out. Values longer than "
+                   "eight characters are written in exponent form; a base-10 axis has its ticks "
+                   "at the powers of ten.")},
+    OptionText{"labels",
+               QT_TRANSLATE_NOOP("ManualPage",
+                                 "<b>auto</b> (the default) shows labels as dates when the first "
+                                 "label reads as one; <b>text</b> shows every label as its text, "
+                                 "so station numbers such as 47662 stay numbers.")},
+    OptionText{"watch",
+               QT_TRANSLATE_NOOP(
+                   "ManualPage",
+                   "In the window, read the data file shown again whenever it changes on disk, "
+                   "keeping the view and the labels: written in place, or replaced by a "
+                   "temporary file renamed over it as editors and loggers save. A burst of "
+                   "writes gives one reload; a newer change replaces a reload still running, "
+                   "never a load the user started. A reload that fails keeps the plot and says "
+                   "why in a note on the plot, without a message box. The key W switches it. Not "
+                   "with <b>--render</b>.")},
+};
+
 constexpr std::array kOptions{Block{Shape::Options}};
 
 constexpr std::array kArguments{Block{Shape::Argument}};
@@ -570,9 +720,9 @@ constexpr std::array kSections{
     return lines.join(u'\n');
 }
 
-/// Returns the page's markup @p text in roff: <b>..</b> bold and <i>..</i> italic, the rest
-/// escaped.
-[[nodiscard]] QString roffMarkup(const QString& text) {
+}  // namespace
+
+QString roffText(const QString& text) {
     QString out;
     bool inFont = false;
     qsizetype from = 0;
@@ -600,6 +750,8 @@ constexpr std::array kSections{
     return guardLines(out);
 }
 
+namespace {
+
 /// Returns @p text of the page in roff, its %1 and %2 filled with the window's texts @p quotes
 /// names (in bold, as the markup around them asks).
 [[nodiscard]] QString blockText(const char* text, const std::array<Quoted, 2>& quotes) {
@@ -609,12 +761,23 @@ constexpr std::array kSections{
             filled = filled.arg(quotedText(quote));
         }
     }
-    return roffMarkup(filled);
+    return roffText(filled);
+}
+
+/// Returns what the page says of @p option in roff: its own text where it has one, else
+/// --help's.
+[[nodiscard]] QString optionText(const QCommandLineOption& option) {
+    for (const OptionText& entry : kOptionTexts) {
+        if (option.names().contains(QLatin1StringView(entry.name))) {
+            return blockText(entry.text, {entry.quote, Quoted::None});
+        }
+    }
+    return roffText(option.description());
 }
 
 /// Returns the tag @p tag in roff: bold unless its markup chooses.
 [[nodiscard]] QString tagText(const QString& tag) {
-    return tag.contains(u'<') ? roffMarkup(tag) : roffMarkup(QStringLiteral("<b>%1</b>").arg(tag));
+    return tag.contains(u'<') ? roffText(tag) : roffText(QStringLiteral("<b>%1</b>").arg(tag));
 }
 
 /// Returns the names of @p option as a tag: "-h, --help", "--render OUT.png".
@@ -642,10 +805,6 @@ void appendExample(QString& page, const char* text) {
 
 }  // namespace
 
-QString roffText(const QString& text) {
-    return guardLines(escaped(text, true));
-}
-
 QString manualPage(const QList<QCommandLineOption>& options, const QString& fileDescription) {
     // Left-adjusted: Japanese lines stretched to both margins would gape.
     QString page = QStringLiteral(".TH QUELMORA 1 \"\" \"Quelmora %1\" \"%2\"\n.ad l\n")
@@ -653,7 +812,7 @@ QString manualPage(const QList<QCommandLineOption>& options, const QString& file
                             pageWord(QT_TRANSLATE_NOOP("ManualPage", "User Commands")));
     page += QStringLiteral(".SH \"%1\"\nquelmora \\- %2\n")
                 .arg(pageWord(QT_TRANSLATE_NOOP("ManualPage", "NAME")),
-                     roffMarkup(pageWord(
+                     roffText(pageWord(
                          QT_TRANSLATE_NOOP("ManualPage", "desktop viewer for 3D point data"))));
     const QString optionsWord = roffText(pageWord(QT_TRANSLATE_NOOP("ManualPage", "options")));
     page += QStringLiteral(
@@ -692,12 +851,12 @@ QString manualPage(const QList<QCommandLineOption>& options, const QString& file
                 case Shape::Options:
                     for (const QCommandLineOption& option : options) {
                         if (!option.flags().testFlag(QCommandLineOption::HiddenFromHelp)) {
-                            appendTagged(page, optionTag(option), roffMarkup(option.description()));
+                            appendTagged(page, optionTag(option), optionText(option));
                         }
                     }
                     break;
                 case Shape::Argument:
-                    appendTagged(page, QStringLiteral("\\fIFILE\\fR"), roffMarkup(fileDescription));
+                    appendTagged(page, QStringLiteral("\\fIFILE\\fR"), roffText(fileDescription));
                     break;
                 case Shape::Commands:
                     for (std::size_t i = 0; i < kCommandEntries.size(); ++i) {
@@ -709,7 +868,7 @@ QString manualPage(const QList<QCommandLineOption>& options, const QString& file
                             text = text.arg(quotedText(effect.quote));
                         }
                         appendTagged(page, tagText(commandText(static_cast<int>(i))),
-                                     roffMarkup(text));
+                                     roffText(text));
                     }
                     break;
             }

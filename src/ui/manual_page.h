@@ -7,8 +7,11 @@ class QCommandLineOption;
 
 namespace quelmora {
 
-/// Returns @p text escaped for roff: backslashes and minus signs as roff writes them, and a
-/// line that would begin with a control character ("." or "'") kept as text.
+/// Returns @p text, a text of the manual page, in roff: <b>..</b> bold and <i>..</i> italic, a
+/// backslash as roff prints one, a line that would begin with a control character ("." or "'")
+/// kept as text; every minus sign in bold or italic (options, values) and every one outside
+/// that does not join two words ("-90", "--no-aux", not "comma-separated") as roff's minus, and
+/// break points between the characters of Japanese text, which has no blanks to break at.
 [[nodiscard]] QString roffText(const QString& text);
 
 /// Returns the manual page of the program in roff (the man macros) in the interface's language:
