@@ -35,8 +35,9 @@ for lang in en ja; do
     for option in $options; do
         grep -qF -- "\\fB${option//-/\\-}\\fR" "$page" || fail "the $lang page lacks $option"
     done
-    ! grep -qF -- '--man-page' "$page" && ! grep -qF -- 'man\-page' "$page" ||
+    if grep -qF -e '--man-page' -e 'man\-page' "$page"; then
         fail "the $lang page lists the hidden --man-page"
+    fi
     # The markup of the texts is all turned into roff.
     ! grep -qE '</?[bi]>' "$page" || fail "the $lang page keeps markup: $(grep -E '</?[bi]>' "$page")"
 done
