@@ -30,6 +30,11 @@ constexpr std::int32_t kNoCell = -1;
 
 /// Points from which on the placing is split over several threads.
 constexpr std::int32_t kThreadedFrom = 100000;
+/// Points whose centres the covered-dot check tests together before meeting them one by one.
+constexpr std::int32_t kGroup = 8;
+/// The groups are tested in a chunk after one in which fewer than one point in this many found
+/// a new centre: then most groups find none.
+constexpr std::size_t kGroupedBelow = 16;
 
 [[nodiscard]] bool taken(const std::vector<std::uint64_t>& bits, std::int32_t cell) {
     const auto at = static_cast<std::size_t>(cell);
@@ -203,12 +208,12 @@ std::span<const RingedDot> DrawingCache::placePoints(PointTable& table, const Vi
         table.ScreenX = {0.0};
         table.ScreenY = {0.0};
         placeShownDots(table, view, scale, count, extent);
-    } else {
-        const auto room = static_cast<std::size_t>(count) + 1;
-        table.ScreenX.resize(std::max(table.ScreenX.size(), room), 0.0);
-        table.ScreenY.resize(std::max(table.ScreenY.size(), room), 0.0);
-        placeEveryDot(table, view, scale, count, extent);
+        return std::span<const RingedDot>(m_dots).subspan(m_dotsFrom);
     }
+    const auto room = static_cast<std::size_t>(count) + 1;
+    table.ScreenX.resize(std::max(table.ScreenX.size(), room), 0.0);
+    table.ScreenY.resize(std::max(table.ScreenY.size(), room), 0.0);
+    placeEveryDot(table, view, scale, count, extent);
     return m_dots;
 }
 
@@ -275,63 +280,121 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
     m_partShown.resize(static_cast<std::size_t>(parts));
     for (int part = 0; part < parts; ++part) {
         const auto at = static_cast<std::size_t>(part);
-        m_partCentres[at].assign(map.words, 0U);
-        m_partShown[at].clear();
-        m_partShown[at].reserve(static_cast<std::size_t>(std::min(
-            partStart(count, parts, part + 1) - partStart(count, parts, part), map.cells)));
+        // A bit for the extra cell past the map, and room for one more point than are kept.
+        m_partCentres[at].assign((static_cast<std::size_t>(map.cells) / 64U) + 1, 0U);
+        const auto most = static_cast<std::size_t>(
+            std::min(partStart(count, parts, part + 1) - partStart(count, parts, part), map.cells));
+        if (m_partShown[at].size() < most + 1) {
+            m_partShown[at].resize(most + 1);
+        }
     }
 
     // Each part takes its run of points in chunks from the last to the first and keeps, of every
     // centre, only the highest index it meets there. A chunk is placed from its first point on,
     // so that the values are read forward through memory, and its cells are then met from its
-    // last point back.
+    // last point back. The meeting has no branch: every point is written as the next kept one,
+    // and the count moves on only past a centre not seen before, so a crowded plot whose centres
+    // fall in no order costs no mispredicted branches. A point with no cell counts as met at an
+    // extra cell past the map, seen from the start.
+    const std::int32_t noCell = map.cells;
     m_partChunks.resize(static_cast<std::size_t>(parts));
+    m_partShownCount.resize(static_cast<std::size_t>(parts));
     runParts(parts, [&](int part) {
-        std::vector<std::uint64_t>& seen = m_partCentres[static_cast<std::size_t>(part)];
-        std::vector<Shown>& shown = m_partShown[static_cast<std::size_t>(part)];
-        ChunkResult& chunk = m_partChunks[static_cast<std::size_t>(part)];
+        const auto at = static_cast<std::size_t>(part);
+        std::uint64_t* seen = m_partCentres[at].data();
+        take(m_partCentres[at], noCell);
+        Shown* shown = m_partShown[at].data();
+        std::size_t kept = 0;
+        ChunkResult& chunk = m_partChunks[at];
         chunk.cell.resize(static_cast<std::size_t>(kChunk));
         const std::int32_t begin = partStart(count, parts, part);
         const std::int32_t end = partStart(count, parts, part + 1);
+        bool grouped = false;
         for (std::int32_t last = end; last > begin;) {
             const std::int32_t n = std::min(kChunk, last - begin);
             const std::int32_t first = last - n;
-            const auto at = static_cast<std::size_t>(first);
-            placeBlockCells(placing, placing.values[0] + at, placing.values[1] + at,
-                            placing.values[2] + at, n, chunk.cell.data());
-            for (std::int32_t j = n; j-- > 0;) {
-                const std::int32_t cell = chunk.cell[static_cast<std::size_t>(j)];
-                if (cell == kNoCell || taken(seen, cell)) {
-                    continue;
+            const auto from = static_cast<std::size_t>(first);
+            std::int32_t* cells = chunk.cell.data();
+            placeBlockCells(placing, placing.values[0] + from, placing.values[1] + from,
+                            placing.values[2] + from, n, cells);
+            const auto meet = [&](std::int32_t j) {
+                const std::int32_t cell = cells[j] == kNoCell ? noCell : cells[j];
+                const auto bit = static_cast<std::size_t>(cell);
+                const std::uint64_t word = seen[bit / 64U];
+                const std::uint64_t mask = std::uint64_t{1} << (bit % 64U);
+                seen[bit / 64U] = word | mask;
+                shown[kept] = {cell, first + j};
+                kept += (word & mask) == 0 ? 1U : 0U;
+            };
+            // Groups whose centres have all been seen, as most are in a crowded plot, change
+            // nothing and are passed over after reading their bits alone; while many points
+            // still find new centres (the last chunk, a sparse plot) they are not looked for.
+            const std::size_t keptBefore = kept;
+            std::int32_t j = n;
+            for (; grouped && j >= kGroup; j -= kGroup) {
+                std::uint64_t unseen = 0;
+                for (std::int32_t k = j - kGroup; k < j; ++k) {
+                    const auto bit =
+                        static_cast<std::size_t>(cells[k] == kNoCell ? noCell : cells[k]);
+                    unseen |= ~(seen[bit / 64U] >> (bit % 64U));
                 }
-                take(seen, cell);
-                // The colour of a kept point alone, as placeBlock works it out.
-                const double z =
-                    placing.axes[2].normalised(placing.values[2][at + static_cast<std::size_t>(j)]);
-                shown.push_back({cell, first + j, colourIndex(z)});
+                if ((unseen & 1U) != 0) {
+                    for (std::int32_t k = j; k-- > j - kGroup;) {
+                        meet(k);
+                    }
+                }
             }
+            while (j-- > 0) {
+                meet(j);
+            }
+            grouped = (kept - keptBefore) * kGroupedBelow < static_cast<std::size_t>(n);
             last = first;
         }
+        m_partShownCount[at] = kept;
     });
 
-    // The parts from the last to the first: a centre belongs to the highest index of all.
+    // The parts from the last to the first: a centre belongs to the highest index of all. The
+    // dots are written from the end of the buffer back, so that they come out in index order.
     m_shownCentres.assign(map.words, 0U);
     m_topmost.resize(static_cast<std::size_t>(map.cells));
-    m_dots.clear();
+    std::size_t room = 0;
+    for (int part = 0; part < parts; ++part) {
+        room += m_partShownCount[static_cast<std::size_t>(part)];
+    }
+    // One dot more: each is written before the count moves past it.
+    m_dots.resize(room + 1);
+    std::size_t next = room + 1;
+    std::uint64_t* shownCentres = m_shownCentres.data();
+    std::int32_t* topmost = m_topmost.data();
+    RingedDot* dots = m_dots.data();
+    const double* zs = placing.values[2];
+    const AxisFactors zAxis = placing.axes[2];
+    // Rows of the map from a cell: the cell is whole and below 2^31, its row below the map's
+    // height, so (cell + 0.5) / width lies at least 0.5 / width from a whole number and a
+    // product by the reciprocal rounds down to the same row.
+    const double perRow = 1.0 / map.width;
     for (int part = parts; part-- > 0;) {
-        for (const Shown& point : m_partShown[static_cast<std::size_t>(part)]) {
-            if (taken(m_shownCentres, point.centre)) {
-                continue;
-            }
-            take(m_shownCentres, point.centre);
-            m_topmost[static_cast<std::size_t>(point.centre)] = point.index;
-            const int column = (point.centre % map.width) - kMargin;
-            const int row = (point.centre / map.width) - kMargin;
-            m_dots.push_back({static_cast<float>(column), static_cast<float>(row),
-                              colourAt(scale, point.colourIndex)});
+        const auto from = static_cast<std::size_t>(part);
+        const Shown* shown = m_partShown[from].data();
+        const std::size_t kept = m_partShownCount[from];
+        for (std::size_t k = 0; k < kept; ++k) {
+            const Shown point = shown[k];
+            const auto bit = static_cast<std::size_t>(point.centre);
+            const std::uint64_t word = shownCentres[bit / 64U];
+            const std::uint64_t mask = std::uint64_t{1} << (bit % 64U);
+            const bool fresh = (word & mask) == 0;
+            shownCentres[bit / 64U] = word | mask;
+            topmost[bit] = fresh ? point.index : topmost[bit];
+            // The colour of a kept point alone, as placeBlock works it out.
+            const double z = zAxis.normalised(zs[static_cast<std::size_t>(point.index)]);
+            const auto row = static_cast<int>((point.centre + 0.5) * perRow);
+            const int column = point.centre - (row * map.width);
+            dots[next - 1] = {static_cast<float>(column - kMargin),
+                              static_cast<float>(row - kMargin), colourAt(scale, colourIndex(z))};
+            next -= fresh ? 1U : 0U;
         }
     }
-    std::reverse(m_dots.begin(), m_dots.end());
+    m_dotsFrom = next;
 }
 
 std::int32_t DrawingCache::pointAt(float x, float y) const {

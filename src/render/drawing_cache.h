@@ -90,7 +90,6 @@ private:
     struct Shown {
         std::int32_t centre;  ///< cell of the centre map
         std::int32_t index;   ///< point index
-        std::int32_t colourIndex;
     };
 
     /// How the last drawing's points can be found again.
@@ -156,6 +155,9 @@ private:
     /// first.
     std::vector<std::vector<std::uint64_t>> m_partCentres;
     std::vector<std::vector<Shown>> m_partShown;
+    std::vector<std::size_t> m_partShownCount;
+    /// Where the dots of a covered-dot drawing start in m_dots.
+    std::size_t m_dotsFrom = 0;
     /// The centre cells of one chunk of a part's run.
     struct ChunkResult {
         std::vector<std::int32_t> cell;
