@@ -353,48 +353,73 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
         m_partShownCount[at] = kept;
     });
 
-    // The parts from the last to the first: a centre belongs to the highest index of all. The
-    // dots are written from the end of the buffer back, so that they come out in index order.
-    m_shownCentres.assign(map.words, 0U);
-    m_topmost.resize(static_cast<std::size_t>(map.cells));
+    // A centre belongs to the highest index of all: a part's point shows where no later part
+    // met its centre. Each part keeps those points, and then writes their dots, from its own
+    // first on, into its share of the buffer, after the shares of the parts before it.
+    const std::size_t words = map.words;
+    m_laterCentres.resize(static_cast<std::size_t>(parts));
+    m_laterCentres.back().assign(words, 0U);
+    for (int part = parts - 1; part-- > 0;) {
+        const auto at = static_cast<std::size_t>(part);
+        m_laterCentres[at].resize(words);
+        for (std::size_t word = 0; word < words; ++word) {
+            m_laterCentres[at][word] = m_laterCentres[at + 1][word] | m_partCentres[at + 1][word];
+        }
+    }
+    m_shownCentres.resize(words);
+    for (std::size_t word = 0; word < words; ++word) {
+        m_shownCentres[word] = m_laterCentres.front()[word] | m_partCentres.front()[word];
+    }
+    if (static_cast<std::size_t>(noCell) / 64U < words) {
+        m_shownCentres[static_cast<std::size_t>(noCell) / 64U] &=
+            ~(std::uint64_t{1} << (static_cast<std::size_t>(noCell) % 64U));
+    }
+    runParts(parts, [&](int part) {
+        const auto at = static_cast<std::size_t>(part);
+        const std::uint64_t* later = m_laterCentres[at].data();
+        Shown* shown = m_partShown[at].data();
+        const std::size_t kept = m_partShownCount[at];
+        std::size_t shows = 0;
+        for (std::size_t k = 0; k < kept; ++k) {
+            const auto bit = static_cast<std::size_t>(shown[k].centre);
+            shown[shows] = shown[k];
+            shows += ((later[bit / 64U] >> (bit % 64U)) & 1U) == 0 ? 1U : 0U;
+        }
+        m_partShownCount[at] = shows;
+    });
     std::size_t room = 0;
+    m_partDotsFrom.resize(static_cast<std::size_t>(parts));
     for (int part = 0; part < parts; ++part) {
+        m_partDotsFrom[static_cast<std::size_t>(part)] = room;
         room += m_partShownCount[static_cast<std::size_t>(part)];
     }
-    // One dot more: each is written before the count moves past it.
-    m_dots.resize(room + 1);
-    std::size_t next = room + 1;
-    std::uint64_t* shownCentres = m_shownCentres.data();
-    std::int32_t* topmost = m_topmost.data();
-    RingedDot* dots = m_dots.data();
+    m_topmost.resize(static_cast<std::size_t>(map.cells));
+    m_dots.resize(room);
+    m_dotsFrom = 0;
     const double* zs = placing.values[2];
     const AxisFactors zAxis = placing.axes[2];
     // Rows of the map from a cell: the cell is whole and below 2^31, its row below the map's
     // height, so (cell + 0.5) / width lies at least 0.5 / width from a whole number and a
     // product by the reciprocal rounds down to the same row.
     const double perRow = 1.0 / map.width;
-    for (int part = parts; part-- > 0;) {
-        const auto from = static_cast<std::size_t>(part);
-        const Shown* shown = m_partShown[from].data();
-        const std::size_t kept = m_partShownCount[from];
-        for (std::size_t k = 0; k < kept; ++k) {
+    runParts(parts, [&](int part) {
+        const auto at = static_cast<std::size_t>(part);
+        const Shown* shown = m_partShown[at].data();
+        const std::size_t shows = m_partShownCount[at];
+        // Each centre has one point, so the parts write other cells.
+        std::int32_t* topmost = m_topmost.data();
+        RingedDot* dots = m_dots.data() + m_partDotsFrom[at] + shows;
+        for (std::size_t k = 0; k < shows; ++k) {
             const Shown point = shown[k];
-            const auto bit = static_cast<std::size_t>(point.centre);
-            const std::uint64_t word = shownCentres[bit / 64U];
-            const std::uint64_t mask = std::uint64_t{1} << (bit % 64U);
-            const bool fresh = (word & mask) == 0;
-            shownCentres[bit / 64U] = word | mask;
-            topmost[bit] = fresh ? point.index : topmost[bit];
+            topmost[static_cast<std::size_t>(point.centre)] = point.index;
             // The colour of a kept point alone, as placeBlock works it out.
             const double z = zAxis.normalised(zs[static_cast<std::size_t>(point.index)]);
             const auto row = static_cast<int>((point.centre + 0.5) * perRow);
             const int column = point.centre - (row * map.width);
-            dots[next - 1] = {static_cast<float>(column - kMargin),
-                              static_cast<float>(row - kMargin), colourAt(scale, colourIndex(z))};
-            next -= fresh ? 1U : 0U;
+            *--dots = {static_cast<float>(column - kMargin), static_cast<float>(row - kMargin),
+                       colourAt(scale, colourIndex(z))};
         }
-    }
-    m_dotsFrom = next;
+    });
 }
 
 std::int32_t DrawingCache::pointAt(float x, float y) const {

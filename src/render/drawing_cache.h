@@ -156,6 +156,9 @@ private:
     std::vector<std::vector<std::uint64_t>> m_partCentres;
     std::vector<std::vector<Shown>> m_partShown;
     std::vector<std::size_t> m_partShownCount;
+    /// Per part: the centres that the parts after it have seen, and where its dots start.
+    std::vector<std::vector<std::uint64_t>> m_laterCentres;
+    std::vector<std::size_t> m_partDotsFrom;
     /// Where the dots of a covered-dot drawing start in m_dots.
     std::size_t m_dotsFrom = 0;
     /// The centre cells of one chunk of a part's run.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include <QColor>
 #include <QFontMetricsF>
@@ -252,23 +254,48 @@ void RasterSurface::resetStamps(int dotWidth, float ringRadius, Colour ringColou
     m_stamps.ringColour = ringColour;
 }
 
-const DotStamp* RasterSurface::stampFor(Colour colour, int phaseX, int phaseY) {
-    StampSet& set = m_stamps;
-    const std::uint64_t key = static_cast<std::uint64_t>(colour) |
-                              (static_cast<std::uint64_t>(phaseX) << 32U) |
-                              (static_cast<std::uint64_t>(phaseY) << 40U);
-    const std::uint64_t hash = key * 0x9E3779B97F4A7C15ULL;
-    StampSet::Bucket& recent = set.recent[static_cast<std::size_t>(hash >> 56U)];
-    if (recent.used && recent.key == key) {
-        return recent.stamp;
+namespace {
+
+[[nodiscard]] std::uint64_t stampKey(Colour colour, int phaseX, int phaseY) {
+    return static_cast<std::uint64_t>(colour) | (static_cast<std::uint64_t>(phaseX) << 32U) |
+           (static_cast<std::uint64_t>(phaseY) << 40U);
+}
+
+[[nodiscard]] std::uint64_t stampHash(std::uint64_t key) {
+    return key * 0x9E3779B97F4A7C15ULL;
+}
+
+}  // namespace
+
+[[gnu::always_inline]] inline const RasterSurface::StampSet::Bucket* RasterSurface::knownStamp(
+    std::uint64_t key, Recent& recent) const {
+    const StampSet& set = m_stamps;
+    const std::uint64_t hash = stampHash(key);
+    StampSet::Bucket& last = recent[static_cast<std::size_t>(hash >> 56U)];
+    if (last.used && last.key == key) {
+        return &last;
     }
     const std::size_t mask = set.buckets.size() - 1;
     std::size_t bucket = static_cast<std::size_t>(hash >> 52U) & mask;
     while (set.buckets[bucket].used) {
         if (set.buckets[bucket].key == key) {
-            recent = set.buckets[bucket];
-            return recent.stamp;
+            last = set.buckets[bucket];
+            return &last;
         }
+        bucket = (bucket + 1) & mask;
+    }
+    return nullptr;
+}
+
+const DotStamp* RasterSurface::stampFor(Colour colour, int phaseX, int phaseY) {
+    StampSet& set = m_stamps;
+    const std::uint64_t key = stampKey(colour, phaseX, phaseY);
+    if (const StampSet::Bucket* known = knownStamp(key, set.recent)) {
+        return known->stamp;
+    }
+    const std::size_t mask = set.buckets.size() - 1;
+    std::size_t bucket = static_cast<std::size_t>(stampHash(key) >> 52U) & mask;
+    while (set.buckets[bucket].used) {
         bucket = (bucket + 1) & mask;
     }
     // Keep the table at most half full so that a lookup ends at an empty bucket soon.
@@ -295,20 +322,54 @@ const DotStamp* RasterSurface::stampFor(Colour colour, int phaseX, int phaseY) {
 
 RasterSurface::Placement RasterSurface::place(const RingedDot& dot, bool stampable, int period,
                                               const Target& target) {
+    Placement placement;
+    (void)placeWith(
+        dot, stampable, period, target,
+        [this](Colour colour, int phaseX, int phaseY, const DotStamp*& stamp) {
+            stamp = stampFor(colour, phaseX, phaseY);
+            return true;
+        },
+        placement);
+    return placement;
+}
+
+[[gnu::always_inline]] inline bool RasterSurface::placeKnown(const RingedDot& dot, bool stampable,
+                                                             int period, const Target& target,
+                                                             Recent& recent,
+                                                             Placement& placement) const {
+    return placeWith(
+        dot, stampable, period, target,
+        [this, &recent](Colour colour, int phaseX, int phaseY, const DotStamp*& stamp) {
+            const StampSet::Bucket* known = knownStamp(stampKey(colour, phaseX, phaseY), recent);
+            stamp = known != nullptr ? known->stamp : nullptr;
+            return known != nullptr;
+        },
+        placement);
+}
+
+template <typename Find>
+[[gnu::always_inline]] inline bool RasterSurface::placeWith(const RingedDot& dot, bool stampable,
+                                                            int period, const Target& target,
+                                                            const Find& find,
+                                                            Placement& placement) const {
+    placement = {};
     if (!stampable || !(std::abs(dot.x) <= kMaxStampedPosition) ||
         !(std::abs(dot.y) <= kMaxStampedPosition)) {
-        return {};
+        return true;
     }
     const auto x = static_cast<int>(dot.x);
     const auto y = static_cast<int>(dot.y);
     if (static_cast<float>(x) != dot.x || static_cast<float>(y) != dot.y) {
-        return {};  // between pixels
+        return true;  // between pixels
     }
     // The period is a power of two, so the low bits are the remainder, negative positions too.
     const auto phase = [period](int at) {
         return static_cast<int>(static_cast<unsigned>(at) & static_cast<unsigned>(period - 1));
     };
-    const DotStamp* stamp = stampFor(dot.colour, phase(x), phase(y));
+    const DotStamp* stamp = nullptr;
+    if (!find(dot.colour, phase(x), phase(y), stamp)) {
+        return false;
+    }
     // Exact: a whole plot position times a quarter step is a whole number of quarters.
     const auto anchor = [this](int at) {
         const double device = m_scale * at;
@@ -317,30 +378,31 @@ RasterSurface::Placement RasterSurface::place(const RingedDot& dot, bool stampab
     };
     const int anchorX = anchor(x);
     const int anchorY = anchor(y);
-    if (stamp == nullptr || !stamp->fitsInside(anchorX, anchorY, target.width, target.height)) {
-        return {};
+    if (stamp != nullptr && stamp->fitsInside(anchorX, anchorY, target.width, target.height)) {
+        placement = {stamp, anchorX, anchorY};
     }
-    return {stamp, anchorX, anchorY};
+    return true;
 }
 
-void RasterSurface::splitRows(std::span<const RingedDot> dots, int bands, int height) {
+[[gnu::always_inline]] inline int RasterSurface::rowOf(const RingedDot& dot,
+                                                       const Placement& placement,
+                                                       int height) const {
+    double row = placement.y;
+    if (placement.stamp == nullptr) {
+        row = std::floor(static_cast<double>(dot.y) * m_scale);
+        if (!std::isfinite(row)) {
+            return -1;
+        }
+    }
+    return static_cast<int>(std::clamp(row, 0.0, static_cast<double>(height - 1)));
+}
+
+void RasterSurface::splitRows(int bands, int height) {
     m_bandStarts.assign(static_cast<std::size_t>(bands) + 1, height);
     m_bandStarts.front() = 0;
-    // The dots' device rows, counted; a dot outside the image counts at its nearest row.
-    m_rowDots.assign(static_cast<std::size_t>(height), 0);
-    const double lastRow = height - 1;
     std::size_t counted = 0;
-    for (std::size_t i = 0; i < dots.size(); ++i) {
-        const Placement& placement = m_placements[i];
-        double row = placement.y;
-        if (placement.stamp == nullptr) {
-            row = std::floor(static_cast<double>(dots[i].y) * m_scale);
-            if (!std::isfinite(row)) {
-                continue;
-            }
-        }
-        ++m_rowDots[static_cast<std::size_t>(std::clamp(row, 0.0, lastRow))];
-        ++counted;
+    for (const int dots : m_rowDots) {
+        counted += static_cast<std::size_t>(dots);
     }
     // Band b starts at the row where the count passes b / bands of all dots.
     std::size_t seen = 0;
@@ -352,6 +414,100 @@ void RasterSurface::splitRows(std::span<const RingedDot> dots, int bands, int he
             ++band;
         }
         seen += static_cast<std::size_t>(m_rowDots[static_cast<std::size_t>(row)]);
+    }
+    m_rowBand.resize(static_cast<std::size_t>(height));
+    for (band = 0; band < bands; ++band) {
+        std::fill(m_rowBand.begin() + m_bandStarts[static_cast<std::size_t>(band)],
+                  m_rowBand.begin() + m_bandStarts[static_cast<std::size_t>(band) + 1], band);
+    }
+}
+
+void RasterSurface::listInBands(std::size_t part, std::size_t begin, std::size_t end,
+                                std::size_t bands) {
+    std::vector<std::uint32_t>* lists = m_bandDots.data() + (part * bands);
+    for (std::size_t band = 0; band < bands; ++band) {
+        lists[band].clear();
+    }
+    const int* rowBand = m_rowBand.data();
+    for (std::size_t i = begin; i < end; ++i) {
+        const Placement& placement = m_placements[i];
+        // A painted dot goes to every band, which clips it to its rows; a stamp fits inside
+        // the image.
+        std::size_t first = 0;
+        std::size_t last = bands - 1;
+        if (placement.stamp != nullptr) {
+            first = static_cast<std::size_t>(rowBand[placement.y - placement.stamp->rowsAbove()]);
+            last = static_cast<std::size_t>(rowBand[placement.y + placement.stamp->rowsBelow()]);
+        }
+        for (std::size_t band = first; band <= last; ++band) {
+            lists[band].push_back(static_cast<std::uint32_t>(i));
+        }
+    }
+}
+
+void RasterSurface::placeInBands(std::span<const RingedDot> dots, int bands, bool stampable,
+                                 int period, const Target& target) {
+    const auto parts = static_cast<std::size_t>(bands);
+    const auto partBegin = [&](std::size_t part) { return dots.size() * part / parts; };
+    const auto height = static_cast<std::size_t>(target.height);
+    m_placements.resize(dots.size());
+    m_partRowDots.resize(parts);
+    m_partMisses.resize(parts);
+    m_bandDots.resize(parts * parts);
+    // The rows are split as the last batch's dots fell, where it had as many bands on an image
+    // as high; any split gives the same pixels.
+    const bool split = m_bandStarts.size() == parts + 1 && m_rowBand.size() == height;
+    // Each part places its dots with the stamps there are and lists them by the bands they
+    // reach; a part with dots whose stamp was still to be taken places them after, on this
+    // thread, and lists its dots again.
+    runParts(bands, [&](int part) {
+        const auto at = static_cast<std::size_t>(part);
+        std::vector<int>& rows = m_partRowDots[at];
+        rows.assign(height, 0);
+        std::vector<std::size_t>& misses = m_partMisses[at];
+        misses.clear();
+        Recent recent{};
+        const std::size_t end = partBegin(at + 1);
+        for (std::size_t i = partBegin(at); i < end; ++i) {
+            Placement& placed = m_placements[i];
+            if (!placeKnown(dots[i], stampable, period, target, recent, placed)) {
+                misses.push_back(i);
+                continue;
+            }
+            const int row = rowOf(dots[i], placed, target.height);
+            if (row >= 0) {
+                ++rows[static_cast<std::size_t>(row)];
+            }
+        }
+        if (split && misses.empty()) {
+            listInBands(at, partBegin(at), end, parts);
+        }
+    });
+    m_rowDots.assign(height, 0);
+    bool missed = false;
+    for (std::size_t part = 0; part < parts; ++part) {
+        for (const std::size_t i : m_partMisses[part]) {
+            m_placements[i] = place(dots[i], stampable, period, target);
+            const int row = rowOf(dots[i], m_placements[i], target.height);
+            if (row >= 0) {
+                ++m_rowDots[static_cast<std::size_t>(row)];
+            }
+            missed = true;
+        }
+        for (std::size_t row = 0; row < height; ++row) {
+            m_rowDots[row] += m_partRowDots[part][row];
+        }
+    }
+    if (!split || missed) {
+        if (!split) {
+            splitRows(bands, target.height);
+        }
+        runParts(bands, [&](int part) {
+            const auto at = static_cast<std::size_t>(part);
+            if (!split || !m_partMisses[at].empty()) {
+                listInBands(at, partBegin(at), partBegin(at + 1), parts);
+            }
+        });
     }
 }
 
@@ -371,8 +527,10 @@ void RasterSurface::ringedDots(std::span<const RingedDot> dots, int dotWidth, fl
                         m_image.width(), m_image.height()};
     m_covered.reset(target.width, target.height);
 
-    const int bands =
-        dots.size() >= m_bandsFrom ? std::clamp(target.height / kLeastBandRows, 1, m_threads) : 1;
+    // Band lists number the dots in 32 bits.
+    const bool banded =
+        dots.size() >= m_bandsFrom && dots.size() <= std::numeric_limits<std::uint32_t>::max();
+    const int bands = banded ? std::clamp(target.height / kLeastBandRows, 1, m_threads) : 1;
     if (m_bands.size() < static_cast<std::size_t>(bands)) {
         m_bands.resize(static_cast<std::size_t>(bands));
     }
@@ -394,24 +552,28 @@ void RasterSurface::ringedDots(std::span<const RingedDot> dots, int dotWidth, fl
                     target.height - 1);
         }
     } else {
-        // Stamps are found (and taken) here, on this thread; the bands only read them.
-        m_placements.resize(dots.size());
-        for (std::size_t i = 0; i < dots.size(); ++i) {
-            m_placements[i] = place(dots[i], stampable, period, target);
-        }
-        splitRows(dots, bands, target.height);
+        // Stamps are taken only on this thread; the bands only read them.
+        placeInBands(dots, bands, stampable, period, target);
         // What the bands need is made here too, so that they only draw.
         for (int part = 0; part < bands; ++part) {
             prepareScratch(m_bands[static_cast<std::size_t>(part)]);
         }
-        // The bands hold disjoint rows of the image and of the coverage mask.
+        // The bands hold disjoint rows of the image and of the coverage mask; each meets the
+        // dots that reach it from the last to the first.
+        const auto parts = static_cast<std::size_t>(bands);
+        const std::vector<int> starts = m_bandStarts;
         runParts(bands, [&](int part) {
             const auto at = static_cast<std::size_t>(part);
-            for (std::size_t i = dots.size(); i-- > 0;) {
-                drawDot(i, m_placements[i], m_bands[at], m_bandStarts[at],
-                        m_bandStarts[at + 1] - 1);
+            for (std::size_t from = parts; from-- > 0;) {
+                const std::vector<std::uint32_t>& list = m_bandDots[(from * parts) + at];
+                for (std::size_t k = list.size(); k-- > 0;) {
+                    const std::size_t i = list[k];
+                    drawDot(i, m_placements[i], m_bands[at], starts[at], starts[at + 1] - 1);
+                }
             }
         });
+        // The next batch splits its rows as these dots fell.
+        splitRows(bands, target.height);
     }
     m_penWidth = 1;
     m_colour = kBlack;

@@ -93,6 +93,9 @@ private:
         std::array<Bucket, 256> recent{};
     };
 
+    /// The stamps found last, kept by whoever looks them up.
+    using Recent = std::array<StampSet::Bucket, 256>;
+
     /// Where a dot of the batch being drawn goes: its stamp and the stamp's anchor, or no stamp
     /// when the dot is painted.
     struct Placement {
@@ -124,13 +127,38 @@ private:
     /// (phaseX, phaseY), or null when that drawing cannot be stamped (or the set is full) and
     /// must be painted.
     const DotStamp* stampFor(Colour colour, int phaseX, int phaseY);
+    /// The bucket of the stamp set that holds @p key, or null when the set has none; reads the
+    /// set alone, so several threads may look up at once.
+    [[nodiscard]] const StampSet::Bucket* knownStamp(std::uint64_t key, Recent& recent) const;
     /// Where @p dot goes: a stamp that fits inside the image, or none.
     [[nodiscard]] Placement place(const RingedDot& dot, bool stampable, int period,
                                   const Target& target);
+    /// Sets @p placement as place() does with the stamps taken so far, reading the set alone;
+    /// returns false, leaving it unset, when the dot's stamp is still to be taken.
+    [[nodiscard]] bool placeKnown(const RingedDot& dot, bool stampable, int period,
+                                  const Target& target, Recent& recent, Placement& placement) const;
+    /// Sets @p placement as place() does, with @p find(colour, phaseX, phaseY, stamp) setting
+    /// the stamp (null for a painted dot); returns false when find does, as it has none yet.
+    template <typename Find>
+    [[nodiscard]] bool placeWith(const RingedDot& dot, bool stampable, int period,
+                                 const Target& target, const Find& find,
+                                 Placement& placement) const;
+    /// The device row a placed dot is counted at when the rows are split, within the @p height
+    /// rows; -1 for none.
+    [[nodiscard]] int rowOf(const RingedDot& dot, const Placement& placement, int height) const;
     /// Sets m_bandStarts to @p bands (at least 2) runs of the @p height image rows, with about as
-    /// many of the placed @p dots in each (band b holds rows m_bandStarts[b] to m_bandStarts[b + 1]
-    /// - 1).
-    void splitRows(std::span<const RingedDot> dots, int bands, int height);
+    /// many of the dots m_rowDots counts in each (band b holds rows m_bandStarts[b] to
+    /// m_bandStarts[b + 1] - 1), and m_rowBand to each row's band.
+    void splitRows(int bands, int height);
+    /// Lists in m_bandDots the dots @p begin..@p end - 1 of part @p part by the bands of
+    /// m_rowBand they reach, in their order.
+    void listInBands(std::size_t part, std::size_t begin, std::size_t end, std::size_t bands);
+    /// Places @p dots into m_placements on @p bands threads, counts them per row in m_rowDots,
+    /// and lists in m_bandDots, per part of the dots and band, the dots that reach the band, in
+    /// their order: by the bands of the last batch's split where it had as many, else by a
+    /// split of these dots.
+    void placeInBands(std::span<const RingedDot> dots, int bands, bool stampable, int period,
+                      const Target& target);
     /// Paints one dot and ring that cannot be stamped on the band's scratch image and moves the
     /// pixels it covered in rows firstRow..lastRow into the image where m_covered leaves them
     /// free, marking them covered.
@@ -153,6 +181,13 @@ private:
     std::vector<Band> m_bands;
     std::vector<int> m_bandStarts;
     std::vector<int> m_rowDots;  ///< dots of the batch per device row, for splitRows
+    std::vector<int> m_rowBand;  ///< the band of each device row
+    /// Per part of the batch: its dots per device row, and those whose stamp was still to be
+    /// taken.
+    std::vector<std::vector<int>> m_partRowDots;
+    std::vector<std::vector<std::size_t>> m_partMisses;
+    /// Per part of the batch and band (part * bands + band): the part's dots that reach the band.
+    std::vector<std::vector<std::uint32_t>> m_bandDots;
 };
 
 }  // namespace quelmora

@@ -115,7 +115,8 @@ void PrintTo(const StampCase& c, std::ostream* out) {
 class RingedDotsTest : public testing::TestWithParam<StampCase> {};
 
 // On one thread and in bands on several, the batch gives the pixels of painting each dot and
-// then its ring in order, at every drawing scale.
+// then its ring in order, at every drawing scale: drawn first, when every stamp is still to be
+// taken, and again over a cleared surface with the stamps it has.
 TEST_P(RingedDotsTest, EqualsPaintingEachDotAndRing) {
     const StampCase& c = GetParam();
     const std::vector<RingedDot> dots = scatteredDots(c.wholePixels, c.dots);
@@ -126,11 +127,15 @@ TEST_P(RingedDotsTest, EqualsPaintingEachDotAndRing) {
         RasterSurface fast(RasterSurface::kPlotWidth, RasterSurface::kPlotHeight, c.scale);
         fast.setThreads(threads);
         fast.setBandsFrom(c.bands ? 0 : RasterSurface::kBandsFrom);
-        fast.ringedDots(dots, c.dotWidth, c.ringRadius, kBlack);
-        EXPECT_EQ(fast.image().size(), expected.size());
-        EXPECT_EQ(fast.image().devicePixelRatio(), c.scale);
-        const std::optional<std::string> difference = firstDifference(fast.image(), expected);
-        EXPECT_FALSE(difference) << *difference;
+        for (const char* drawing : {"first drawing", "second drawing"}) {
+            SCOPED_TRACE(drawing);
+            fast.clear();
+            fast.ringedDots(dots, c.dotWidth, c.ringRadius, kBlack);
+            EXPECT_EQ(fast.image().size(), expected.size());
+            EXPECT_EQ(fast.image().devicePixelRatio(), c.scale);
+            const std::optional<std::string> difference = firstDifference(fast.image(), expected);
+            EXPECT_FALSE(difference) << *difference;
+        }
     }
 }
 
