@@ -494,17 +494,29 @@ std::span<const RingedDot> DrawingCache::placePointsFarToNear(PointTable& table,
     m_mapWidth = map.width;
     const auto cells = static_cast<std::size_t>(map.cells);
     const int parts = count >= kThreadedFrom ? m_threads : 1;
+    // Each part keeps, per centre, the rank (plus 1), index and colour of its highest-ranked
+    // point there; a point with no cell is met at an extra cell past the map. Most points of a
+    // crowded plot are below the one there, so the test of that is mostly right when guessed.
+    const std::int32_t noCell = map.cells;
     m_partCentres.resize(static_cast<std::size_t>(parts));
     m_partTops.resize(static_cast<std::size_t>(parts));
+    m_partColours.resize(static_cast<std::size_t>(parts));
+    m_partIndices.resize(static_cast<std::size_t>(parts));
     for (int part = 0; part < parts; ++part) {
         const auto at = static_cast<std::size_t>(part);
-        m_partCentres[at].assign(map.words, 0U);
-        m_partTops[at].resize(cells);  // read only where the part's centre bit is set
+        m_partCentres[at].assign((cells / 64U) + 1, 0U);
+        // Read only where the part's centre bit is set.
+        m_partTops[at].resize(cells + 1);
+        m_partColours[at].resize(cells + 1);
+        m_partIndices[at].resize(cells + 1);
     }
     const Placing placing = placingOf(table, view, extent);
     runParts(parts, [&](int part) {
-        std::vector<std::uint64_t>& seen = m_partCentres[static_cast<std::size_t>(part)];
-        std::vector<CentreTop>& tops = m_partTops[static_cast<std::size_t>(part)];
+        std::uint64_t* seen = m_partCentres[static_cast<std::size_t>(part)].data();
+        std::int32_t* tops = m_partTops[static_cast<std::size_t>(part)].data();
+        std::uint8_t* colours = m_partColours[static_cast<std::size_t>(part)].data();
+        std::int32_t* indices = m_partIndices[static_cast<std::size_t>(part)].data();
+        const std::int32_t* rankOf = ranks.data();
         BlockResult block;
         const std::int32_t end = partStart(count, parts, part + 1);
         for (std::int32_t first = partStart(count, parts, part); first < end; first += kBlock) {
@@ -512,26 +524,24 @@ std::span<const RingedDot> DrawingCache::placePointsFarToNear(PointTable& table,
             placeBlockAt(placing, table, static_cast<std::size_t>(first), n, block);
             for (std::int32_t j = 0; j < n; ++j) {
                 const std::int32_t cell = block.cell[static_cast<std::size_t>(j)];
-                if (cell == kNoCell) {
-                    continue;
+                const auto bit = static_cast<std::size_t>(cell == kNoCell ? noCell : cell);
+                const std::int32_t drawn = rankOf[first + j - 1] + 1;
+                const std::uint64_t word = seen[bit / 64U];
+                const std::uint64_t mask = std::uint64_t{1} << (bit % 64U);
+                const std::int32_t there = (word & mask) != 0 ? tops[bit] : 0;
+                if (drawn > there) {
+                    seen[bit / 64U] = word | mask;
+                    tops[bit] = drawn;
+                    indices[bit] = first + j;
+                    colours[bit] =
+                        static_cast<std::uint8_t>(block.colourIndex[static_cast<std::size_t>(j)]);
                 }
-                CentreTop& top = tops[static_cast<std::size_t>(cell)];
-                const std::int32_t index = first + j;
-                const std::int32_t drawn = ranks[static_cast<std::size_t>(index - 1)] + 1;
-                if (taken(seen, cell)) {
-                    if (drawn < top.drawn) {
-                        continue;
-                    }
-                } else {
-                    take(seen, cell);
-                }
-                top = {drawn, index, block.colourIndex[static_cast<std::size_t>(j)]};
             }
         }
     });
 
     // Each centre shows the highest rank any part met there; the shown centres are then sorted
-    // by rank, in two passes of a counting sort by 16 bits of it.
+    // by rank, in passes of a counting sort by 11 bits of it.
     m_shownCentres.assign(map.words, 0U);
     m_topmost.resize(cells);
     m_topIndex.resize(cells);
@@ -542,36 +552,46 @@ std::span<const RingedDot> DrawingCache::placePointsFarToNear(PointTable& table,
         for (int part = 0; part < parts; ++part) {
             any |= m_partCentres[static_cast<std::size_t>(part)][word];
         }
+        if ((word + 1) * 64U > cells) {
+            any &= (std::uint64_t{1} << (cells % 64U)) - 1U;  // not the extra cell
+        }
         m_shownCentres[word] = any;
         for (std::uint64_t bits = any; bits != 0; bits &= bits - 1) {
-            const std::size_t bit = static_cast<std::size_t>(std::countr_zero(bits));
+            const auto bit = static_cast<std::size_t>(std::countr_zero(bits));
             const std::size_t at = (word * 64U) + bit;
-            CentreTop best;
+            std::int32_t best = 0;
+            std::uint8_t colour = 0;
+            std::int32_t index = 0;
             for (int part = 0; part < parts; ++part) {
                 const auto from = static_cast<std::size_t>(part);
-                if (((m_partCentres[from][word] >> bit) & 1U) != 0 &&
-                    m_partTops[from][at].drawn > best.drawn) {
+                const bool met = ((m_partCentres[from][word] >> bit) & 1U) != 0;
+                if (met && m_partTops[from][at] > best) {
                     best = m_partTops[from][at];
+                    colour = m_partColours[from][at];
+                    index = m_partIndices[from][at];
                 }
             }
-            m_topmost[at] = best.drawn;
-            m_topIndex[at] = best.index;
-            m_topColour[at] = static_cast<Colour>(best.colourIndex);
+            m_topmost[at] = best;
+            m_topIndex[at] = index;
+            m_topColour[at] = colour;
             m_rankedCentres.push_back(
-                {static_cast<std::uint32_t>(best.drawn), static_cast<std::int32_t>(at)});
+                {static_cast<std::uint32_t>(best), static_cast<std::int32_t>(at)});
         }
     }
     m_rankedSorted.resize(m_rankedCentres.size());
-    for (const unsigned shift : {0U, 16U}) {
-        std::array<std::size_t, 65537> starts{};
+    constexpr unsigned kDigit = 11;
+    constexpr std::size_t kDigits = std::size_t{1} << kDigit;
+    const auto highest = static_cast<std::uint32_t>(count);
+    for (unsigned shift = 0; shift < 32U && (highest >> shift) != 0; shift += kDigit) {
+        std::array<std::uint32_t, kDigits + 1> starts{};
         for (const RankedCentre& centre : m_rankedCentres) {
-            ++starts[((centre.rank >> shift) & 0xFFFFU) + 1];
+            ++starts[((centre.rank >> shift) & (kDigits - 1)) + 1];
         }
         for (std::size_t level = 1; level < starts.size(); ++level) {
             starts[level] += starts[level - 1];
         }
         for (const RankedCentre& centre : m_rankedCentres) {
-            m_rankedSorted[starts[(centre.rank >> shift) & 0xFFFFU]++] = centre;
+            m_rankedSorted[starts[(centre.rank >> shift) & (kDigits - 1)]++] = centre;
         }
         m_rankedCentres.swap(m_rankedSorted);
     }

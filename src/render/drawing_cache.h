@@ -137,13 +137,11 @@ private:
         std::int32_t centre;
     };
     std::vector<RankedCentre> m_rankedCentres;
-    /// The point of the highest depth rank a part of the placing met at a centre.
-    struct CentreTop {
-        std::int32_t drawn = 0;  ///< rank plus 1; 0 for none
-        std::int32_t index = 0;
-        std::int32_t colourIndex = 0;
-    };
-    std::vector<std::vector<CentreTop>> m_partTops;
+    /// Per part of the placing and cell: the depth rank plus 1, the index and the colour index
+    /// of the point of the highest rank the part met there.
+    std::vector<std::vector<std::int32_t>> m_partTops;
+    std::vector<std::vector<std::int32_t>> m_partIndices;
+    std::vector<std::vector<std::uint8_t>> m_partColours;
     std::vector<RankedCentre> m_rankedSorted;
     std::vector<RingedDot> m_orderedDots;
     /// One bit per cell of the centre map: whether the last drawing has a point centred there.
