@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -161,11 +162,8 @@ std::string drawClearPlot(DrawingSurface& surface, PointTable& table, const View
     drawFrameLines(surface, view, extent);
     std::string status = statusLine(view);
 
-    const auto room = static_cast<std::size_t>(std::max(table.Count, 0)) + 1;
-    table.ScreenX.resize(room, 0.0);
-    table.ScreenY.resize(room, 0.0);
     const std::span<const RingedDot> dots =
-        cache.placePointsFarToNear(table, view, scale, table.placedPoints(), extent);
+        cache.placePointsFarToNear(table, view, scale, table.Count, extent);
     if (!dots.empty()) {
         surface.ringedDots(dots, style.dotSize, ringRadiusFor(style.dotSize), kBlack);
     }
@@ -193,14 +191,13 @@ std::string drawClearPlot(DrawingSurface& surface, PointTable& table, const View
 
     for (std::int32_t k = 1; k <= table.LabelCount(); ++k) {
         const std::int32_t index = table.LabelList(k);
-        if (index < 1 || index > table.placedPoints()) {
+        const std::optional<PlotPosition> at = cache.screenPosition(table, index);
+        if (!at) {
             continue;
         }
-        const auto at = static_cast<std::size_t>(index);
         const QByteArray text = labelText(table, index, locale).toUtf8();
-        const TextBox box =
-            labelPlace(table.ScreenX[at], table.ScreenY[at], backedTextSize(viewOf(text)), style,
-                       view.plotWidth, view.plotHeight, taken);
+        const TextBox box = labelPlace(at->x, at->y, backedTextSize(viewOf(text)), style,
+                                       view.plotWidth, view.plotHeight, taken);
         drawBacked(surface, box, viewOf(text));
         taken.push_back(box);
     }

@@ -53,7 +53,7 @@ void frameView(ViewState& view, const PointTable& table, const PlotStyle& style,
 
 /// Draws the whole plot in the clear look and returns the status line (as Byoga does): the
 /// lines of the frame of the box of @p settings (boxExtent), the dots of its style far to near
-/// (DrawingCache::placePointsFarToNear; every point's ScreenX and ScreenY stored), the ticks
+/// (DrawingCache::placePointsFarToNear, which stores or works out ScreenX and ScreenY), the ticks
 /// (drawTicks, always in this look), then the axis names outside the cube's centre from their axis
 /// ends and the user's labels beside their dots, each on a backing, kept inside the plot and
 /// moved aside where it would cover a text drawn before it.

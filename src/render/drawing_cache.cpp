@@ -81,8 +81,9 @@ struct BlockResult {
     std::array<std::int32_t, kBlock> colourIndex{};
 };
 
-/// Whether a placing stores each point's screen position and colour index.
-enum class Positions { Store, Skip };
+/// Whether a placing stores each point's screen position and colour index, its colour index
+/// alone, or neither.
+enum class Positions { Store, Colours, Skip };
 
 // Normalisation (in the factor form of AxisScale), point projection and centre cell of @p n
 // points, and with Positions::Store their screen positions and colour indexes; all of them free
@@ -111,7 +112,7 @@ template <Positions kPositions>
             screenX[j] = at.x;
             screenY[j] = at.y;
         }
-        if constexpr (kPositions == Positions::Store) {
+        if constexpr (kPositions != Positions::Skip) {
             colourIndexes[j] = colourIndex(z);
         }
         const bool inside = at.x >= -kMargin && at.x < plotWidth + kMargin && at.y >= -kMargin &&
@@ -131,6 +132,15 @@ QUELMORA_AVX2_CLONE void placeBlock(const Placing& placing, const double* __rest
                                     std::int32_t* __restrict colourIndexes) {
     placeBlockBody<Positions::Store>(placing, xs, ys, zs, n, screenX, screenY, cells,
                                      colourIndexes);
+}
+
+/// The centre cells and colour indexes of placeBlock alone.
+QUELMORA_AVX2_CLONE void placeBlockColours(const Placing& placing, const double* __restrict xs,
+                                           const double* __restrict ys, const double* __restrict zs,
+                                           std::int32_t n, std::int32_t* __restrict cells,
+                                           std::int32_t* __restrict colourIndexes) {
+    placeBlockBody<Positions::Colours>(placing, xs, ys, zs, n, nullptr, nullptr, cells,
+                                       colourIndexes);
 }
 
 /// The centre cells of placeBlock alone.
@@ -466,13 +476,16 @@ std::span<const RingedDot> DrawingCache::placePointsFarToNear(PointTable& table,
                                                               const ColourScale& scale,
                                                               std::int32_t count,
                                                               const BoxExtent& extent) {
-    count = std::max(count, 0);
+    count = std::clamp(count, 0, std::max(table.Count, 0));
     m_plotWidth = view.plotWidth;
     m_plotHeight = view.plotHeight;
     rememberPlacing(table, view, count, extent);
     m_orderedDots.clear();
     if (count < m_skipFrom) {
         // Every point is placed in index order; the dots are then taken in the depth order.
+        const auto room = static_cast<std::size_t>(count) + 1;
+        table.ScreenX.resize(std::max(table.ScreenX.size(), room), 0.0);
+        table.ScreenY.resize(std::max(table.ScreenY.size(), room), 0.0);
         placeEveryDot(table, view, scale, count, extent);
         const std::span<const std::int32_t> order = m_depthOrder.orderOf(table, view);
         m_drawOrder.assign(order.begin(), order.begin() + count);
@@ -485,7 +498,10 @@ std::span<const RingedDot> DrawingCache::placePointsFarToNear(PointTable& table,
         return m_dots;
     }
     // Each centre keeps the point of the highest rank there, met in index order so that the
-    // points and their ranks are read one after the other.
+    // points and their ranks are read one after the other. No screen positions are written
+    // during such a drawing: they are worked out where asked.
+    table.ScreenX = {0.0};
+    table.ScreenY = {0.0};
     m_drawOrder.clear();
     m_bookkeeping = Bookkeeping::Centres;
     m_ranked = true;
@@ -521,7 +537,10 @@ std::span<const RingedDot> DrawingCache::placePointsFarToNear(PointTable& table,
         const std::int32_t end = partStart(count, parts, part + 1);
         for (std::int32_t first = partStart(count, parts, part); first < end; first += kBlock) {
             const std::int32_t n = std::min(kBlock, end - first);
-            placeBlockAt(placing, table, static_cast<std::size_t>(first), n, block);
+            const auto from = static_cast<std::size_t>(first);
+            placeBlockColours(placing, placing.values[0] + from, placing.values[1] + from,
+                              placing.values[2] + from, n, block.cell.data(),
+                              block.colourIndex.data());
             for (std::int32_t j = 0; j < n; ++j) {
                 const std::int32_t cell = block.cell[static_cast<std::size_t>(j)];
                 const auto bit = static_cast<std::size_t>(cell == kNoCell ? noCell : cell);

@@ -56,11 +56,11 @@ public:
                                            const ColourScale& scale, std::int32_t count,
                                            const BoxExtent& extent = {});
 
-    /// Places points 1..@p count, storing each point's ScreenX and ScreenY (which must have room
-    /// for count + 1), and returns their dots far to near in the
-    /// view (DepthOrder) instead of in index order, less those that a later dot of that order at
-    /// the same centre covers, from skipFrom points on. The order is worked out again only when
-    /// the table or the view's angles have changed. Valid until the next call.
+    /// Places points 1..@p count (at most Count) as placePoints does, storing each point's ScreenX
+    /// and ScreenY below skipFrom points and none from there on, and returns their dots far to
+    /// near in the view (DepthOrder) instead of in index order, less those that a later dot of
+    /// that order at the same centre covers, from skipFrom points on. The order is worked out
+    /// again only when the table or the view's angles have changed. Valid until the next call.
     std::span<const RingedDot> placePointsFarToNear(PointTable& table, const ViewState& view,
                                                     const ColourScale& scale, std::int32_t count,
                                                     const BoxExtent& extent = {});

@@ -13,6 +13,7 @@
 #include "render/depth_order.h"
 #include "render/plot_renderer.h"
 #include "render/raster_surface.h"
+#include "view/projection.h"
 
 namespace quelmora {
 namespace {
@@ -368,6 +369,10 @@ TEST(ClearLookTest, ThreadedFarToNearPlacingEqualsOneThread) {
                 << "dot " << i;
         }
         EXPECT_EQ(table.ScreenX, oneTable.ScreenX);
+        for (std::int32_t i = 1; i <= table.Count; i += 11) {
+            const PlotPosition want = projectPoint(view, table.X(i), table.Y(i), table.Z(i));
+            ASSERT_EQ(cache.screenPosition(table, i), want) << "point " << i;
+        }
         for (float x = 0.0F; x < 640.0F; x += 7.5F) {
             for (float y = 0.0F; y < 400.0F; y += 9.5F) {
                 ASSERT_EQ(cache.pointAt(x, y), one.pointAt(x, y)) << x << ", " << y;
