@@ -287,12 +287,18 @@ namespace {
     return nullptr;
 }
 
-const DotStamp* RasterSurface::stampFor(Colour colour, int phaseX, int phaseY) {
-    StampSet& set = m_stamps;
+[[gnu::always_inline]] inline const DotStamp* RasterSurface::stampFor(Colour colour, int phaseX,
+                                                                      int phaseY) {
     const std::uint64_t key = stampKey(colour, phaseX, phaseY);
-    if (const StampSet::Bucket* known = knownStamp(key, set.recent)) {
+    if (const StampSet::Bucket* known = knownStamp(key, m_stamps.recent)) {
         return known->stamp;
     }
+    return takeStamp(colour, phaseX, phaseY);
+}
+
+const DotStamp* RasterSurface::takeStamp(Colour colour, int phaseX, int phaseY) {
+    StampSet& set = m_stamps;
+    const std::uint64_t key = stampKey(colour, phaseX, phaseY);
     const std::size_t mask = set.buckets.size() - 1;
     std::size_t bucket = static_cast<std::size_t>(stampHash(key) >> 52U) & mask;
     while (set.buckets[bucket].used) {
@@ -320,8 +326,10 @@ const DotStamp* RasterSurface::stampFor(Colour colour, int phaseX, int phaseY) {
     return set.buckets[bucket].stamp;
 }
 
-RasterSurface::Placement RasterSurface::place(const RingedDot& dot, bool stampable, int period,
-                                              const Target& target) {
+[[gnu::always_inline]] inline RasterSurface::Placement RasterSurface::place(const RingedDot& dot,
+                                                                            bool stampable,
+                                                                            int period,
+                                                                            const Target& target) {
     Placement placement;
     (void)placeWith(
         dot, stampable, period, target,

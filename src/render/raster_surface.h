@@ -44,7 +44,7 @@ public:
 
     /// Batches of fewer dots than this are drawn on one thread: below it, waking another thread
     /// costs more than it saves.
-    static constexpr std::size_t kBandsFrom = 20000;
+    static constexpr std::size_t kBandsFrom = 5000;
 
     /// Splits ringedDots of many dots into @p threads horizontal bands drawn side by side (at
     /// least 1); drawingThreads() to start with. The pixels do not depend on it.
@@ -127,6 +127,8 @@ private:
     /// (phaseX, phaseY), or null when that drawing cannot be stamped (or the set is full) and
     /// must be painted.
     const DotStamp* stampFor(Colour colour, int phaseX, int phaseY);
+    /// Takes the stamp stampFor returns when the set does not hold it yet.
+    const DotStamp* takeStamp(Colour colour, int phaseX, int phaseY);
     /// The bucket of the stamp set that holds @p key, or null when the set has none; reads the
     /// set alone, so several threads may look up at once.
     [[nodiscard]] const StampSet::Bucket* knownStamp(std::uint64_t key, Recent& recent) const;
