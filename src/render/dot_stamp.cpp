@@ -5,6 +5,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace quelmora {
 
 namespace {
@@ -44,6 +48,39 @@ void copyRuns(QRgb* to, const QRgb* from, std::uint32_t bits) {
                   << static_cast<unsigned>(first));
     }
 }
+
+#if defined(__x86_64__)
+/// Whether this processor writes the pixels of a stamp row in one masked store.
+[[nodiscard]] bool hasMaskedStores() {
+    static const bool has = __builtin_cpu_supports("avx512f") != 0;
+    return has;
+}
+
+/// The rows of one chunk of stampUnder, each row's fresh pixels written in one masked store of
+/// the chunk's 16 pixels.
+__attribute__((target("avx512f"))) void stampChunkMasked(
+    QRgb* target, qsizetype rowPixels, std::uint8_t* coverage, std::size_t rowBytes, unsigned shift,
+    const std::uint32_t* chunkMask, std::ptrdiff_t maskStride, const QRgb* chunkPixels,
+    std::ptrdiff_t pixelStride, int rows) {
+    for (int row = 0; row < rows; ++row) {
+        const std::uint64_t taken = CoverageMask::load(coverage);
+        const std::uint32_t fresh = *chunkMask & ~static_cast<std::uint32_t>(taken >> shift);
+        if (fresh != 0) {
+            CoverageMask::store(coverage, taken | (static_cast<std::uint64_t>(fresh) << shift));
+            _mm512_mask_storeu_epi32(target, static_cast<__mmask16>(fresh),
+                                     _mm512_loadu_si512(chunkPixels));
+        }
+        coverage += rowBytes;
+        target += rowPixels;
+        chunkMask += maskStride;
+        chunkPixels += pixelStride;
+    }
+}
+#else
+[[nodiscard]] bool hasMaskedStores() {
+    return false;
+}
+#endif
 
 }  // namespace
 
@@ -152,6 +189,7 @@ void DotStamp::stampUnder(QRgb* bits, qsizetype rowPixels, CoverageMask& covered
     const int left = x - m_left;
     const std::size_t rowBytes = covered.rowBytes();
     QRgb* line = bits + (top * rowPixels);
+    [[maybe_unused]] const bool masked = hasMaskedStores();
     for (int chunk = 0; chunk < m_chunks; ++chunk) {
         const int start = left + (chunk * kChunkWidth);
         // The bits of 64 pixels from the byte holding `start` on: `start` is bit `shift`.
@@ -160,6 +198,15 @@ void DotStamp::stampUnder(QRgb* bits, qsizetype rowPixels, CoverageMask& covered
         QRgb* target = line + start;
         const std::uint32_t* chunkMask = mask + chunk;
         const QRgb* chunkPixels = pixels + (static_cast<std::ptrdiff_t>(chunk) * kChunkWidth);
+#if defined(__x86_64__)
+        static_assert(kChunkWidth == 16, "a chunk is one masked store of 16 pixels");
+        if (masked) {
+            stampChunkMasked(target, rowPixels, coverage, rowBytes, shift, chunkMask, m_chunks,
+                             chunkPixels, static_cast<std::ptrdiff_t>(m_chunks) * kChunkWidth,
+                             rows);
+            continue;
+        }
+#endif
         for (int row = 0; row < rows; ++row) {
             const std::uint64_t taken = CoverageMask::load(coverage);
             std::uint32_t fresh = *chunkMask & ~static_cast<std::uint32_t>(taken >> shift);
