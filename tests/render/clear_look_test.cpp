@@ -320,6 +320,34 @@ TEST(ClearLookTest, DotSizeSetsTheDotAndItsRing) {
     }
 }
 
+// Points at nine places, each place's points all at the same depth and spread over every part
+// of the placing: points of one depth are drawn in file order, so the pointer finds the last
+// point of each place, whatever the threads.
+TEST(ClearLookTest, FarToNearShowsTheLastOfEqualDepthsAtACentre) {
+    constexpr int kPoints = 150000;
+    const std::array<double, 3> spots{0.1, 0.5, 0.9};
+    std::vector<std::array<double, 3>> points;
+    for (int i = 0; i < kPoints; ++i) {
+        const int place = (i * 7) % 9;
+        points.push_back({spots.at(static_cast<std::size_t>(place % 3)),
+                          spots.at(static_cast<std::size_t>(place / 3)), 0.5});
+    }
+    const ViewState view = viewAt(20, 60);
+    for (const int threads : {1, 2, 3, 4}) {
+        SCOPED_TRACE(testing::Message() << threads << " threads");
+        PointTable table = tableOf(points);
+        DrawingCache cache;
+        cache.setThreads(threads);
+        const auto dots = cache.placePointsFarToNear(table, view, palette(), table.Count);
+        EXPECT_EQ(dots.size(), 9U);
+        // The last point of each place is among the last nine points of the file.
+        for (std::int32_t last = kPoints - 8; last <= kPoints; ++last) {
+            const PlotPosition at = cache.screenPosition(table, last).value();
+            EXPECT_EQ(cache.pointAt(static_cast<float>(at.x), static_cast<float>(at.y)), last);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quelmora
 
