@@ -559,43 +559,52 @@ std::span<const RingedDot> DrawingCache::placePointsFarToNear(PointTable& table,
         }
     });
 
-    // Each centre shows the highest rank any part met there; the shown centres are then sorted
-    // by rank, in passes of a counting sort by 11 bits of it.
-    m_shownCentres.assign(map.words, 0U);
+    // Each centre shows the highest rank any part met there, each part of the placing finding
+    // those of a run of the map's words; the shown centres are then sorted by rank, in passes of
+    // a counting sort by 11 bits of it.
+    m_shownCentres.resize(map.words);
     m_topmost.resize(cells);
     m_topIndex.resize(cells);
     m_topColour.resize(cells);
-    m_rankedCentres.clear();
-    for (std::size_t word = 0; word < map.words; ++word) {
-        std::uint64_t any = 0;
-        for (int part = 0; part < parts; ++part) {
-            any |= m_partCentres[static_cast<std::size_t>(part)][word];
-        }
-        if ((word + 1) * 64U > cells) {
-            any &= (std::uint64_t{1} << (cells % 64U)) - 1U;  // not the extra cell
-        }
-        m_shownCentres[word] = any;
-        for (std::uint64_t bits = any; bits != 0; bits &= bits - 1) {
-            const auto bit = static_cast<std::size_t>(std::countr_zero(bits));
-            const std::size_t at = (word * 64U) + bit;
-            std::int32_t best = 0;
-            std::uint8_t colour = 0;
-            std::int32_t index = 0;
-            for (int part = 0; part < parts; ++part) {
-                const auto from = static_cast<std::size_t>(part);
-                const bool met = ((m_partCentres[from][word] >> bit) & 1U) != 0;
-                if (met && m_partTops[from][at] > best) {
-                    best = m_partTops[from][at];
-                    colour = m_partColours[from][at];
-                    index = m_partIndices[from][at];
-                }
+    m_partRanked.resize(static_cast<std::size_t>(parts));
+    runParts(parts, [&](int part) {
+        std::vector<RankedCentre>& ranked = m_partRanked[static_cast<std::size_t>(part)];
+        ranked.clear();
+        const std::size_t lastWord =
+            map.words * static_cast<std::size_t>(part + 1) / static_cast<std::size_t>(parts);
+        for (std::size_t word =
+                 map.words * static_cast<std::size_t>(part) / static_cast<std::size_t>(parts);
+             word < lastWord; ++word) {
+            std::uint64_t any = 0;
+            for (const std::vector<std::uint64_t>& centres : m_partCentres) {
+                any |= centres[word];
             }
-            m_topmost[at] = best;
-            m_topIndex[at] = index;
-            m_topColour[at] = colour;
-            m_rankedCentres.push_back(
-                {static_cast<std::uint32_t>(best), static_cast<std::int32_t>(at)});
+            if ((word + 1) * 64U > cells) {
+                any &= (std::uint64_t{1} << (cells % 64U)) - 1U;  // not the extra cell
+            }
+            m_shownCentres[word] = any;
+            for (std::uint64_t bits = any; bits != 0; bits &= bits - 1) {
+                const auto bit = static_cast<std::size_t>(std::countr_zero(bits));
+                const std::size_t at = (word * 64U) + bit;
+                std::size_t from = 0;
+                std::int32_t best = 0;
+                for (std::size_t other = 0; other < m_partCentres.size(); ++other) {
+                    const bool met = ((m_partCentres[other][word] >> bit) & 1U) != 0;
+                    if (met && m_partTops[other][at] > best) {
+                        best = m_partTops[other][at];
+                        from = other;
+                    }
+                }
+                m_topmost[at] = best;
+                m_topIndex[at] = m_partIndices[from][at];
+                m_topColour[at] = m_partColours[from][at];
+                ranked.push_back({static_cast<std::uint32_t>(best), static_cast<std::int32_t>(at)});
+            }
         }
+    });
+    m_rankedCentres.clear();
+    for (const std::vector<RankedCentre>& ranked : m_partRanked) {
+        m_rankedCentres.insert(m_rankedCentres.end(), ranked.begin(), ranked.end());
     }
     m_rankedSorted.resize(m_rankedCentres.size());
     constexpr unsigned kDigit = 11;
@@ -615,9 +624,12 @@ std::span<const RingedDot> DrawingCache::placePointsFarToNear(PointTable& table,
         m_rankedCentres.swap(m_rankedSorted);
     }
     m_orderedDots.clear();
+    // As in placeShownDots, the row of a cell by the reciprocal of the map's width.
+    const double perRow = 1.0 / map.width;
     for (const RankedCentre& centre : m_rankedCentres) {
-        const int column = (centre.centre % map.width) - kMargin;
-        const int row = (centre.centre / map.width) - kMargin;
+        const auto mapRow = static_cast<int>((centre.centre + 0.5) * perRow);
+        const int column = centre.centre - (mapRow * map.width) - kMargin;
+        const int row = mapRow - kMargin;
         m_orderedDots.push_back(
             {static_cast<float>(column), static_cast<float>(row),
              colourAt(scale,

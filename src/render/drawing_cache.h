@@ -143,6 +143,8 @@ private:
     std::vector<std::vector<std::int32_t>> m_partIndices;
     std::vector<std::vector<std::uint8_t>> m_partColours;
     std::vector<RankedCentre> m_rankedSorted;
+    /// Per part of the placing: the shown centres of its run of words.
+    std::vector<std::vector<RankedCentre>> m_partRanked;
     std::vector<RingedDot> m_orderedDots;
     /// One bit per cell of the centre map: whether the last drawing has a point centred there.
     std::vector<std::uint64_t> m_shownCentres;
