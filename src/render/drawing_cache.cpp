@@ -192,6 +192,10 @@ void DrawingCache::releaseWorkingMemory() {
     releaseVector(m_topColour);
     releaseVector(m_rankedCentres);
     releaseVector(m_partTops);
+    releaseVector(m_partIndices);
+    releaseVector(m_partColours);
+    releaseVector(m_partRanked);
+    releaseVector(m_laterCentres);
     releaseVector(m_rankedSorted);
     releaseVector(m_orderedDots);
     releaseVector(m_partCentres);
