@@ -44,7 +44,7 @@ public:
 
     /// Batches of fewer dots than this are drawn on one thread: below it, waking another thread
     /// costs more than it saves.
-    static constexpr std::size_t kBandsFrom = 5000;
+    static constexpr std::size_t kBandsFrom = 20000;
 
     /// Splits ringedDots of many dots into @p threads horizontal bands drawn side by side (at
     /// least 1); drawingThreads() to start with. The pixels do not depend on it.
