@@ -9,6 +9,8 @@
 #include <immintrin.h>
 #endif
 
+#include <QtGlobal>
+
 namespace quelmora {
 
 namespace {
@@ -50,9 +52,11 @@ void copyRuns(QRgb* to, const QRgb* from, std::uint32_t bits) {
 }
 
 #if defined(__x86_64__)
-/// Whether this processor writes the pixels of a stamp row in one masked store.
+/// Whether this processor writes the pixels of a stamp row in one masked store. QUELMORA_NO_AVX512
+/// in the environment keeps the copies of runs, so that the tests run them on any processor.
 [[nodiscard]] bool hasMaskedStores() {
-    static const bool has = __builtin_cpu_supports("avx512f") != 0;
+    static const bool has =
+        __builtin_cpu_supports("avx512f") != 0 && !qEnvironmentVariableIsSet("QUELMORA_NO_AVX512");
     return has;
 }
 
