@@ -33,6 +33,10 @@ namespace {
 // weightier fault; a regular file is looked through to its end.
 constexpr std::uint64_t kLookAfterFaultBytes = std::uint64_t{64} << 20U;
 
+// All but this share of the room for the points and label bytes a file makes likely is backed
+// with memory ahead of the writes, on all threads at once.
+constexpr std::uint64_t kUnbackedShare = 8;
+
 std::string decoratedName(const std::string& name, double minimum, double maximum) {
     return name + boundsText(minimum, maximum);
 }
@@ -397,7 +401,13 @@ Result<void, ReadError> PointLoad::readBody() {
                                                    parsed.points, parsed.labelBytes, heldBytes())) {
                 return tooLargeError(m_fileName, *size, shortfall->need, shortfall->room);
             }
-            m_body.faultIn(m_built.table, m_room.likelyPoints(), m_room.likelyLabelBytes());
+            // The first piece may make more points likely than the file holds: its lines may
+            // be shorter than the rest. Room backed beyond the points would only add to the
+            // peak, so the last of it is left to the writes, which back what they fill.
+            const std::uint64_t points = m_room.likelyPoints();
+            const std::uint64_t labelBytes = m_room.likelyLabelBytes();
+            m_body.faultIn(m_built.table, points - points / kUnbackedShare,
+                           labelBytes - labelBytes / kUnbackedShare);
         }
     }
     const BodyStep step = m_body.join();
