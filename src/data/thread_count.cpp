@@ -170,12 +170,16 @@ unsigned usableThreads() {
 }
 
 unsigned usableProcessors() {
-    // A system that does not tell the mask tells at least how many processors it has.
-    unsigned processors = std::thread::hardware_concurrency();
+    // Asked at each round of a load's threads: the mask is one system call, while the number of
+    // processors the system has is read from a file, which takes several microseconds. A system
+    // that does not tell the mask tells at least how many processors it has.
+    unsigned processors = 0;
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
     if (::sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
         processors = static_cast<unsigned>(CPU_COUNT(&allowed));
+    } else {
+        processors = std::thread::hardware_concurrency();
     }
     // Read once: a quota seldom changes while the program runs, and reading it takes a tenth of
     // a millisecond, more than a small drawing.
