@@ -201,6 +201,7 @@ ReadResult PointLoad::load() {
             break;
         }
     }
+    m_body.flush();
     m_body.release();
     m_pieces.release();
     if (m_faults.items && m_faults.linesMayTell) {

@@ -66,19 +66,36 @@ PointCount BodyReader::parse(std::string_view text, std::size_t from, ScanState 
         readOne(text.substr(begin, endOf(index) - begin), index == 0 ? state : ScanState{},
                 endAfter(index), index == 0 ? askFirst : askLoad, m_segments[index]);
     };
+    // The points of the piece before are written on the threads of this parse when there are
+    // enough of them to share, and first on this thread otherwise.
+    const std::size_t pending = m_pendingTable != nullptr ? m_pendingPlaces.size() : 0;
+    const bool sharePending = segments > 1 && pending > 1 && m_pendingPoints >= kLeastPointsToShare;
+    if (pending > 0 && !sharePending) {
+        flush();
+    }
     if (segments == 1) {
         read(0);
     } else {
         // Task 1 is the one alongside; each segment's task has the same number, and so the same
-        // thread, as its fill's in write().
+        // thread, as the task that writes its points in the next parse.
         const std::function<void(unsigned)> task = [&](unsigned index) {
-            if (index != 1) {
-                read(index == 0 ? 0 : index - 1);
-            } else if (alongside) {
-                alongside();
+            const std::size_t segment = index == 0 ? 0 : index - 1;
+            if (index == 1) {
+                if (alongside) {
+                    alongside();
+                }
+            } else if (segment < segments) {
+                read(static_cast<unsigned>(segment));
+            }
+            if (sharePending && index != 1 && segment < pending) {
+                fillPending(segment);
             }
         };
-        m_pool->share(static_cast<unsigned>(segments) + 1, m_runners, task);
+        m_pool->share(static_cast<unsigned>(std::max(segments, sharePending ? pending : 0)) + 1,
+                      m_runners, task);
+        if (sharePending) {
+            commitPending();
+        }
     }
     PointCount count;
     for (std::size_t index = 0; index < segments; ++index) {
@@ -128,16 +145,17 @@ BodyStep BodyReader::join() {
 
 void BodyReader::write(PointTable& table, std::int64_t rowBase, const BodyStep& step,
                        ValueBounds& bounds, std::string& lastLabel) {
+    flush();
     const std::size_t segments = m_begins.size();
-    // Each segment's points go to their own place in the table, written by its own thread.
+    // Each segment's points go to their own place in the table.
     PointTableWriter::Place place = PointTableWriter::end(table);
     place.rowBase = rowBase;
     PointTableWriter::grow(table, static_cast<std::size_t>(step.kept.points),
                            static_cast<std::size_t>(step.kept.labelBytes), rowBase + step.rows);
-    std::vector<PointTableWriter::Place> places(segments);
+    m_pendingPlaces.resize(segments);
     for (std::size_t index = 0; index < segments; ++index) {
         const SegmentResult& segment = m_segments[index];
-        places[index] = place;
+        m_pendingPlaces[index] = place;
         place.firstSlot += segment.points.size();
         place.labelOffset += segment.points.labelText.size();
         place.rowBase += segment.groups;
@@ -148,24 +166,31 @@ void BodyReader::write(PointTable& table, std::int64_t rowBase, const BodyStep& 
             lastLabel = segment.lastLabel;
         }
     }
-    const auto fill = [&](std::size_t index) {
-        PointTableWriter::fill(table, m_segments[index].points, places[index]);
-    };
-    if (segments == 1 || step.kept.points < kLeastPointsToShare) {
-        for (std::size_t index = 0; index < segments; ++index) {
-            fill(index);
-        }
-    } else {
-        // Numbered as in parse(), so that each segment's points are written by the thread that
-        // read them, while they are in its cache.
-        const std::function<void(unsigned)> task = [&](unsigned index) {
-            if (index != 1) {
-                fill(index == 0 ? 0 : index - 1);
-            }
-        };
-        m_pool->share(static_cast<unsigned>(segments) + 1, m_runners, task);
+    // The buffers of the piece before, written by now, take the next parse.
+    std::swap(m_segments, m_pending);
+    m_pendingTable = &table;
+    m_pendingPoints = step.kept.points;
+}
+
+void BodyReader::flush() {
+    if (m_pendingTable == nullptr) {
+        return;
     }
-    PointTableWriter::commit(table);
+    for (std::size_t index = 0; index < m_pendingPlaces.size(); ++index) {
+        fillPending(index);
+    }
+    commitPending();
+}
+
+void BodyReader::fillPending(std::size_t index) {
+    PointTableWriter::fill(*m_pendingTable, m_pending[index].points, m_pendingPlaces[index]);
+}
+
+void BodyReader::commitPending() {
+    PointTableWriter::commit(*m_pendingTable);
+    m_pendingTable = nullptr;
+    m_pendingPlaces.clear();
+    m_pendingPoints = 0;
 }
 
 void BodyReader::faultIn(const PointTable& table, std::uint64_t points, std::uint64_t labelBytes) {
@@ -185,12 +210,18 @@ std::uint64_t BodyReader::heldBytes() const {
     for (const SegmentResult& segment : m_segments) {
         bytes += segment.points.heldBytes();
     }
+    for (const SegmentResult& segment : m_pending) {
+        bytes += segment.points.heldBytes();
+    }
     return bytes;
 }
 
 void BodyReader::release() {
     m_pool.reset();
     m_segments.clear();
+    m_pending.clear();
+    m_pendingPlaces.clear();
+    m_pendingTable = nullptr;
 }
 
 void BodyReader::readOne(std::string_view text, ScanState start, TextEnd end, const StopCheck& stop,

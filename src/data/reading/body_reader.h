@@ -19,6 +19,7 @@
 #include "data/data_reader.h"
 #include "reading/column_layout.h"
 #include "reading/item_scanner.h"
+#include "reading/point_table_writer.h"
 #include "reading/segment_reader.h"
 #include "reading/text_end.h"
 #include "reading/worker_pool.h"
@@ -72,10 +73,15 @@ public:
     /// Joins the segments of the last parse, reading again those whose start was not exact.
     [[nodiscard]] BodyStep join();
 
-    /// Writes the joined points of @p step after the points of @p table, the first of row
-    /// @p rowBase + 1, and widens @p bounds by them; @p lastLabel becomes the last row's label.
+    /// Makes room for the joined points of @p step after the points of @p table, the first of
+    /// row @p rowBase + 1, and widens @p bounds by them; @p lastLabel becomes the last row's
+    /// label. The points are written into the room by the threads of the next parse, each
+    /// segment's by the thread that read it, or by flush(); the table must not change meanwhile.
     void write(PointTable& table, std::int64_t rowBase, const BodyStep& step, ValueBounds& bounds,
                std::string& lastLabel);
+
+    /// Writes the points still to be written by write() into their table.
+    void flush();
 
     /// Has the system back the room @p table holds for its first @p points points and
     /// @p labelBytes bytes of labels with memory, on the threads at once (see
@@ -91,6 +97,8 @@ private:
     [[nodiscard]] std::size_t endOf(std::size_t index) const;
     [[nodiscard]] TextEnd endAfter(std::size_t index) const;
     [[nodiscard]] bool askObserver();
+    void fillPending(std::size_t index);
+    void commitPending();
     void readOne(std::string_view text, ScanState start, TextEnd end, const StopCheck& stop,
                  SegmentResult& result) const;
 
@@ -105,6 +113,12 @@ private:
     /// take turns on them.
     unsigned m_runners = 1;
     std::vector<SegmentResult> m_segments;
+    // The segments of the piece before, joined and placed, whose points are still to be
+    // written into m_pendingTable at m_pendingPlaces.
+    std::vector<SegmentResult> m_pending;
+    std::vector<PointTableWriter::Place> m_pendingPlaces;
+    PointTable* m_pendingTable = nullptr;
+    std::uint64_t m_pendingPoints = 0;
     std::atomic<bool> m_stopAll = false;
 
     // The text of the last parse, and where its segments begin.
