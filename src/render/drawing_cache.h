@@ -64,8 +64,6 @@ public:
     std::span<const RingedDot> placePointsFarToNear(PointTable& table, const ViewState& view,
                                                     const ColourScale& scale, std::int32_t count,
                                                     const BoxExtent& extent = {});
-    /// The depth order the last far-to-near placing used.
-    [[nodiscard]] const DepthOrder& depthOrder() const { return m_depthOrder; }
 
     /// Gives back the memory a placing works in and the depth order it keeps for the next one,
     /// which may take bytes per point, keeping what pointAt() and screenPosition() read. The next

@@ -20,8 +20,8 @@ QString reasonText(const Message& message) {
         values.push_back(argument.isMessage() ? reasonText(argument.nested.front()).toStdString()
                                               : argument.text);
     }
-    // The count is in the translation already; fill only the numbered placeholders.
-    return QString::fromStdString(fillPlaceholders(format.toStdString(), values, message.count));
+    // The translation has its %n filled already; the numbered placeholders are left.
+    return QString::fromStdString(fillPlaceholders(format.toStdString(), values));
 }
 
 }  // namespace quelmora

@@ -108,8 +108,6 @@ public:
     [[nodiscard]] ReadResult takeResult();
 
     [[nodiscard]] State state() const { return m_state; }
-    /// The progress dialog while it is shown; null otherwise.
-    [[nodiscard]] QProgressDialog* progressDialog() const { return m_dialog; }
 
 signals:
     /// The load has ended, read, refused or cancelled; takeResult() hands its result over.
