@@ -10,7 +10,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QProgressDialog>
-#include <QtConcurrent/QtConcurrentRun>
+#include <QPromise>
 
 #include "ui/file_loader.h"
 #include "ui/file_path.h"
@@ -57,27 +57,30 @@ private:
 namespace {
 
 /// A loader thread: one, so that an abandoned load ends before the next one starts.
-std::unique_ptr<QThreadPool> loaderThread() {
-    auto thread = std::make_unique<QThreadPool>();
-    thread->setMaxThreadCount(1);
-    return thread;
+std::unique_ptr<LoaderThread> loaderThread(
+    LoaderThreadStarter starter = LoaderThread::startThread) {
+    return std::make_unique<LoaderThread>(std::move(starter));
 }
 
 /// Reads @p request with @p loader on @p thread; the thread works on its own copies and hands
 /// the table back whole.
-QFuture<ReadResult> runLoad(QThreadPool& thread, FileLoader& loader, const LoadRequest& request,
+QFuture<ReadResult> runLoad(LoaderThread& thread, FileLoader& loader, const LoadRequest& request,
                             const std::shared_ptr<SharedProgress>& progress) {
-    return QtConcurrent::run(
-        &thread, [&loader, request, progress, name = request.shownName.toStdString()]() {
-            try {
-                return scaledResult(
-                    loader.load(request.path, request.exclusion, request.columns, *progress, name),
-                    request.scaling, name);
-            } catch (const std::exception&) {
-                return ReadResult(ReadError{Message{
-                    QUELMORA_MESSAGE("Reason", "ファイル「%1」を読み込めませんでした。"), {name}}});
-            }
-        });
+    auto promise = std::make_shared<QPromise<ReadResult>>();
+    QFuture<ReadResult> future = promise->future();
+    promise->start();
+    thread.post([promise, &loader, request, progress, name = request.shownName.toStdString()] {
+        try {
+            promise->addResult(scaledResult(
+                loader.load(request.path, request.exclusion, request.columns, *progress, name),
+                request.scaling, name));
+        } catch (const std::exception&) {
+            promise->addResult(ReadResult(ReadError{Message{
+                QUELMORA_MESSAGE("Reason", "ファイル「%1」を読み込めませんでした。"), {name}}}));
+        }
+        promise->finish();
+    });
+    return future;
 }
 
 /// The loader of a head start, which outlives every load.
@@ -114,8 +117,8 @@ void LoadHeadStart::abandon() {
     }
 }
 
-WindowLoad::WindowLoad(QWidget* owner, std::chrono::milliseconds delay)
-    : m_owner(owner), m_loaderThread(loaderThread()) {
+WindowLoad::WindowLoad(QWidget* owner, std::chrono::milliseconds delay, LoaderThreadStarter starter)
+    : m_owner(owner), m_loaderThread(loaderThread(std::move(starter))) {
     m_delay.setSingleShot(true);
     m_delay.setInterval(delay);
     connect(&m_delay, &QTimer::timeout, this, &WindowLoad::showProgress);
@@ -218,6 +221,8 @@ void WindowLoad::closeProgress() {
 }
 
 void WindowLoad::onFinished() {
+    // The watcher may tell of the end more than once; the result is handed over once.
+    m_watcher->disconnect(this);
     closeProgress();
     m_state = State::Idle;
     emit finished();

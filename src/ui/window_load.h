@@ -9,12 +9,12 @@
 #include <QFutureWatcher>
 #include <QObject>
 #include <QString>
-#include <QThreadPool>
 #include <QTimer>
 
 #include "data/axis_scales.h"
 #include "data/data_reader.h"
 #include "data/exclusion.h"
+#include "ui/loader_thread.h"
 
 class QProgressDialog;
 class QWidget;
@@ -69,7 +69,7 @@ private:
     LoadRequest m_request;
     std::shared_ptr<SharedProgress> m_progress;
     /// The loader thread, handed over with the load.
-    std::unique_ptr<QThreadPool> m_thread;
+    std::unique_ptr<LoaderThread> m_thread;
     QFuture<ReadResult> m_future;
     bool m_taken = false;
 };
@@ -88,7 +88,9 @@ public:
         Loading,  ///< the loader thread reads a file
     };
 
-    explicit WindowLoad(QWidget* owner, std::chrono::milliseconds delay = kProgressDelay);
+    /// Its loader thread is started with @p starter at the first load.
+    explicit WindowLoad(QWidget* owner, std::chrono::milliseconds delay = kProgressDelay,
+                        LoaderThreadStarter starter = LoaderThread::startThread);
     /// Stops a running load and waits for the loader thread to end.
     ~WindowLoad() override;
     WindowLoad(const WindowLoad&) = delete;
@@ -130,7 +132,7 @@ private:
     QTimer m_delay;
     QTimer m_tick;
     /// The loader thread: one, so that an abandoned load ends before the next one starts.
-    std::unique_ptr<QThreadPool> m_loaderThread;
+    std::unique_ptr<LoaderThread> m_loaderThread;
     bool m_started = false;  ///< whether a load was started or taken over
     /// Watches the last load started; a new one for each load, so that nothing of an abandoned
     /// load reaches the owner.

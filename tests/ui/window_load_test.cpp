@@ -2,6 +2,8 @@
 // slot, a long one shows its progress, and neither Cancel, a refused file, a newer load nor a
 // close leave anything half changed.
 
+#include <functional>
+#include <system_error>
 #include <thread>
 
 #include <QLabel>
@@ -89,6 +91,7 @@ private slots:
     void unusedOpenKeepsTheCurrentFile();
     void headStartIsTakenOverWhenItReadsTheSameWay_data();
     void headStartIsTakenOverWhenItReadsTheSameWay();
+    void loadWithoutAThreadStillArrivesInASlot();
 };
 
 // File_Draw returns while the file is read; the table arrives whole, read on the loader thread
@@ -348,6 +351,28 @@ void WindowLoadTest::headStartIsTakenOverWhenItReadsTheSameWay() {
     QCOMPARE(session.draw(fixture(QStringLiteral("points.csv"))), Form1::LoadOutcome::Drawn);
     QCOMPARE(session.form.table().Count, 4);
     QVERIFY(session.reporter.reasons.isEmpty());
+}
+
+// Where the system gives no loader thread, the file is read on the window's thread instead, and
+// the result still comes in a slot: nothing waits forever for a thread that never started.
+void WindowLoadTest::loadWithoutAThreadStillArrivesInASlot() {
+    QWidget owner;
+    WindowLoad load(&owner, kProgressDelay,
+                    [](const std::function<void()>& /*body*/) -> std::thread {
+                        throw std::system_error(
+                            std::make_error_code(std::errc::resource_unavailable_try_again));
+                    });
+    RegularFileLoader loader;
+    QSignalSpy ended(&load, &WindowLoad::finished);
+    load.start(loader, fileLoadRequest(fixture(QStringLiteral("zeros.csv")), Exclusion{},
+                                       std::nullopt, AxisScaling{}));
+    QCOMPARE(ended.count(), 0);
+    QVERIFY(ended.wait(Session::kLoadWait));
+    ReadResult result = load.takeResult();
+    QVERIFY(static_cast<bool>(result));
+    // zeros.csv: 10 rows, 3 of them dropped as holding a 0.
+    QCOMPARE(result.value().Count, 7);
+    QCOMPARE(load.state(), WindowLoad::State::Idle);
 }
 
 QTEST_MAIN(WindowLoadTest)
