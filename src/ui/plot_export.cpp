@@ -198,6 +198,9 @@ PngWrite writePngFile(const QImage& image, const QString& path, PngTargets targe
         return std::move(*encodeFailure);
     }
     const QByteArray& bytes = std::get<QByteArray>(png);
+    if (kind == TargetKind::PipeOrDevice && namesClosedStandardOutput(path)) {
+        return failure(PngWriteFailure::Step::Write, standardOutputReason(EBADF));
+    }
     return kind == TargetKind::PipeOrDevice ? writeInto(path, bytes) : replaceFile(path, bytes);
 }
 

@@ -5,11 +5,26 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <system_error>
 
 #include <QCoreApplication>
+#include <QFile>
 
 namespace quelmora {
+
+namespace {
+
+/// Links followed from a file name before it is taken not to name the standard output.
+constexpr int kMostLinks = 40;
+
+/// Whether holdClosedStandardStreams held the standard output.
+bool& heldStandardOutput() {
+    static bool held = false;
+    return held;
+}
+
+}  // namespace
 
 void holdClosedStandardStreams() {
     for (const int descriptor : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
@@ -22,7 +37,40 @@ void holdClosedStandardStreams() {
             ::dup2(held, descriptor);
             ::close(held);
         }
+        if (held >= 0 && descriptor == STDOUT_FILENO) {
+            heldStandardOutput() = true;
+        }
     }
+}
+
+bool namesClosedStandardOutput(const QString& path) {
+    if (!heldStandardOutput()) {
+        return false;
+    }
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path ownDescriptors = fs::canonical("/proc/self/fd", error);
+    if (error) {
+        return false;
+    }
+    // Each link is followed by hand: the last one, to the held /dev/null, must not be.
+    fs::path at = fs::absolute(fs::path(QFile::encodeName(path).toStdString()), error);
+    for (int link = 0; link <= kMostLinks && !error; ++link) {
+        const fs::path folder = fs::weakly_canonical(at.parent_path(), error);
+        if (error) {
+            return false;
+        }
+        if (folder == ownDescriptors && at.filename() == "1") {
+            return true;
+        }
+        const fs::path step = folder / at.filename();
+        if (!fs::is_symlink(step, error)) {
+            return false;
+        }
+        const fs::path target = fs::read_symlink(step, error);
+        at = target.is_absolute() ? target : folder / target;
+    }
+    return false;
 }
 
 QString standardOutputReason(int error) {

@@ -13,6 +13,11 @@ namespace quelmora {
 /// Called first in main, before any other thread starts.
 void holdClosedStandardStreams();
 
+/// Whether the file name @p path (as the user gave it) names the standard output, by way of
+/// /dev/stdout, /dev/fd/1 or /proc/self/fd/1 or a link to one of them, while it is one that
+/// holdClosedStandardStreams held: what is written there would otherwise go into /dev/null.
+[[nodiscard]] bool namesClosedStandardOutput(const QString& path);
+
 /// The reason a write into the standard output failed with the error number @p error: that it
 /// is closed for EBADF (see holdClosedStandardStreams), the system's own text otherwise ("No
 /// space left on device").

@@ -589,6 +589,27 @@ const PrintCase kPrintCases[] = {
      Output::Closed,
      1,
      "quelmora: cannot write -: the standard output is closed\n"},
+    // Names of the standard output are the standard output, not the /dev/null holding its place.
+    {"PngIntoDevStdoutWithTheOutputClosed",
+     {"--render", "/dev/stdout", kSample},
+     Output::Closed,
+     1,
+     "quelmora: cannot write /dev/stdout: the standard output is closed\n"},
+    {"PngIntoDevFdWithTheOutputClosed",
+     {"--render", "/dev/fd/1", kSample},
+     Output::Closed,
+     1,
+     "quelmora: cannot write /dev/fd/1: the standard output is closed\n"},
+    {"PngIntoProcFdWithTheOutputClosed",
+     {"--render", "/proc/self/fd/1", kSample},
+     Output::Closed,
+     1,
+     "quelmora: cannot write /proc/self/fd/1: the standard output is closed\n"},
+    {"PngIntoTheNullDeviceWithTheOutputClosed",
+     {"--render", "/dev/null", kSample},
+     Output::Closed,
+     0,
+     ""},
 };
 
 TEST_F(OutputTest, WhatCannotBePrintedIsSaidAndFails) {
