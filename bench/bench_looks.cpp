@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <random>
+#include <span>
 #include <string>
 
 #include <QLocale>
@@ -69,6 +70,42 @@ void BM_RedrawClearTurning(benchmark::State& state) {
     redrawLook(state, Look::Clear, Turning::Yes);
 }
 
+enum class Stage { Placing, Drawing };
+
+/// One stage of BM_RedrawPlain alone: the placing of the points into dots (DrawingCache), or
+/// the drawing of those dots (RasterSurface::ringedDots), with the view still.
+void plainStage(benchmark::State& state, Stage stage) {
+    PointTable table = bench::randomTable(static_cast<std::size_t>(state.range(0)),
+                                          {"x(0-1)", "y(0-1)", "z(0-1)"});
+    const auto width = static_cast<int>(state.range(1));
+    const auto height = static_cast<int>(state.range(2));
+    const ViewState view = startView(width, height);
+    RasterSurface surface(width, height);
+    ColourScale scale;
+    fillPalette(scale);
+    DrawingCache cache;
+    std::span<const RingedDot> dots = cache.placePoints(table, view, scale, table.Count);
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
+        if (stage == Stage::Placing) {
+            dots = cache.placePoints(table, view, scale, table.Count);
+        } else {
+            surface.ringedDots(dots, kDefaultDotSize, ringRadiusFor(kDefaultDotSize), kBlack);
+        }
+        benchmark::DoNotOptimize(dots.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["dots"] = static_cast<double>(dots.size());
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(table.Count));
+}
+
+void BM_PlainPlacing(benchmark::State& state) {
+    plainStage(state, Stage::Placing);
+}
+
+void BM_PlainDrawing(benchmark::State& state) {
+    plainStage(state, Stage::Drawing);
+}
+
 void plotSizes(benchmark::internal::Benchmark* benchmark) {
     benchmark->Args({1000000, 640, 400})->Args({1000000, 1920, 1080});
     benchmark->ArgNames({"points", "width", "height"})->Unit(benchmark::kMillisecond);
@@ -79,4 +116,6 @@ void plotSizes(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK(BM_RedrawPlain)->Apply(plotSizes);
 BENCHMARK(BM_RedrawClear)->Apply(plotSizes);
 BENCHMARK(BM_RedrawPlainTurning)->Apply(plotSizes);
+BENCHMARK(BM_PlainPlacing)->Apply(plotSizes);
+BENCHMARK(BM_PlainDrawing)->Apply(plotSizes);
 BENCHMARK(BM_RedrawClearTurning)->Apply(plotSizes);

@@ -52,20 +52,18 @@ void copyRuns(QRgb* to, const QRgb* from, std::uint32_t bits) {
 }
 
 #if defined(__x86_64__)
-/// Whether this processor writes the pixels of a stamp row in one masked store. QUELMORA_NO_AVX512
-/// in the environment keeps the copies of runs, so that the tests run them on any processor.
+/// Whether this processor writes the pixels of a stamp row in one masked store.
 [[nodiscard]] bool hasMaskedStores() {
-    static const bool has =
-        __builtin_cpu_supports("avx512f") != 0 && !qEnvironmentVariableIsSet("QUELMORA_NO_AVX512");
-    return has;
+    return avx512Drawing();
 }
 
 /// The rows of one chunk of stampUnder, each row's fresh pixels written in one masked store of
-/// the chunk's 16 pixels.
-__attribute__((target("avx512f"))) void stampChunkMasked(
+/// the chunk's 16 pixels; returns whether any was.
+__attribute__((target("avx512f"))) bool stampChunkMasked(
     QRgb* target, qsizetype rowPixels, std::uint8_t* coverage, std::size_t rowBytes, unsigned shift,
     const std::uint32_t* chunkMask, std::ptrdiff_t maskStride, const QRgb* chunkPixels,
     std::ptrdiff_t pixelStride, int rows) {
+    bool wrote = false;
     for (int row = 0; row < rows; ++row) {
         const std::uint64_t taken = CoverageMask::load(coverage);
         const std::uint32_t fresh = *chunkMask & ~static_cast<std::uint32_t>(taken >> shift);
@@ -73,12 +71,14 @@ __attribute__((target("avx512f"))) void stampChunkMasked(
             CoverageMask::store(coverage, taken | (static_cast<std::uint64_t>(fresh) << shift));
             _mm512_mask_storeu_epi32(target, static_cast<__mmask16>(fresh),
                                      _mm512_loadu_si512(chunkPixels));
+            wrote = true;
         }
         coverage += rowBytes;
         target += rowPixels;
         chunkMask += maskStride;
         chunkPixels += pixelStride;
     }
+    return wrote;
 }
 #else
 [[nodiscard]] bool hasMaskedStores() {
@@ -87,6 +87,16 @@ __attribute__((target("avx512f"))) void stampChunkMasked(
 #endif
 
 }  // namespace
+
+bool avx512Drawing() {
+#if defined(__x86_64__)
+    static const bool has =
+        __builtin_cpu_supports("avx512f") != 0 && !qEnvironmentVariableIsSet("QUELMORA_NO_AVX512");
+    return has;
+#else
+    return false;
+#endif
+}
 
 std::optional<DotStamp> DotStamp::capture(const std::function<void(QPainter&, QPointF)>& paint,
                                           int reach, double scale, QPoint phase) {
@@ -179,12 +189,12 @@ void DotStamp::stampInto(QImage& image, int x, int y) const {
     }
 }
 
-void DotStamp::stampUnder(QRgb* bits, qsizetype rowPixels, CoverageMask& covered, int x, int y,
+bool DotStamp::stampUnder(QRgb* bits, qsizetype rowPixels, CoverageMask& covered, int x, int y,
                           int firstRow, int lastRow) const {
     const int top = std::max(y - m_top, firstRow);
     const int rows = std::min(y + m_bottom, lastRow) - top + 1;
     if (rows <= 0 || m_masks.empty()) {
-        return;
+        return false;
     }
     const std::ptrdiff_t skipped =
         static_cast<std::ptrdiff_t>(top - (y - m_top)) * static_cast<std::ptrdiff_t>(m_chunks);
@@ -194,6 +204,7 @@ void DotStamp::stampUnder(QRgb* bits, qsizetype rowPixels, CoverageMask& covered
     const std::size_t rowBytes = covered.rowBytes();
     QRgb* line = bits + (top * rowPixels);
     [[maybe_unused]] const bool masked = hasMaskedStores();
+    bool wrote = false;
     for (int chunk = 0; chunk < m_chunks; ++chunk) {
         const int start = left + (chunk * kChunkWidth);
         // The bits of 64 pixels from the byte holding `start` on: `start` is bit `shift`.
@@ -205,9 +216,9 @@ void DotStamp::stampUnder(QRgb* bits, qsizetype rowPixels, CoverageMask& covered
 #if defined(__x86_64__)
         static_assert(kChunkWidth == 16, "a chunk is one masked store of 16 pixels");
         if (masked) {
-            stampChunkMasked(target, rowPixels, coverage, rowBytes, shift, chunkMask, m_chunks,
-                             chunkPixels, static_cast<std::ptrdiff_t>(m_chunks) * kChunkWidth,
-                             rows);
+            wrote |= stampChunkMasked(target, rowPixels, coverage, rowBytes, shift, chunkMask,
+                                      m_chunks, chunkPixels,
+                                      static_cast<std::ptrdiff_t>(m_chunks) * kChunkWidth, rows);
             continue;
         }
 #endif
@@ -217,6 +228,7 @@ void DotStamp::stampUnder(QRgb* bits, qsizetype rowPixels, CoverageMask& covered
             if (fresh != 0) {
                 CoverageMask::store(coverage, taken | (static_cast<std::uint64_t>(fresh) << shift));
                 copyRuns(target, chunkPixels, fresh);
+                wrote = true;
             }
             coverage += rowBytes;
             target += rowPixels;
@@ -224,6 +236,7 @@ void DotStamp::stampUnder(QRgb* bits, qsizetype rowPixels, CoverageMask& covered
             chunkPixels += static_cast<std::ptrdiff_t>(m_chunks) * kChunkWidth;
         }
     }
+    return wrote;
 }
 
 }  // namespace quelmora

@@ -14,6 +14,11 @@
 
 namespace quelmora {
 
+/// Whether this processor draws stamps with AVX-512 (masked stores of a stamp row, and the tests
+/// of many dots at once); QUELMORA_NO_AVX512 in the environment keeps the plain ways, so that
+/// the tests run them on any processor.
+[[nodiscard]] bool avx512Drawing();
+
 /// The pixels that one aliased, opaque drawing around a plot position writes, kept relative to
 /// that position's device pixel (its anchor) so that the same pixels can be written at another
 /// anchor without painting again. Aliased raster drawing moved by a whole number of device
@@ -46,6 +51,9 @@ public:
     /// Rows the stamp covers above and below its anchor.
     [[nodiscard]] int rowsAbove() const { return m_top; }
     [[nodiscard]] int rowsBelow() const { return m_bottom; }
+    /// Columns the stamp covers left and right of its anchor.
+    [[nodiscard]] int columnsLeft() const { return m_left; }
+    [[nodiscard]] int columnsRight() const { return m_right; }
 
     /// Writes the stamp anchored at pixel (x, y) of @p image (32-bit formats only), where it
     /// fits inside.
@@ -54,8 +62,8 @@ public:
     /// Writes the pixels of the stamp anchored at (x, y) that lie in rows @p firstRow to
     /// @p lastRow and that @p covered does not hold yet into 32-bit pixel rows starting at
     /// @p bits, @p rowPixels apart, and marks all its pixels of those rows in @p covered. The
-    /// stamp must fit inside the image (see fitsInside).
-    void stampUnder(QRgb* bits, qsizetype rowPixels, CoverageMask& covered, int x, int y,
+    /// stamp must fit inside the image (see fitsInside). Returns whether it wrote any pixel.
+    bool stampUnder(QRgb* bits, qsizetype rowPixels, CoverageMask& covered, int x, int y,
                     int firstRow, int lastRow) const;
 
 private:

@@ -1,9 +1,16 @@
 #include "render/raster_surface.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include <QColor>
 #include <QFontMetricsF>
@@ -63,6 +70,244 @@ void paintCircle(QPainter& painter, QPointF centre, float radius, Colour colour)
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(centre, radius, radius);
 }
+
+/// What the test of a band's dots for those that would write nothing needs, as plain values, so
+/// that it can run on vector registers.
+struct HidingTest {
+    const RingedDot* dots = nullptr;
+    /// A dot whose device row (its y times the scale) lies above `above` or below `below` cannot
+    /// reach the band.
+    float above = 0.0F;
+    float below = 0.0F;
+    float scale = 1.0F;
+    int quarters = 4;   ///< the scale in quarters
+    int phaseMask = 0;  ///< the stamp period less 1
+    int firstRow = 0;
+    int lastRow = 0;
+    int width = 0;
+    int height = 0;
+    bool stampable = false;
+    int groups = 1;  ///< the most rows of blocks a stamp's rows can meet
+    const std::uint8_t* blocks = nullptr;
+    int blockRowBytes = 0;
+    /// Per phase: how far its stamps reach from their anchor, and -1 where a stamp of it has
+    /// been taken and none of its drawings had to be painted, else 0.
+    std::array<std::int32_t, 16> up{};
+    std::array<std::int32_t, 16> down{};
+    std::array<std::int32_t, 16> left{};
+    std::array<std::int32_t, 16> right{};
+    std::array<std::int32_t, 16> known{};
+};
+
+/// Whether blocks @p firstBlock..@p lastBlock of the row of blocks @p group are all full.
+[[gnu::always_inline]] inline bool blocksFull(const HidingTest& test, int firstBlock, int lastBlock,
+                                              int group) {
+    const unsigned count = static_cast<unsigned>(lastBlock - firstBlock) + 1U;
+    const std::uint64_t wanted = (std::uint64_t{1} << count) - 1U;
+    const std::uint64_t bits =
+        CoverageMask::load(test.blocks + (static_cast<std::ptrdiff_t>(group) * test.blockRowBytes) +
+                           (firstBlock >> 3)) >>
+        (static_cast<unsigned>(firstBlock) & 7U);
+    return (bits & wanted) == wanted;
+}
+
+/// Whether @p dot would write no pixel of the band: it cannot reach the band's rows, or it is a
+/// stamp that lies wholly inside the image and there reaches none of them, or only blocks of the
+/// coverage mask that are full. False where that is not known. Written without branches: most
+/// dots of a crowded plot are hidden, in no order.
+[[gnu::always_inline]] inline bool hiddenDot(const HidingTest& test, const RingedDot& dot) {
+    const float deviceRow = dot.y * test.scale;
+    const bool away =
+        static_cast<int>(deviceRow < test.above) | static_cast<int>(deviceRow > test.below);
+    // A position beyond the stamped ones, or not a number, is read as 0, which it is not.
+    const auto within = [](float at) {
+        return at >= -kMaxStampedPosition && at <= kMaxStampedPosition ? at : 0.0F;
+    };
+    const auto column = static_cast<int>(within(dot.x));
+    const auto row = static_cast<int>(within(dot.y));
+    const bool whole = static_cast<int>(static_cast<float>(column) == dot.x) &
+                       static_cast<int>(static_cast<float>(row) == dot.y);
+    const auto mask = static_cast<unsigned>(test.phaseMask);
+    const std::size_t phase =
+        ((static_cast<unsigned>(row) & mask) * 4U) + (static_cast<unsigned>(column) & mask);
+    // The device pixel of a whole plot position: the floor of the position times the scale.
+    const int anchorX = (column * test.quarters) >> 2;
+    const int anchorY = (row * test.quarters) >> 2;
+    const int left = anchorX - test.left[phase];
+    const int right = anchorX + test.right[phase];
+    const int top = anchorY - test.up[phase];
+    const int bottom = anchorY + test.down[phase];
+    const bool inside = static_cast<int>(test.stampable) & static_cast<int>(whole) &
+                        static_cast<int>(test.known[phase] != 0) & static_cast<int>(left >= 0) &
+                        static_cast<int>(right < test.width) & static_cast<int>(top >= 0) &
+                        static_cast<int>(bottom < test.height);
+    const int from = std::max(top, test.firstRow);
+    const int to = std::min(bottom, test.lastRow);
+    const bool missed = to < from;
+    // Those that do not read blocks read some of the band's.
+    const bool reads = inside && !missed;
+    const int firstGroup = (reads ? from : test.firstRow) >> 3;
+    const int lastGroup = (reads ? to : test.firstRow) >> 3;
+    const int firstBlock = reads ? left >> 3 : 0;
+    const int lastBlock = reads ? right >> 3 : 0;
+    bool full = true;
+    for (int group = 0; group < test.groups; ++group) {
+        full &= blocksFull(test, firstBlock, lastBlock, std::min(firstGroup + group, lastGroup));
+    }
+    return away || (inside && (missed || full));
+}
+
+/// Lists in @p listed, from the last to the first, dots @p begin..@p end - 1 that hiddenDot
+/// does not tell hidden; returns how many.
+std::size_t listShown(const HidingTest& test, std::size_t begin, std::size_t end,
+                      std::uint32_t* listed) {
+    std::size_t shown = 0;
+    for (std::size_t i = end; i-- > begin;) {
+        listed[shown] = static_cast<std::uint32_t>(i);
+        shown += hiddenDot(test, test.dots[i]) ? 0U : 1U;
+    }
+    return shown;
+}
+
+#if defined(__x86_64__)
+// GCC takes the undefined vectors that several of its AVX-512 intrinsics start from for values
+// that may be read uninitialised.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+/// listShown on 16 dots at a time, each lane of the vectors a dot, the same arithmetic as
+/// hiddenDot; @p listed has room for 16 more than are listed.
+__attribute__((target("avx512f"))) std::size_t listShownVectors(const HidingTest& test,
+                                                                std::size_t begin, std::size_t end,
+                                                                std::uint32_t* listed) {
+    static_assert(sizeof(RingedDot) == 3 * sizeof(float), "a dot is x, y and its colour");
+    // Lane l holds dot 15 - l of a run of 16, so that the lanes list the dots from the last on.
+    // Its x lies at float 3 (15 - l) of the run's 48, its y one after: from the first 32 floats
+    // for dots 0..10, from the last 16 for dots 11..15.
+    alignas(64) std::array<std::int32_t, 16> fromFirst{};
+    alignas(64) std::array<std::int32_t, 16> fromLastX{};
+    alignas(64) std::array<std::int32_t, 16> fromLastY{};
+    alignas(64) std::array<std::int32_t, 16> downward{};
+    for (int lane = 0; lane < 16; ++lane) {
+        const int dot = 15 - lane;
+        const auto at = static_cast<std::size_t>(lane);
+        fromFirst[at] = dot <= 10 ? 3 * dot : 0;
+        fromLastX[at] = dot <= 10 ? lane : 16 + ((3 * dot) - 32);
+        fromLastY[at] = dot <= 10 ? lane : 16 + ((3 * dot) + 1 - 32);
+        downward[at] = dot;
+    }
+    const __m512i firstX = _mm512_load_si512(fromFirst.data());
+    const __m512i firstY = _mm512_add_epi32(firstX, _mm512_set1_epi32(1));
+    const __m512i lastX = _mm512_load_si512(fromLastX.data());
+    const __m512i lastY = _mm512_load_si512(fromLastY.data());
+    const __m512i lanes = _mm512_load_si512(downward.data());
+    const __m512i up = _mm512_loadu_si512(test.up.data());
+    const __m512i down = _mm512_loadu_si512(test.down.data());
+    const __m512i leftReach = _mm512_loadu_si512(test.left.data());
+    const __m512i rightReach = _mm512_loadu_si512(test.right.data());
+    const __m512i known = _mm512_loadu_si512(test.known.data());
+    const __m512 above = _mm512_set1_ps(test.above);
+    const __m512 below = _mm512_set1_ps(test.below);
+    const __m512 scale = _mm512_set1_ps(test.scale);
+    const __m512 farthest = _mm512_set1_ps(kMaxStampedPosition);
+    const __m512i phaseMask = _mm512_set1_epi32(test.phaseMask);
+    const __m512i quarters = _mm512_set1_epi32(test.quarters);
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i width = _mm512_set1_epi32(test.width);
+    const __m512i height = _mm512_set1_epi32(test.height);
+    const __m512i firstRow = _mm512_set1_epi32(test.firstRow);
+    const __m512i lastRow = _mm512_set1_epi32(test.lastRow);
+    const __m512i rowBytes = _mm512_set1_epi32(test.blockRowBytes);
+    const __m512i seven = _mm512_set1_epi32(7);
+    const __m512i oneWide = _mm512_set1_epi64(1);
+    const auto stampable = static_cast<__mmask16>(test.stampable ? 0xFFFFU : 0U);
+    std::size_t shown = 0;
+    std::size_t top = end;
+    for (; top >= begin + 16; top -= 16) {
+        const std::size_t first = top - 16;
+        const float* run = &test.dots[first].x;
+        const __m512 a = _mm512_loadu_ps(run);
+        const __m512 b = _mm512_loadu_ps(run + 16);
+        const __m512 c = _mm512_loadu_ps(run + 32);
+        const __m512 x = _mm512_permutex2var_ps(_mm512_permutex2var_ps(a, firstX, b), lastX, c);
+        const __m512 y = _mm512_permutex2var_ps(_mm512_permutex2var_ps(a, firstY, b), lastY, c);
+        const __m512 deviceRow = _mm512_mul_ps(y, scale);
+        const __mmask16 away =
+            static_cast<__mmask16>(_mm512_cmp_ps_mask(deviceRow, above, _CMP_LT_OQ) |
+                                   _mm512_cmp_ps_mask(deviceRow, below, _CMP_GT_OQ));
+        const __mmask16 withinX = _mm512_cmp_ps_mask(_mm512_abs_ps(x), farthest, _CMP_LE_OQ);
+        const __mmask16 withinY = _mm512_cmp_ps_mask(_mm512_abs_ps(y), farthest, _CMP_LE_OQ);
+        const __m512i column = _mm512_cvttps_epi32(_mm512_maskz_mov_ps(withinX, x));
+        const __m512i row = _mm512_cvttps_epi32(_mm512_maskz_mov_ps(withinY, y));
+        const __mmask16 whole =
+            static_cast<__mmask16>(_mm512_cmp_ps_mask(_mm512_cvtepi32_ps(column), x, _CMP_EQ_OQ) &
+                                   _mm512_cmp_ps_mask(_mm512_cvtepi32_ps(row), y, _CMP_EQ_OQ));
+        const __m512i phase =
+            _mm512_add_epi32(_mm512_slli_epi32(_mm512_and_si512(row, phaseMask), 2),
+                             _mm512_and_si512(column, phaseMask));
+        const __m512i anchorX = _mm512_srai_epi32(_mm512_mullo_epi32(column, quarters), 2);
+        const __m512i anchorY = _mm512_srai_epi32(_mm512_mullo_epi32(row, quarters), 2);
+        const __m512i left = _mm512_sub_epi32(anchorX, _mm512_permutexvar_epi32(phase, leftReach));
+        const __m512i right =
+            _mm512_add_epi32(anchorX, _mm512_permutexvar_epi32(phase, rightReach));
+        const __m512i topRow = _mm512_sub_epi32(anchorY, _mm512_permutexvar_epi32(phase, up));
+        const __m512i bottomRow = _mm512_add_epi32(anchorY, _mm512_permutexvar_epi32(phase, down));
+        const __m512i knownHere = _mm512_permutexvar_epi32(phase, known);
+        const __mmask16 inside = static_cast<__mmask16>(
+            stampable & whole & _mm512_test_epi32_mask(knownHere, knownHere) &
+            _mm512_cmpge_epi32_mask(left, zero) & _mm512_cmplt_epi32_mask(right, width) &
+            _mm512_cmpge_epi32_mask(topRow, zero) & _mm512_cmplt_epi32_mask(bottomRow, height));
+        const __m512i from = _mm512_max_epi32(topRow, firstRow);
+        const __m512i to = _mm512_min_epi32(bottomRow, lastRow);
+        const __mmask16 missed = _mm512_cmplt_epi32_mask(to, from);
+        const auto reads = static_cast<__mmask16>(inside & ~missed);
+        const __m512i firstGroup =
+            _mm512_srai_epi32(_mm512_mask_blend_epi32(reads, firstRow, from), 3);
+        const __m512i lastGroup =
+            _mm512_srai_epi32(_mm512_mask_blend_epi32(reads, firstRow, to), 3);
+        const __m512i firstBlock = _mm512_srai_epi32(_mm512_maskz_mov_epi32(reads, left), 3);
+        const __m512i lastBlock = _mm512_srai_epi32(_mm512_maskz_mov_epi32(reads, right), 3);
+        const __m512i blockByte = _mm512_srai_epi32(firstBlock, 3);
+        const __m512i shift = _mm512_and_si512(firstBlock, seven);
+        const __m512i count =
+            _mm512_add_epi32(_mm512_sub_epi32(lastBlock, firstBlock), _mm512_set1_epi32(1));
+        // The halves of 8 lanes, as 64-bit lanes.
+        const __m512i shiftLow = _mm512_cvtepi32_epi64(_mm512_castsi512_si256(shift));
+        const __m512i shiftHigh = _mm512_cvtepi32_epi64(_mm512_extracti64x4_epi64(shift, 1));
+        const __m512i wantedLow = _mm512_sub_epi64(
+            _mm512_sllv_epi64(oneWide, _mm512_cvtepi32_epi64(_mm512_castsi512_si256(count))),
+            oneWide);
+        const __m512i wantedHigh = _mm512_sub_epi64(
+            _mm512_sllv_epi64(oneWide, _mm512_cvtepi32_epi64(_mm512_extracti64x4_epi64(count, 1))),
+            oneWide);
+        __mmask16 full = 0xFFFFU;
+        for (int group = 0; group < test.groups; ++group) {
+            const __m512i at =
+                _mm512_min_epi32(_mm512_add_epi32(firstGroup, _mm512_set1_epi32(group)), lastGroup);
+            const __m512i offset = _mm512_add_epi32(_mm512_mullo_epi32(at, rowBytes), blockByte);
+            const __m512i low = _mm512_srlv_epi64(
+                _mm512_i32gather_epi64(_mm512_castsi512_si256(offset), test.blocks, 1), shiftLow);
+            const __m512i high = _mm512_srlv_epi64(
+                _mm512_i32gather_epi64(_mm512_extracti64x4_epi64(offset, 1), test.blocks, 1),
+                shiftHigh);
+            const __mmask8 fullLow =
+                _mm512_cmpeq_epi64_mask(_mm512_and_si512(low, wantedLow), wantedLow);
+            const __mmask8 fullHigh =
+                _mm512_cmpeq_epi64_mask(_mm512_and_si512(high, wantedHigh), wantedHigh);
+            full = static_cast<__mmask16>(
+                full & (static_cast<unsigned>(fullLow) | (static_cast<unsigned>(fullHigh) << 8U)));
+        }
+        const auto hidden =
+            static_cast<__mmask16>(away | (inside & static_cast<__mmask16>(missed | full)));
+        const auto kept = static_cast<__mmask16>(~hidden);
+        const __m512i indexes =
+            _mm512_add_epi32(_mm512_set1_epi32(static_cast<std::int32_t>(first)), lanes);
+        _mm512_storeu_si512(listed + shown, _mm512_maskz_compress_epi32(kept, indexes));
+        shown += static_cast<std::size_t>(std::popcount(static_cast<unsigned>(kept)));
+    }
+    return shown + listShown(test, begin, top, listed + shown);
+}
+#pragma GCC diagnostic pop
+#endif
 
 }  // namespace
 
@@ -271,7 +516,7 @@ namespace {
     std::uint64_t key, Recent& recent) const {
     const StampSet& set = m_stamps;
     const std::uint64_t hash = stampHash(key);
-    StampSet::Bucket& last = recent[static_cast<std::size_t>(hash >> 56U)];
+    StampSet::Bucket& last = recent[static_cast<std::size_t>(hash >> 52U)];
     if (last.used && last.key == key) {
         return &last;
     }
@@ -321,6 +566,17 @@ const DotStamp* RasterSurface::takeStamp(Colour colour, int phaseX, int phaseY) 
         },
         reach, m_scale, QPoint(phaseX, phaseY)));
     const std::optional<DotStamp>& stamp = set.stamps.back();
+    const auto phase = (static_cast<std::size_t>(phaseY) * 4U) + static_cast<std::size_t>(phaseX);
+    StampSet::PhaseReach& phaseReach = set.phases[phase];
+    if (stamp) {
+        phaseReach.above = std::max(phaseReach.above, stamp->rowsAbove());
+        phaseReach.below = std::max(phaseReach.below, stamp->rowsBelow());
+        phaseReach.left = std::max(phaseReach.left, stamp->columnsLeft());
+        phaseReach.right = std::max(phaseReach.right, stamp->columnsRight());
+        phaseReach.stamped = true;
+    } else {
+        phaseReach.painted = true;
+    }
     set.buckets[bucket] = {key, stamp ? &*stamp : nullptr, true};
     ++set.used;
     return set.buckets[bucket].stamp;
@@ -418,105 +674,121 @@ void RasterSurface::splitRows(int bands, int height) {
     for (int row = 0; row < height && band < bands; ++row) {
         while (band < bands &&
                seen * static_cast<std::size_t>(bands) >= counted * static_cast<std::size_t>(band)) {
-            m_bandStarts[static_cast<std::size_t>(band)] = row;
+            // On a row of blocks of the coverage mask, so that each band has its own blocks.
+            m_bandStarts[static_cast<std::size_t>(band)] = row & ~7;
             ++band;
         }
         seen += static_cast<std::size_t>(m_rowDots[static_cast<std::size_t>(row)]);
     }
-    m_rowBand.resize(static_cast<std::size_t>(height));
-    for (band = 0; band < bands; ++band) {
-        std::fill(m_rowBand.begin() + m_bandStarts[static_cast<std::size_t>(band)],
-                  m_rowBand.begin() + m_bandStarts[static_cast<std::size_t>(band) + 1], band);
-    }
 }
 
-void RasterSurface::listInBands(std::size_t part, std::size_t begin, std::size_t end,
-                                std::size_t bands) {
-    std::vector<std::uint32_t>* lists = m_bandDots.data() + (part * bands);
-    for (std::size_t band = 0; band < bands; ++band) {
-        lists[band].clear();
-    }
-    const int* rowBand = m_rowBand.data();
-    for (std::size_t i = begin; i < end; ++i) {
-        const Placement& placement = m_placements[i];
-        // A painted dot goes to every band, which clips it to its rows; a stamp fits inside
-        // the image.
-        std::size_t first = 0;
-        std::size_t last = bands - 1;
-        if (placement.stamp != nullptr) {
-            first = static_cast<std::size_t>(rowBand[placement.y - placement.stamp->rowsAbove()]);
-            last = static_cast<std::size_t>(rowBand[placement.y + placement.stamp->rowsBelow()]);
-        }
-        for (std::size_t band = first; band <= last; ++band) {
-            lists[band].push_back(static_cast<std::uint32_t>(i));
-        }
-    }
-}
-
-void RasterSurface::placeInBands(std::span<const RingedDot> dots, int bands, bool stampable,
-                                 int period, const Target& target) {
-    const auto parts = static_cast<std::size_t>(bands);
-    const auto partBegin = [&](std::size_t part) { return dots.size() * part / parts; };
+void RasterSurface::countRows(std::span<const RingedDot> dots, int parts, bool stampable,
+                              int period, const Target& target) {
+    const auto count = static_cast<std::size_t>(parts);
     const auto height = static_cast<std::size_t>(target.height);
-    m_placements.resize(dots.size());
-    m_partRowDots.resize(parts);
-    m_partMisses.resize(parts);
-    m_bandDots.resize(parts * parts);
-    // The rows are split as the last batch's dots fell, where it had as many bands on an image
-    // as high; any split gives the same pixels.
-    const bool split = m_bandStarts.size() == parts + 1 && m_rowBand.size() == height;
-    // Each part places its dots with the stamps there are and lists them by the bands they
-    // reach; a part with dots whose stamp was still to be taken places them after, on this
-    // thread, and lists its dots again.
-    runParts(bands, [&](int part) {
+    m_partRowDots.resize(count);
+    runParts(parts, [&](int part) {
         const auto at = static_cast<std::size_t>(part);
         std::vector<int>& rows = m_partRowDots[at];
         rows.assign(height, 0);
-        std::vector<std::size_t>& misses = m_partMisses[at];
-        misses.clear();
         Recent recent{};
-        const std::size_t end = partBegin(at + 1);
-        for (std::size_t i = partBegin(at); i < end; ++i) {
-            Placement& placed = m_placements[i];
-            if (!placeKnown(dots[i], stampable, period, target, recent, placed)) {
-                misses.push_back(i);
-                continue;
+        const std::size_t end = dots.size() * (at + 1) / count;
+        for (std::size_t i = dots.size() * at / count; i < end; ++i) {
+            // A dot whose stamp is still to be taken is counted where its position lies.
+            Placement placement;
+            if (!placeKnown(dots[i], stampable, period, target, recent, placement)) {
+                placement = {};
             }
-            const int row = rowOf(dots[i], placed, target.height);
+            const int row = rowOf(dots[i], placement, target.height);
             if (row >= 0) {
                 ++rows[static_cast<std::size_t>(row)];
             }
         }
-        if (split && misses.empty()) {
-            listInBands(at, partBegin(at), end, parts);
-        }
     });
     m_rowDots.assign(height, 0);
-    bool missed = false;
-    for (std::size_t part = 0; part < parts; ++part) {
-        for (const std::size_t i : m_partMisses[part]) {
-            m_placements[i] = place(dots[i], stampable, period, target);
-            const int row = rowOf(dots[i], m_placements[i], target.height);
-            if (row >= 0) {
-                ++m_rowDots[static_cast<std::size_t>(row)];
-            }
-            missed = true;
-        }
+    for (const std::vector<int>& rows : m_partRowDots) {
         for (std::size_t row = 0; row < height; ++row) {
-            m_rowDots[row] += m_partRowDots[part][row];
+            m_rowDots[row] += rows[row];
         }
     }
-    if (!split || missed) {
-        if (!split) {
-            splitRows(bands, target.height);
-        }
-        runParts(bands, [&](int part) {
-            const auto at = static_cast<std::size_t>(part);
-            if (!split || !m_partMisses[at].empty()) {
-                listInBands(at, partBegin(at), partBegin(at + 1), parts);
+}
+
+std::size_t RasterSurface::drawBand(std::span<const RingedDot> dots, std::size_t from,
+                                    const DotsBatch& batch, Band& band, int firstRow, int lastRow) {
+    if (firstRow > lastRow) {
+        return 0;
+    }
+    const Target& target = batch.target;
+    // Dots that would write nothing in the band are passed over after a look at their position
+    // and the coverage mask's blocks alone, a run at a time.
+    HidingTest test;
+    test.dots = dots.data();
+    test.above = static_cast<float>(firstRow - batch.reach);
+    test.below = static_cast<float>(lastRow + batch.reach);
+    test.scale = static_cast<float>(m_scale);
+    test.stampable = batch.stampable;
+    test.quarters = batch.stampable ? static_cast<int>(m_scale * 4.0) : 4;
+    test.phaseMask = batch.stampable ? batch.period - 1 : 0;
+    test.firstRow = firstRow;
+    test.lastRow = lastRow;
+    test.width = target.width;
+    test.height = target.height;
+    test.groups = batch.groups;
+    test.blocks = m_covered.blockByteAt(0, 0);
+    test.blockRowBytes = static_cast<int>(m_covered.blockRowBytes());
+    for (std::size_t phase = 0; phase < batch.phases.size(); ++phase) {
+        const StampSet::PhaseReach& reach = batch.phases[phase];
+        test.up[phase] = reach.above;
+        test.down[phase] = reach.below;
+        test.left[phase] = reach.left;
+        test.right[phase] = reach.right;
+        test.known[phase] = reach.stamped && !reach.painted ? -1 : 0;
+    }
+    constexpr std::size_t kListed = 256;
+    // Room for a vector of 16 past the most that are listed.
+    std::array<std::uint32_t, kListed + 16> listed{};
+    Recent recent{};
+    int* rowDots = m_rowDots.data();
+#if defined(__x86_64__)
+    const bool vectors = avx512Drawing();
+#endif
+    for (std::size_t end = from; end > 0;) {
+        const std::size_t begin = end > kListed ? end - kListed : 0;
+#if defined(__x86_64__)
+        const std::size_t shown = vectors ? listShownVectors(test, begin, end, listed.data())
+                                          : listShown(test, begin, end, listed.data());
+#else
+        const std::size_t shown = listShown(test, begin, end, listed.data());
+#endif
+        for (std::size_t k = 0; k < shown; ++k) {
+            const std::size_t i = listed[k];
+            const RingedDot& dot = dots[i];
+            Placement placement;
+            if (!placeKnown(dot, batch.stampable, batch.period, target, recent, placement)) {
+                if (!batch.full) {
+                    return i + 1;
+                }
+                placement = {};  // painted, as place() does once the set is full
             }
-        });
+            const int row = rowOf(dot, placement, target.height);
+            if (row >= firstRow && row <= lastRow) {
+                ++rowDots[row];
+            }
+            const DotStamp* stamp = placement.stamp;
+            if (stamp == nullptr) {
+                paintUnder(dot, batch.dotWidth, batch.ringRadius, batch.ringColour, target, band,
+                           firstRow, lastRow);
+            } else if (stamp->stampUnder(target.bits, target.rowPixels, m_covered, placement.x,
+                                         placement.y, firstRow, lastRow)) {
+                m_covered.markFullBlocks((placement.x - stamp->columnsLeft()) >> 3,
+                                         (placement.x + stamp->columnsRight()) >> 3,
+                                         std::max(placement.y - stamp->rowsAbove(), firstRow),
+                                         std::min(placement.y + stamp->rowsBelow(), lastRow));
+            }
+        }
+        end = begin;
     }
+    return 0;
 }
 
 void RasterSurface::ringedDots(std::span<const RingedDot> dots, int dotWidth, float ringRadius,
@@ -560,26 +832,58 @@ void RasterSurface::ringedDots(std::span<const RingedDot> dots, int dotWidth, fl
                     target.height - 1);
         }
     } else {
-        // Stamps are taken only on this thread; the bands only read them.
-        placeInBands(dots, bands, stampable, period, target);
-        // What the bands need is made here too, so that they only draw.
+        // The rows are split as the last batch's dots fell, where it had as many bands on an
+        // image as high, else as these fall; any split gives the same pixels.
+        const auto parts = static_cast<std::size_t>(bands);
+        if (m_bandStarts.size() != parts + 1 || m_bandStarts.back() != target.height ||
+            m_rowDots.size() != static_cast<std::size_t>(target.height)) {
+            countRows(dots, bands, stampable, period, target);
+            splitRows(bands, target.height);
+        }
+        const std::vector<int> starts = m_bandStarts;
+        DotsBatch batch{target, dotWidth, ringRadius, ringColour, stampable, period};
+        // A drawing reaches at most its reach in plot pixels from the pixel of its position (a
+        // pixel more for a position between pixels), and a row more each way in device pixels.
+        batch.reach =
+            std::isfinite(ringRadius)
+                ? ((std::ceil(std::max(dotWidth / 2.0, static_cast<double>(ringRadius))) + 4.0) *
+                   m_scale) +
+                      2.0
+                : std::numeric_limits<double>::infinity();
+        // What the bands need is made here, so that they only draw.
         for (int part = 0; part < bands; ++part) {
             prepareScratch(m_bands[static_cast<std::size_t>(part)]);
         }
-        // The bands hold disjoint rows of the image and of the coverage mask; each meets the
-        // dots that reach it from the last to the first.
-        const auto parts = static_cast<std::size_t>(bands);
-        const std::vector<int> starts = m_bandStarts;
-        runParts(bands, [&](int part) {
-            const auto at = static_cast<std::size_t>(part);
-            for (std::size_t from = parts; from-- > 0;) {
-                const std::vector<std::uint32_t>& list = m_bandDots[(from * parts) + at];
-                for (std::size_t k = list.size(); k-- > 0;) {
-                    const std::size_t i = list[k];
-                    drawDot(i, m_placements[i], m_bands[at], starts[at], starts[at + 1] - 1);
-                }
+        // The bands hold disjoint rows of the image, of the coverage mask and of the row counts;
+        // each meets the dots that reach it from the last to the first. Stamps are taken only on
+        // this thread, the bands only read them: a band that meets a dot whose stamp is still
+        // to be taken stops there, and goes on once this thread has taken the stamps of every
+        // dot still to draw.
+        m_bandNext.assign(parts, dots.size());
+        std::fill(m_rowDots.begin(), m_rowDots.end(), 0);
+        for (;;) {
+            batch.full = static_cast<std::size_t>(m_stamps.used) * 2 >= m_stamps.buckets.size();
+            batch.phases = m_stamps.phases;
+            int rows = 1;
+            for (const StampSet::PhaseReach& reach : batch.phases) {
+                rows = std::max(rows, reach.above + reach.below + 1);
             }
-        });
+            batch.groups = ((rows + 7) / 8) + 1;
+            runParts(bands, [&](int part) {
+                const auto at = static_cast<std::size_t>(part);
+                if (m_bandNext[at] != 0) {
+                    m_bandNext[at] = drawBand(dots, m_bandNext[at], batch, m_bands[at], starts[at],
+                                              starts[at + 1] - 1);
+                }
+            });
+            const std::size_t left = *std::max_element(m_bandNext.begin(), m_bandNext.end());
+            if (left == 0) {
+                break;
+            }
+            for (std::size_t i = 0; i < left; ++i) {
+                (void)place(dots[i], stampable, period, target);
+            }
+        }
         // The next batch splits its rows as these dots fell.
         splitRows(bands, target.height);
     }

@@ -88,13 +88,25 @@ private:
         std::vector<Bucket> buckets;
         std::vector<std::optional<DotStamp>> stamps;
         int used = 0;
+        /// Per phase (phaseY * 4 + phaseX): how far the stamps of that phase reach from their
+        /// anchor, the most of any. A dot's colour does not change which pixels its drawing
+        /// covers, so every stamp of a phase covers the same pixels.
+        struct PhaseReach {
+            int above = 0;
+            int below = 0;
+            int left = 0;
+            int right = 0;
+            bool stamped = false;  ///< a stamp of the phase has been taken
+            bool painted = false;  ///< a drawing of the phase could not be stamped
+        };
+        std::array<PhaseReach, 16> phases{};
         /// The stamps found last, by the low bits of their key's hash: a crowded plot asks for
         /// a handful of colours over and over, and these stay in the nearest cache.
-        std::array<Bucket, 256> recent{};
+        std::array<Bucket, 4096> recent{};
     };
 
     /// The stamps found last, kept by whoever looks them up.
-    using Recent = std::array<StampSet::Bucket, 256>;
+    using Recent = std::array<StampSet::Bucket, 4096>;
 
     /// Where a dot of the batch being drawn goes: its stamp and the stamp's anchor, or no stamp
     /// when the dot is painted.
@@ -117,6 +129,24 @@ private:
         /// Transparent except while a dot is painted on it; as large as the image, so the
         /// painter clips a dot cut by the image edge as it would on the image.
         QImage scratch;
+    };
+
+    /// What every band of one ringedDots batch draws with.
+    struct DotsBatch {
+        Target target;
+        int dotWidth = 0;
+        float ringRadius = 0.0F;
+        Colour ringColour = kBlack;
+        bool stampable = false;
+        int period = 1;
+        /// Whether the stamp set is full: a dot whose stamp it lacks is then painted.
+        bool full = false;
+        /// Device rows a dot can reach above and below the row of its position.
+        double reach = 0.0;
+        /// The reach of the stamps of each phase, and the most rows of blocks a stamp's rows
+        /// can meet.
+        std::array<StampSet::PhaseReach, 16> phases{};
+        int groups = 1;
     };
 
     /// Makes @p band's scratch image as large as the image, transparent, unless it is.
@@ -150,17 +180,18 @@ private:
     [[nodiscard]] int rowOf(const RingedDot& dot, const Placement& placement, int height) const;
     /// Sets m_bandStarts to @p bands (at least 2) runs of the @p height image rows, with about as
     /// many of the dots m_rowDots counts in each (band b holds rows m_bandStarts[b] to
-    /// m_bandStarts[b + 1] - 1), and m_rowBand to each row's band.
+    /// m_bandStarts[b + 1] - 1).
     void splitRows(int bands, int height);
-    /// Lists in m_bandDots the dots @p begin..@p end - 1 of part @p part by the bands of
-    /// m_rowBand they reach, in their order.
-    void listInBands(std::size_t part, std::size_t begin, std::size_t end, std::size_t bands);
-    /// Places @p dots into m_placements on @p bands threads, counts them per row in m_rowDots,
-    /// and lists in m_bandDots, per part of the dots and band, the dots that reach the band, in
-    /// their order: by the bands of the last batch's split where it had as many, else by a
-    /// split of these dots.
-    void placeInBands(std::span<const RingedDot> dots, int bands, bool stampable, int period,
-                      const Target& target);
+    /// Counts @p dots in m_rowDots by the rows they are counted at, on @p parts threads.
+    void countRows(std::span<const RingedDot> dots, int parts, bool stampable, int period,
+                   const Target& target);
+    /// Draws into rows @p firstRow..@p lastRow the dots before @p from (from the last of them to
+    /// the first) that reach those rows, with the stamps taken so far, and counts each drawn dot
+    /// whose row lies in the band in m_rowDots. Returns 0 when all are drawn, or i + 1 when dot
+    /// i is the first whose stamp is still to be taken (then it and those before it are not).
+    [[nodiscard]] std::size_t drawBand(std::span<const RingedDot> dots, std::size_t from,
+                                       const DotsBatch& batch, Band& band, int firstRow,
+                                       int lastRow);
     /// Paints one dot and ring that cannot be stamped on the band's scratch image and moves the
     /// pixels it covered in rows firstRow..lastRow into the image where m_covered leaves them
     /// free, marking them covered.
@@ -179,17 +210,13 @@ private:
     StampSet m_stamps;
     /// Pixels already written by the dots of the batch being drawn that come later in its order.
     CoverageMask m_covered;
-    std::vector<Placement> m_placements;
     std::vector<Band> m_bands;
     std::vector<int> m_bandStarts;
     std::vector<int> m_rowDots;  ///< dots of the batch per device row, for splitRows
-    std::vector<int> m_rowBand;  ///< the band of each device row
-    /// Per part of the batch: its dots per device row, and those whose stamp was still to be
-    /// taken.
+    /// Per part of the batch: its dots per device row, while no split is known.
     std::vector<std::vector<int>> m_partRowDots;
-    std::vector<std::vector<std::size_t>> m_partMisses;
-    /// Per part of the batch and band (part * bands + band): the part's dots that reach the band.
-    std::vector<std::vector<std::uint32_t>> m_bandDots;
+    /// Per band: the dots still to draw (all before this index).
+    std::vector<std::size_t> m_bandNext;
 };
 
 }  // namespace quelmora

@@ -43,9 +43,11 @@ QImage paintOneByOne(const std::vector<RingedDot>& dots, int dotWidth, float rin
         painter.setPen(QPen(toQColor(dot.colour), dotWidth, Qt::SolidLine, Qt::RoundCap));
         // A wide dot is centred on the middle of pixel (x, y); a 1-pixel dot is that pixel.
         painter.drawPoint(dotWidth > 1 ? centre + QPointF(0.5, 0.5) : centre);
-        painter.setPen(QPen(Qt::black, 1));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(centre, ringRadius, ringRadius);
+        if (ringRadius >= 0.0F) {  // dots too small for a ring have none
+            painter.setPen(QPen(Qt::black, 1));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(centre, ringRadius, ringRadius);
+        }
     }
     return image;
 }
@@ -154,7 +156,16 @@ INSTANTIATE_TEST_SUITE_P(
                     StampCase{"ScaleThree", 9, 5.0F, true, 3.0, 400, true},
                     StampCase{"ScaleOneAndAHalf", 9, 5.0F, true, 1.5, 3000, true},
                     StampCase{"ScaleOneAndAQuarter", 9, 5.0F, true, 1.25, 400, false},
-                    StampCase{"ScaleOneAndThreeQuarters", 10, 6.0F, true, 1.75, 400, false}),
+                    StampCase{"ScaleOneAndThreeQuarters", 10, 6.0F, true, 1.75, 400, false},
+                    // So crowded that most dots are wholly covered by later ones, and whole
+                    // blocks of pixels are before most dots are met.
+                    StampCase{"Crowded", 9, 5.0F, true, 1.0, 20000, true},
+                    StampCase{"CrowdedSubPixel", 9, 5.0F, false, 1.0, 20000, true},
+                    StampCase{"CrowdedSmallDots", 3, -1.0F, true, 1.0, 40000, true},
+                    StampCase{"CrowdedWidestDots", 15, 7.0F, true, 1.0, 20000, true},
+                    StampCase{"CrowdedScaleTwo", 9, 5.0F, true, 2.0, 20000, true},
+                    StampCase{"CrowdedScaleOneAndAHalf", 9, 5.0F, true, 1.5, 20000, true},
+                    StampCase{"CrowdedScaleOneAndAQuarter", 15, 7.0F, true, 1.25, 20000, true}),
     [](const testing::TestParamInfo<StampCase>& info) { return info.param.name; });
 
 /// Makes an image of the picture @p rows: '.' white, '#' black, 'o' @p dotColour.
