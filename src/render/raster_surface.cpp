@@ -174,8 +174,91 @@ std::size_t listShown(const HidingTest& test, std::size_t begin, std::size_t end
 // that may be read uninitialised.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-/// listShown on 16 dots at a time, each lane of the vectors a dot, the same arithmetic as
-/// hiddenDot; @p listed has room for 16 more than are listed.
+/// The block test of hiddenDot on the 16 dots whose positions are @p x and @p y: the lanes of
+/// those that are stamps wholly inside the image that reach no row of the band, or only full
+/// blocks.
+__attribute__((target("avx512f"), always_inline)) inline __mmask16 coveredLanes(
+    const HidingTest& test, __m512 x, __m512 y) {
+    const __m512 farthest = _mm512_set1_ps(kMaxStampedPosition);
+    const __m512i phaseMask = _mm512_set1_epi32(test.phaseMask);
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i firstRow = _mm512_set1_epi32(test.firstRow);
+    const __m512i seven = _mm512_set1_epi32(7);
+    const __m512i oneWide = _mm512_set1_epi64(1);
+    const __mmask16 withinX = _mm512_cmp_ps_mask(_mm512_abs_ps(x), farthest, _CMP_LE_OQ);
+    const __mmask16 withinY = _mm512_cmp_ps_mask(_mm512_abs_ps(y), farthest, _CMP_LE_OQ);
+    const __m512i column = _mm512_cvttps_epi32(_mm512_maskz_mov_ps(withinX, x));
+    const __m512i row = _mm512_cvttps_epi32(_mm512_maskz_mov_ps(withinY, y));
+    const auto whole =
+        static_cast<__mmask16>(_mm512_cmp_ps_mask(_mm512_cvtepi32_ps(column), x, _CMP_EQ_OQ) &
+                               _mm512_cmp_ps_mask(_mm512_cvtepi32_ps(row), y, _CMP_EQ_OQ));
+    const __m512i phase = _mm512_add_epi32(_mm512_slli_epi32(_mm512_and_si512(row, phaseMask), 2),
+                                           _mm512_and_si512(column, phaseMask));
+    const __m512i quarters = _mm512_set1_epi32(test.quarters);
+    const __m512i anchorX = _mm512_srai_epi32(_mm512_mullo_epi32(column, quarters), 2);
+    const __m512i anchorY = _mm512_srai_epi32(_mm512_mullo_epi32(row, quarters), 2);
+    const __m512i left = _mm512_sub_epi32(
+        anchorX, _mm512_permutexvar_epi32(phase, _mm512_loadu_si512(test.left.data())));
+    const __m512i right = _mm512_add_epi32(
+        anchorX, _mm512_permutexvar_epi32(phase, _mm512_loadu_si512(test.right.data())));
+    const __m512i topRow = _mm512_sub_epi32(
+        anchorY, _mm512_permutexvar_epi32(phase, _mm512_loadu_si512(test.up.data())));
+    const __m512i bottomRow = _mm512_add_epi32(
+        anchorY, _mm512_permutexvar_epi32(phase, _mm512_loadu_si512(test.down.data())));
+    const __m512i knownHere =
+        _mm512_permutexvar_epi32(phase, _mm512_loadu_si512(test.known.data()));
+    const auto stampable = static_cast<__mmask16>(test.stampable ? 0xFFFFU : 0U);
+    const auto inside =
+        static_cast<__mmask16>(stampable & whole & _mm512_test_epi32_mask(knownHere, knownHere) &
+                               _mm512_cmpge_epi32_mask(left, zero) &
+                               _mm512_cmplt_epi32_mask(right, _mm512_set1_epi32(test.width)) &
+                               _mm512_cmpge_epi32_mask(topRow, zero) &
+                               _mm512_cmplt_epi32_mask(bottomRow, _mm512_set1_epi32(test.height)));
+    const __m512i from = _mm512_max_epi32(topRow, firstRow);
+    const __m512i to = _mm512_min_epi32(bottomRow, _mm512_set1_epi32(test.lastRow));
+    const __mmask16 missed = _mm512_cmplt_epi32_mask(to, from);
+    // Those that do not read blocks read some of the band's.
+    const auto reads = static_cast<__mmask16>(inside & ~missed);
+    const __m512i firstGroup = _mm512_srai_epi32(_mm512_mask_blend_epi32(reads, firstRow, from), 3);
+    const __m512i lastGroup = _mm512_srai_epi32(_mm512_mask_blend_epi32(reads, firstRow, to), 3);
+    const __m512i firstBlock = _mm512_srai_epi32(_mm512_maskz_mov_epi32(reads, left), 3);
+    const __m512i lastBlock = _mm512_srai_epi32(_mm512_maskz_mov_epi32(reads, right), 3);
+    const __m512i blockByte = _mm512_srai_epi32(firstBlock, 3);
+    const __m512i shift = _mm512_and_si512(firstBlock, seven);
+    const __m512i count =
+        _mm512_add_epi32(_mm512_sub_epi32(lastBlock, firstBlock), _mm512_set1_epi32(1));
+    // The halves of 8 lanes, as 64-bit lanes.
+    const __m512i shiftLow = _mm512_cvtepi32_epi64(_mm512_castsi512_si256(shift));
+    const __m512i shiftHigh = _mm512_cvtepi32_epi64(_mm512_extracti64x4_epi64(shift, 1));
+    const __m512i wantedLow = _mm512_sub_epi64(
+        _mm512_sllv_epi64(oneWide, _mm512_cvtepi32_epi64(_mm512_castsi512_si256(count))), oneWide);
+    const __m512i wantedHigh = _mm512_sub_epi64(
+        _mm512_sllv_epi64(oneWide, _mm512_cvtepi32_epi64(_mm512_extracti64x4_epi64(count, 1))),
+        oneWide);
+    const __m512i rowBytes = _mm512_set1_epi32(test.blockRowBytes);
+    auto full = static_cast<__mmask16>(0xFFFFU);
+    for (int group = 0; group < test.groups; ++group) {
+        const __m512i at =
+            _mm512_min_epi32(_mm512_add_epi32(firstGroup, _mm512_set1_epi32(group)), lastGroup);
+        const __m512i offset = _mm512_add_epi32(_mm512_mullo_epi32(at, rowBytes), blockByte);
+        const __m512i low = _mm512_srlv_epi64(
+            _mm512_i32gather_epi64(_mm512_castsi512_si256(offset), test.blocks, 1), shiftLow);
+        const __m512i high = _mm512_srlv_epi64(
+            _mm512_i32gather_epi64(_mm512_extracti64x4_epi64(offset, 1), test.blocks, 1),
+            shiftHigh);
+        const __mmask8 fullLow =
+            _mm512_cmpeq_epi64_mask(_mm512_and_si512(low, wantedLow), wantedLow);
+        const __mmask8 fullHigh =
+            _mm512_cmpeq_epi64_mask(_mm512_and_si512(high, wantedHigh), wantedHigh);
+        full = static_cast<__mmask16>(
+            full & (static_cast<unsigned>(fullLow) | (static_cast<unsigned>(fullHigh) << 8U)));
+    }
+    return static_cast<__mmask16>(inside & static_cast<__mmask16>(missed | full));
+}
+
+/// listShown on 16 dots at a time, each lane of the vectors a dot, with the arithmetic of
+/// hiddenDot: the dots near enough to the band are listed first, and then those of them that
+/// the blocks do not hide. @p listed has room for 16 more than are listed.
 __attribute__((target("avx512f"))) std::size_t listShownVectors(const HidingTest& test,
                                                                 std::size_t begin, std::size_t end,
                                                                 std::uint32_t* listed) {
@@ -200,29 +283,17 @@ __attribute__((target("avx512f"))) std::size_t listShownVectors(const HidingTest
     const __m512i lastX = _mm512_load_si512(fromLastX.data());
     const __m512i lastY = _mm512_load_si512(fromLastY.data());
     const __m512i lanes = _mm512_load_si512(downward.data());
-    const __m512i up = _mm512_loadu_si512(test.up.data());
-    const __m512i down = _mm512_loadu_si512(test.down.data());
-    const __m512i leftReach = _mm512_loadu_si512(test.left.data());
-    const __m512i rightReach = _mm512_loadu_si512(test.right.data());
-    const __m512i known = _mm512_loadu_si512(test.known.data());
     const __m512 above = _mm512_set1_ps(test.above);
     const __m512 below = _mm512_set1_ps(test.below);
     const __m512 scale = _mm512_set1_ps(test.scale);
-    const __m512 farthest = _mm512_set1_ps(kMaxStampedPosition);
-    const __m512i phaseMask = _mm512_set1_epi32(test.phaseMask);
-    const __m512i quarters = _mm512_set1_epi32(test.quarters);
-    const __m512i zero = _mm512_setzero_si512();
-    const __m512i width = _mm512_set1_epi32(test.width);
-    const __m512i height = _mm512_set1_epi32(test.height);
-    const __m512i firstRow = _mm512_set1_epi32(test.firstRow);
-    const __m512i lastRow = _mm512_set1_epi32(test.lastRow);
-    const __m512i rowBytes = _mm512_set1_epi32(test.blockRowBytes);
-    const __m512i seven = _mm512_set1_epi32(7);
-    const __m512i oneWide = _mm512_set1_epi64(1);
-    const auto stampable = static_cast<__mmask16>(test.stampable ? 0xFFFFU : 0U);
-    std::size_t shown = 0;
+    // The dots near the band: their positions and indexes, from the last on.
+    constexpr std::size_t kRoom = 256 + 16;
+    alignas(64) std::array<float, kRoom> nearX{};
+    alignas(64) std::array<float, kRoom> nearY{};
+    alignas(64) std::array<std::uint32_t, kRoom> nearIndex{};
+    std::size_t near = 0;
     std::size_t top = end;
-    for (; top >= begin + 16; top -= 16) {
+    for (; top >= begin + 16 && near + 16 <= kRoom; top -= 16) {
         const std::size_t first = top - 16;
         const float* run = &test.dots[first].x;
         const __m512 a = _mm512_loadu_ps(run);
@@ -231,77 +302,24 @@ __attribute__((target("avx512f"))) std::size_t listShownVectors(const HidingTest
         const __m512 x = _mm512_permutex2var_ps(_mm512_permutex2var_ps(a, firstX, b), lastX, c);
         const __m512 y = _mm512_permutex2var_ps(_mm512_permutex2var_ps(a, firstY, b), lastY, c);
         const __m512 deviceRow = _mm512_mul_ps(y, scale);
-        const __mmask16 away =
-            static_cast<__mmask16>(_mm512_cmp_ps_mask(deviceRow, above, _CMP_LT_OQ) |
-                                   _mm512_cmp_ps_mask(deviceRow, below, _CMP_GT_OQ));
-        const __mmask16 withinX = _mm512_cmp_ps_mask(_mm512_abs_ps(x), farthest, _CMP_LE_OQ);
-        const __mmask16 withinY = _mm512_cmp_ps_mask(_mm512_abs_ps(y), farthest, _CMP_LE_OQ);
-        const __m512i column = _mm512_cvttps_epi32(_mm512_maskz_mov_ps(withinX, x));
-        const __m512i row = _mm512_cvttps_epi32(_mm512_maskz_mov_ps(withinY, y));
-        const __mmask16 whole =
-            static_cast<__mmask16>(_mm512_cmp_ps_mask(_mm512_cvtepi32_ps(column), x, _CMP_EQ_OQ) &
-                                   _mm512_cmp_ps_mask(_mm512_cvtepi32_ps(row), y, _CMP_EQ_OQ));
-        const __m512i phase =
-            _mm512_add_epi32(_mm512_slli_epi32(_mm512_and_si512(row, phaseMask), 2),
-                             _mm512_and_si512(column, phaseMask));
-        const __m512i anchorX = _mm512_srai_epi32(_mm512_mullo_epi32(column, quarters), 2);
-        const __m512i anchorY = _mm512_srai_epi32(_mm512_mullo_epi32(row, quarters), 2);
-        const __m512i left = _mm512_sub_epi32(anchorX, _mm512_permutexvar_epi32(phase, leftReach));
-        const __m512i right =
-            _mm512_add_epi32(anchorX, _mm512_permutexvar_epi32(phase, rightReach));
-        const __m512i topRow = _mm512_sub_epi32(anchorY, _mm512_permutexvar_epi32(phase, up));
-        const __m512i bottomRow = _mm512_add_epi32(anchorY, _mm512_permutexvar_epi32(phase, down));
-        const __m512i knownHere = _mm512_permutexvar_epi32(phase, known);
-        const __mmask16 inside = static_cast<__mmask16>(
-            stampable & whole & _mm512_test_epi32_mask(knownHere, knownHere) &
-            _mm512_cmpge_epi32_mask(left, zero) & _mm512_cmplt_epi32_mask(right, width) &
-            _mm512_cmpge_epi32_mask(topRow, zero) & _mm512_cmplt_epi32_mask(bottomRow, height));
-        const __m512i from = _mm512_max_epi32(topRow, firstRow);
-        const __m512i to = _mm512_min_epi32(bottomRow, lastRow);
-        const __mmask16 missed = _mm512_cmplt_epi32_mask(to, from);
-        const auto reads = static_cast<__mmask16>(inside & ~missed);
-        const __m512i firstGroup =
-            _mm512_srai_epi32(_mm512_mask_blend_epi32(reads, firstRow, from), 3);
-        const __m512i lastGroup =
-            _mm512_srai_epi32(_mm512_mask_blend_epi32(reads, firstRow, to), 3);
-        const __m512i firstBlock = _mm512_srai_epi32(_mm512_maskz_mov_epi32(reads, left), 3);
-        const __m512i lastBlock = _mm512_srai_epi32(_mm512_maskz_mov_epi32(reads, right), 3);
-        const __m512i blockByte = _mm512_srai_epi32(firstBlock, 3);
-        const __m512i shift = _mm512_and_si512(firstBlock, seven);
-        const __m512i count =
-            _mm512_add_epi32(_mm512_sub_epi32(lastBlock, firstBlock), _mm512_set1_epi32(1));
-        // The halves of 8 lanes, as 64-bit lanes.
-        const __m512i shiftLow = _mm512_cvtepi32_epi64(_mm512_castsi512_si256(shift));
-        const __m512i shiftHigh = _mm512_cvtepi32_epi64(_mm512_extracti64x4_epi64(shift, 1));
-        const __m512i wantedLow = _mm512_sub_epi64(
-            _mm512_sllv_epi64(oneWide, _mm512_cvtepi32_epi64(_mm512_castsi512_si256(count))),
-            oneWide);
-        const __m512i wantedHigh = _mm512_sub_epi64(
-            _mm512_sllv_epi64(oneWide, _mm512_cvtepi32_epi64(_mm512_extracti64x4_epi64(count, 1))),
-            oneWide);
-        __mmask16 full = 0xFFFFU;
-        for (int group = 0; group < test.groups; ++group) {
-            const __m512i at =
-                _mm512_min_epi32(_mm512_add_epi32(firstGroup, _mm512_set1_epi32(group)), lastGroup);
-            const __m512i offset = _mm512_add_epi32(_mm512_mullo_epi32(at, rowBytes), blockByte);
-            const __m512i low = _mm512_srlv_epi64(
-                _mm512_i32gather_epi64(_mm512_castsi512_si256(offset), test.blocks, 1), shiftLow);
-            const __m512i high = _mm512_srlv_epi64(
-                _mm512_i32gather_epi64(_mm512_extracti64x4_epi64(offset, 1), test.blocks, 1),
-                shiftHigh);
-            const __mmask8 fullLow =
-                _mm512_cmpeq_epi64_mask(_mm512_and_si512(low, wantedLow), wantedLow);
-            const __mmask8 fullHigh =
-                _mm512_cmpeq_epi64_mask(_mm512_and_si512(high, wantedHigh), wantedHigh);
-            full = static_cast<__mmask16>(
-                full & (static_cast<unsigned>(fullLow) | (static_cast<unsigned>(fullHigh) << 8U)));
-        }
-        const auto hidden =
-            static_cast<__mmask16>(away | (inside & static_cast<__mmask16>(missed | full)));
-        const auto kept = static_cast<__mmask16>(~hidden);
+        const auto kept = static_cast<__mmask16>(_mm512_cmp_ps_mask(deviceRow, above, _CMP_NLT_UQ) &
+                                                 _mm512_cmp_ps_mask(deviceRow, below, _CMP_NGT_UQ));
         const __m512i indexes =
             _mm512_add_epi32(_mm512_set1_epi32(static_cast<std::int32_t>(first)), lanes);
-        _mm512_storeu_si512(listed + shown, _mm512_maskz_compress_epi32(kept, indexes));
+        _mm512_storeu_ps(nearX.data() + near, _mm512_maskz_compress_ps(kept, x));
+        _mm512_storeu_ps(nearY.data() + near, _mm512_maskz_compress_ps(kept, y));
+        _mm512_storeu_si512(nearIndex.data() + near, _mm512_maskz_compress_epi32(kept, indexes));
+        near += static_cast<std::size_t>(std::popcount(static_cast<unsigned>(kept)));
+    }
+    std::size_t shown = 0;
+    for (std::size_t k = 0; k < near; k += 16) {
+        const auto lanesLeft = static_cast<unsigned>(std::min<std::size_t>(near - k, 16));
+        const auto valid = static_cast<__mmask16>((std::uint32_t{1} << lanesLeft) - 1U);
+        const __mmask16 covered =
+            coveredLanes(test, _mm512_load_ps(nearX.data() + k), _mm512_load_ps(nearY.data() + k));
+        const auto kept = static_cast<__mmask16>(valid & ~covered);
+        _mm512_storeu_si512(listed + shown, _mm512_maskz_compress_epi32(
+                                                kept, _mm512_load_si512(nearIndex.data() + k)));
         shown += static_cast<std::size_t>(std::popcount(static_cast<unsigned>(kept)));
     }
     return shown + listShown(test, begin, top, listed + shown);
