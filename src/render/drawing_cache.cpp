@@ -188,6 +188,7 @@ void releaseVector(Vector& vector) {
 }  // namespace
 
 void DrawingCache::releaseWorkingMemory() {
+    makeTopmost();  // from what is given back
     m_depthOrder = DepthOrder();
     releaseVector(m_topColour);
     releaseVector(m_rankedCentres);
@@ -407,33 +408,58 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
         m_partDotsFrom[static_cast<std::size_t>(part)] = room;
         room += m_partShownCount[static_cast<std::size_t>(part)];
     }
-    m_topmost.resize(static_cast<std::size_t>(map.cells));
     m_dots.resize(room);
     m_dotsFrom = 0;
+    m_topmostMade = false;
     const double* zs = placing.values[2];
     const AxisFactors zAxis = placing.axes[2];
     // Rows of the map from a cell: the cell is whole and below 2^31, its row below the map's
     // height, so (cell + 0.5) / width lies at least 0.5 / width from a whole number and a
     // product by the reciprocal rounds down to the same row.
     const double perRow = 1.0 / map.width;
-    runParts(parts, [&](int part) {
-        const auto at = static_cast<std::size_t>(part);
-        const Shown* shown = m_partShown[at].data();
-        const std::size_t shows = m_partShownCount[at];
-        // Each centre has one point, so the parts write other cells.
-        std::int32_t* topmost = m_topmost.data();
-        RingedDot* dots = m_dots.data() + m_partDotsFrom[at] + shows;
-        for (std::size_t k = 0; k < shows; ++k) {
-            const Shown point = shown[k];
-            topmost[static_cast<std::size_t>(point.centre)] = point.index;
-            // The colour of a kept point alone, as placeBlock works it out.
-            const double z = zAxis.normalised(zs[static_cast<std::size_t>(point.index)]);
-            const auto row = static_cast<int>((point.centre + 0.5) * perRow);
-            const int column = point.centre - (row * map.width);
-            *--dots = {static_cast<float>(column - kMargin), static_cast<float>(row - kMargin),
-                       colourAt(scale, colourIndex(z))};
+    // The dots are written in equal shares of the buffer, whichever parts kept them: the last
+    // parts keep the most. Part p's kept points, highest index first, fill its share of the
+    // buffer from its end back.
+    runParts(parts, [&](int share) {
+        const std::size_t first =
+            room * static_cast<std::size_t>(share) / static_cast<std::size_t>(parts);
+        const std::size_t last =
+            room * (static_cast<std::size_t>(share) + 1) / static_cast<std::size_t>(parts);
+        for (std::size_t part = 0; part < static_cast<std::size_t>(parts); ++part) {
+            const std::size_t from = m_partDotsFrom[part];
+            const std::size_t shows = m_partShownCount[part];
+            const std::size_t begin = std::max(first, from);
+            const std::size_t end = std::min(last, from + shows);
+            const Shown* shown = m_partShown[part].data();
+            for (std::size_t at = begin; at < end; ++at) {
+                const Shown point = shown[from + shows - 1 - at];
+                // The colour of a kept point alone, as placeBlock works it out.
+                const double z = zAxis.normalised(zs[static_cast<std::size_t>(point.index)]);
+                const auto row = static_cast<int>((point.centre + 0.5) * perRow);
+                const int column = point.centre - (row * map.width);
+                m_dots[at] = {static_cast<float>(column - kMargin),
+                              static_cast<float>(row - kMargin), colourAt(scale, colourIndex(z))};
+            }
         }
     });
+}
+
+void DrawingCache::makeTopmost() const {
+    if (m_topmostMade) {
+        return;
+    }
+    m_topmostMade = true;
+    if (m_bookkeeping != Bookkeeping::Centres || m_ranked) {
+        return;  // placed otherwise since
+    }
+    // Each centre has one point, so the parts' points go to other cells.
+    m_topmost.resize(m_shownCentres.size() * 64U);
+    for (std::size_t part = 0; part < m_partShownCount.size(); ++part) {
+        const Shown* shown = m_partShown[part].data();
+        for (std::size_t k = 0; k < m_partShownCount[part]; ++k) {
+            m_topmost[static_cast<std::size_t>(shown[k].centre)] = shown[k].index;
+        }
+    }
 }
 
 std::int32_t DrawingCache::pointAt(float x, float y) const {
@@ -454,6 +480,7 @@ std::int32_t DrawingCache::pointAt(float x, float y) const {
         }
         return 0;
     }
+    makeTopmost();
     std::int32_t topmost = 0;
     int topCell = 0;
     for (int down = -kHoverRadius; down <= kHoverRadius; ++down) {

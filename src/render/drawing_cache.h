@@ -107,6 +107,8 @@ private:
                        std::int32_t count, const BoxExtent& extent);
     void placeShownDots(PointTable& table, const ViewState& view, const ColourScale& scale,
                         std::int32_t count, const BoxExtent& extent);
+    /// Writes into m_topmost the point of each centre of the last placeShownDots, unless done.
+    void makeTopmost() const;
 
     std::int32_t m_skipFrom = kSkipFrom;
     /// How the last drawing placed its points, for screenPosition().
@@ -147,8 +149,10 @@ private:
     /// One bit per cell of the centre map: whether the last drawing has a point centred there.
     std::vector<std::uint64_t> m_shownCentres;
     /// Per cell of the centre map, the highest point index centred there; read only where
-    /// m_shownCentres is set.
-    std::vector<std::int32_t> m_topmost;
+    /// m_shownCentres is set. After a placing that leaves covered dots out in index order it is
+    /// made from m_partShown when first asked for (makeTopmost), as most drawings never are.
+    mutable std::vector<std::int32_t> m_topmost;
+    mutable bool m_topmostMade = true;
     /// Per part of the placing: the centres it has seen, and the points it keeps, highest index
     /// first.
     std::vector<std::vector<std::uint64_t>> m_partCentres;
