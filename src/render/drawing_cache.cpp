@@ -169,6 +169,15 @@ void placeBlockAt(const Placing& placing, PointTable& table, std::size_t first, 
             centreMapOf(view.plotWidth, view.plotHeight)};
 }
 
+/// colourIndex(z) without its floor, which a processor without SSE4.1 works out in several
+/// steps: floor(67 z) lies in 0..67 exactly where 67 z lies in [0, 68), and there it is the
+/// truncation of 67 z; elsewhere, and for NaN, the index is 67 as there.
+[[nodiscard]] inline int keptColourIndex(double z) {
+    constexpr double kTop = ColourScale::kUsed - 1;
+    const double k = kTop * z;
+    return k >= 0.0 && k < kTop + 1.0 ? static_cast<int>(k) : static_cast<int>(kTop);
+}
+
 /// Splits points 1..count into @p parts runs, part p from first(p) to first(p + 1) - 1.
 [[nodiscard]] std::int32_t partStart(std::int32_t count, int parts, int part) {
     return 1 + static_cast<std::int32_t>(static_cast<std::int64_t>(count) * part / parts);
@@ -438,7 +447,8 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
                 const auto row = static_cast<int>((point.centre + 0.5) * perRow);
                 const int column = point.centre - (row * map.width);
                 m_dots[at] = {static_cast<float>(column - kMargin),
-                              static_cast<float>(row - kMargin), colourAt(scale, colourIndex(z))};
+                              static_cast<float>(row - kMargin),
+                              colourAt(scale, keptColourIndex(z))};
             }
         }
     });
