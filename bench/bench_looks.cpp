@@ -119,13 +119,3 @@ BENCHMARK(BM_RedrawPlainTurning)->Apply(plotSizes);
 BENCHMARK(BM_PlainPlacing)->Apply(plotSizes);
 BENCHMARK(BM_PlainDrawing)->Apply(plotSizes);
 BENCHMARK(BM_RedrawClearTurning)->Apply(plotSizes);
-namespace {
-void BM_TmpClear(benchmark::State& state) {
-    quelmora::RasterSurface surface(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    for (auto _ : state) {
-        surface.clear();
-        benchmark::ClobberMemory();
-    }
-}
-}
-BENCHMARK(BM_TmpClear)->Args({640, 400})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
