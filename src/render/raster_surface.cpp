@@ -534,7 +534,7 @@ namespace {
     std::uint64_t key, Recent& recent) const {
     const StampSet& set = m_stamps;
     const std::uint64_t hash = stampHash(key);
-    StampSet::Bucket& last = recent[static_cast<std::size_t>(hash >> 52U)];
+    StampSet::Bucket& last = recent[static_cast<std::size_t>(hash >> 56U)];
     if (last.used && last.key == key) {
         return &last;
     }

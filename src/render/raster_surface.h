@@ -102,11 +102,11 @@ private:
         std::array<PhaseReach, 16> phases{};
         /// The stamps found last, by the low bits of their key's hash: a crowded plot asks for
         /// a handful of colours over and over, and these stay in the nearest cache.
-        std::array<Bucket, 4096> recent{};
+        std::array<Bucket, 256> recent{};
     };
 
     /// The stamps found last, kept by whoever looks them up.
-    using Recent = std::array<StampSet::Bucket, 4096>;
+    using Recent = std::array<StampSet::Bucket, 256>;
 
     /// Where a dot of the batch being drawn goes: its stamp and the stamp's anchor, or no stamp
     /// when the dot is painted.
