@@ -44,6 +44,24 @@ std::span<const std::int32_t> DepthOrder::orderOf(const PointTable& table, const
     return m_order;
 }
 
+DepthLevels depthLevelsOf(const PointTable& table, const ViewState& view) {
+    // nearness(x, y, z) with x, y and z normalised is a sum of factor * file value and a
+    // constant, which the levels do not see.
+    const std::array<AxisScale, 3> scales{table.scale(Axis::X).placed(),
+                                          table.scale(Axis::Y).placed(),
+                                          table.scale(Axis::Z).placed()};
+    const std::array<double, 3> weights{view.sin1 * view.cos2, -view.cos1 * view.cos2, view.sin2};
+    DepthLevels levels;
+    double high = 0.0;
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+        levels.factors.at(axis) = factorOf(scales.at(axis), weights.at(axis));
+        widen(scales.at(axis), levels.factors.at(axis), levels.low, high);
+    }
+    const double span = high - levels.low;
+    levels.toLevel = span > 0.0 && std::isfinite(span) ? (DepthLevels::kLevels - 1) / span : 0.0;
+    return levels;
+}
+
 std::span<const std::int32_t> DepthOrder::ranksOf(const PointTable& table, const ViewState& view) {
     const std::int32_t count = std::max(table.Count, 0);
     // The values and bounds the points are placed by (base-10 logarithms on a log axis).
@@ -66,18 +84,7 @@ std::span<const std::int32_t> DepthOrder::ranksOf(const PointTable& table, const
     m_orderMade = false;
     ++m_sorts;
 
-    // nearness(x, y, z) with x, y and z normalised is a sum of factor * file value and a
-    // constant, which the order does not see.
-    const std::array<double, 3> weights{view.sin1 * view.cos2, -view.cos1 * view.cos2, view.sin2};
-    std::array<double, 3> factors{};
-    double low = 0.0;
-    double high = 0.0;
-    for (std::size_t axis = 0; axis < 3; ++axis) {
-        factors.at(axis) = factorOf(scales.at(axis), weights.at(axis));
-        widen(scales.at(axis), factors.at(axis), low, high);
-    }
-    const double span = high - low;
-    const double toLevel = span > 0.0 && std::isfinite(span) ? (kLevels - 1) / span : 0.0;
+    const DepthLevels levels = depthLevelsOf(table, view);
     const double* xs = key.values[0];
     const double* ys = key.values[1];
     const double* zs = key.values[2];
@@ -88,13 +95,7 @@ std::span<const std::int32_t> DepthOrder::ranksOf(const PointTable& table, const
     m_levels.resize(points);
     m_starts.assign(static_cast<std::size_t>(kLevels) + 1, 0);
     for (std::size_t i = 0; i < points; ++i) {
-        const double nearer =
-            (factors[0] * xs[i + 1]) + (factors[1] * ys[i + 1]) + (factors[2] * zs[i + 1]) - low;
-        double level = std::clamp(std::floor(nearer * toLevel), 0.0, kLevels - 1.0);
-        if (!(level >= 0.0)) {
-            level = 0.0;
-        }
-        const auto at = static_cast<std::uint16_t>(level);
+        const auto at = static_cast<std::uint16_t>(levels.levelOf(xs[i + 1], ys[i + 1], zs[i + 1]));
         m_levels[i] = at;
         ++m_starts[static_cast<std::size_t>(at) + 1];
     }

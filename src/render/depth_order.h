@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -18,13 +19,39 @@ namespace quelmora {
     return (z * view.sin2) + (((x * view.sin1) - (y * view.cos1)) * view.cos2);
 }
 
+/// The quantised nearness of the points of a table under a view: a point's level is the sum of
+/// each file value times its axis's factor, less the lowest such sum over the table's box, times
+/// the levels per unit of it, rounded down and kept within 0..kLevels - 1 (0 where it is not a
+/// number). Levels grow with nearness.
+struct DepthLevels {
+    /// Steps of nearness told apart.
+    static constexpr std::int32_t kLevels = 65536;
+
+    std::array<double, 3> factors{};
+    double low = 0.0;
+    double toLevel = 0.0;
+
+    /// The level of the point of file values (@p x, @p y, @p z) (base-10 logarithms on a log
+    /// axis), free of branches.
+    [[nodiscard]] std::int32_t levelOf(double x, double y, double z) const {
+        constexpr double kTop = kLevels - 1.0;
+        const double nearer = (factors[0] * x) + (factors[1] * y) + (factors[2] * z) - low;
+        const double level = std::floor(nearer * toLevel);
+        const double above = level >= 0.0 ? level : 0.0;
+        return static_cast<std::int32_t>(above <= kTop ? above : kTop);
+    }
+};
+
+/// The levels of the points of @p table under @p view.
+[[nodiscard]] DepthLevels depthLevelsOf(const PointTable& table, const ViewState& view);
+
 /// The order in which the points of a table are drawn far to near: by their nearness quantised
-/// to kLevels steps over the table's box, points of one step in index order. The order is
-/// kept and handed out again while the table's columns, bounds and the view's angles stay.
+/// to kLevels steps over the table's box (DepthLevels), points of one step in index order. The
+/// order is kept and handed out again while the table's columns, bounds and the view's angles stay.
 class DepthOrder {
 public:
     /// Steps of nearness the order tells apart.
-    static constexpr std::int32_t kLevels = 65536;
+    static constexpr std::int32_t kLevels = DepthLevels::kLevels;
 
     /// Returns the indices 1..Count of @p table, farthest first, under @p view. Valid until the
     /// next call.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 
@@ -35,6 +36,21 @@ constexpr std::int32_t kGroup = 8;
 /// The groups are tested in a chunk after one in which fewer than one point in this many found
 /// a new centre: then most groups find none.
 constexpr std::size_t kGroupedBelow = 16;
+
+/// Where a point comes in a far-to-near drawing: its depth level above its index, so that the
+/// keys of the points grow in the order they are drawn.
+[[nodiscard]] constexpr std::uint64_t depthKey(std::int32_t level, std::int32_t index) {
+    return (static_cast<std::uint64_t>(level) << 32U) | static_cast<std::uint32_t>(index);
+}
+
+/// The depth key of a point with its colour index in the lowest bits, below those of its
+/// index: the keys grow in the same order.
+constexpr unsigned kColourBits = 8;
+static_assert(ColourScale::kUsed <= (1 << kColourBits));
+[[nodiscard]] constexpr std::uint64_t colouredDepthKey(std::int32_t level, std::int32_t index,
+                                                       std::int32_t colour) {
+    return (depthKey(level, index) << kColourBits) | static_cast<std::uint32_t>(colour);
+}
 
 [[nodiscard]] bool taken(const std::vector<std::uint64_t>& bits, std::int32_t cell) {
     const auto at = static_cast<std::size_t>(cell);
@@ -81,9 +97,8 @@ struct BlockResult {
     std::array<std::int32_t, kBlock> colourIndex{};
 };
 
-/// Whether a placing stores each point's screen position and colour index, its colour index
-/// alone, or neither.
-enum class Positions { Store, Colours, Skip };
+/// Whether a placing stores each point's screen position and colour index or neither.
+enum class Positions { Store, Skip };
 
 // Normalisation (in the factor form of AxisScale), point projection and centre cell of @p n
 // points, and with Positions::Store their screen positions and colour indexes; all of them free
@@ -111,8 +126,6 @@ template <Positions kPositions>
         if constexpr (kPositions == Positions::Store) {
             screenX[j] = at.x;
             screenY[j] = at.y;
-        }
-        if constexpr (kPositions != Positions::Skip) {
             colourIndexes[j] = colourIndex(z);
         }
         const bool inside = at.x >= -kMargin && at.x < plotWidth + kMargin && at.y >= -kMargin &&
@@ -132,15 +145,6 @@ QUELMORA_AVX2_CLONE void placeBlock(const Placing& placing, const double* __rest
                                     std::int32_t* __restrict colourIndexes) {
     placeBlockBody<Positions::Store>(placing, xs, ys, zs, n, screenX, screenY, cells,
                                      colourIndexes);
-}
-
-/// The centre cells and colour indexes of placeBlock alone.
-QUELMORA_AVX2_CLONE void placeBlockColours(const Placing& placing, const double* __restrict xs,
-                                           const double* __restrict ys, const double* __restrict zs,
-                                           std::int32_t n, std::int32_t* __restrict cells,
-                                           std::int32_t* __restrict colourIndexes) {
-    placeBlockBody<Positions::Colours>(placing, xs, ys, zs, n, nullptr, nullptr, cells,
-                                       colourIndexes);
 }
 
 /// The centre cells of placeBlock alone.
@@ -199,14 +203,14 @@ void releaseVector(Vector& vector) {
 void DrawingCache::releaseWorkingMemory() {
     makeTopmost();  // from what is given back
     m_depthOrder = DepthOrder();
-    releaseVector(m_topColour);
-    releaseVector(m_rankedCentres);
-    releaseVector(m_partTops);
-    releaseVector(m_partIndices);
-    releaseVector(m_partColours);
-    releaseVector(m_partRanked);
+    releaseVector(m_shownDepths);
+    releaseVector(m_sortedDepths);
+    releaseVector(m_levelStarts);
+    releaseVector(m_partLevelStarts);
+    releaseVector(m_partLevelRange);
+    releaseVector(m_partKeys);
+    releaseVector(m_partDepths);
     releaseVector(m_laterCentres);
-    releaseVector(m_rankedSorted);
     releaseVector(m_orderedDots);
     releaseVector(m_partCentres);
     releaseVector(m_partShown);
@@ -491,8 +495,14 @@ std::int32_t DrawingCache::pointAt(float x, float y) const {
         return 0;
     }
     makeTopmost();
-    std::int32_t topmost = 0;
-    int topCell = 0;
+    // The point drawn last at a centre: the highest index there, or in a far-to-near drawing
+    // the greatest depth key, its level in m_topmost and its index in m_topIndex.
+    const auto drawnLast = [this](std::size_t cell) {
+        return m_ranked ? depthKey(m_topmost[cell], m_topIndex[cell])
+                        : static_cast<std::uint64_t>(m_topmost[cell]);
+    };
+    std::uint64_t topmost = 0;
+    bool found = false;
     for (int down = -kHoverRadius; down <= kHoverRadius; ++down) {
         for (int across = -kHoverRadius; across <= kHoverRadius; ++across) {
             if ((across * across) + (down * down) > kReach) {
@@ -500,17 +510,82 @@ std::int32_t DrawingCache::pointAt(float x, float y) const {
             }
             const int cell = (column + across + kMargin) + ((row + down + kMargin) * m_mapWidth);
             if (taken(m_shownCentres, cell) &&
-                m_topmost[static_cast<std::size_t>(cell)] > topmost) {
-                topmost = m_topmost[static_cast<std::size_t>(cell)];
-                topCell = cell;
+                (!found || drawnLast(static_cast<std::size_t>(cell)) > topmost)) {
+                topmost = drawnLast(static_cast<std::size_t>(cell));
+                found = true;
             }
         }
     }
-    if (topmost == 0 || !m_ranked) {
-        return topmost;
+    if (!found) {
+        return 0;
     }
-    return m_topIndex[static_cast<std::size_t>(topCell)];
+    return static_cast<std::int32_t>(topmost & 0xFFFFFFFFU);
 }
+
+namespace {
+
+/// Points placed in one go far to near: their cells and keys stay in the first-level cache.
+constexpr std::int32_t kDepthBlock = 1024;
+/// Points ahead of the one met whose key is asked for from memory.
+constexpr std::int32_t kKeysAhead = 32;
+/// Dots from which on their making is split over the placing's parts.
+constexpr std::size_t kDotsThreadedFrom = 16384;
+/// Dots of one depth level that are put in order one by one; more are sorted by the digits of
+/// their indexes.
+constexpr std::ptrdiff_t kInsertedUpTo = 32;
+/// Bits of an index a pass of that sort takes.
+constexpr unsigned kDigitBits = 11;
+
+/// The coloured depth keys of points first..first + n - 1, whose values @p xs, @p ys and @p zs
+/// start at point first; the colour as placeBlock works it out.
+QUELMORA_AVX2_CLONE void depthKeysOf(const DepthLevels& levels, const AxisFactors& zAxis,
+                                     const double* __restrict xs, const double* __restrict ys,
+                                     const double* __restrict zs, std::int32_t n,
+                                     std::int32_t first, std::uint64_t* __restrict keys) {
+    for (std::int32_t j = 0; j < n; ++j) {
+        keys[j] = colouredDepthKey(levels.levelOf(xs[j], ys[j], zs[j]), first + j,
+                                   colourIndex(zAxis.normalised(zs[j])));
+    }
+}
+
+/// Sorts @p items, all of one depth level, by their keys: up to kInsertedUpTo items by
+/// insertion, more by the digits of the lowest @p indexBits bits of their keys, least
+/// significant first, through @p spare (as many items).
+template <typename Item>
+void sortLevel(std::span<Item> items, std::span<Item> spare, unsigned indexBits) {
+    if (std::ssize(items) <= kInsertedUpTo) {
+        for (std::size_t k = 1; k < items.size(); ++k) {
+            const Item item = items[k];
+            std::size_t at = k;
+            for (; at > 0 && items[at - 1].key > item.key; --at) {
+                items[at] = items[at - 1];
+            }
+            items[at] = item;
+        }
+        return;
+    }
+    constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
+    std::span<Item> from = items;
+    std::span<Item> to = spare;
+    for (unsigned shift = 0; shift < indexBits; shift += kDigitBits) {
+        std::array<std::size_t, kDigits + 1> starts{};
+        for (const Item& item : from) {
+            ++starts[((item.key >> shift) & (kDigits - 1)) + 1];
+        }
+        for (std::size_t digit = 1; digit <= kDigits; ++digit) {
+            starts[digit] += starts[digit - 1];
+        }
+        for (const Item& item : from) {
+            to[starts[(item.key >> shift) & (kDigits - 1)]++] = item;
+        }
+        std::swap(from, to);
+    }
+    if (from.data() != items.data()) {
+        std::copy(from.begin(), from.end(), items.begin());
+    }
+}
+
+}  // namespace
 
 std::span<const RingedDot> DrawingCache::placePointsFarToNear(PointTable& table,
                                                               const ViewState& view,
@@ -538,86 +613,98 @@ std::span<const RingedDot> DrawingCache::placePointsFarToNear(PointTable& table,
         m_dots.swap(m_orderedDots);
         return m_dots;
     }
-    // Each centre keeps the point of the highest rank there, met in index order so that the
-    // points and their ranks are read one after the other. No screen positions are written
-    // during such a drawing: they are worked out where asked.
+    // No screen positions are written during such a drawing: they are worked out where asked.
     table.ScreenX = {0.0};
     table.ScreenY = {0.0};
     m_drawOrder.clear();
     m_bookkeeping = Bookkeeping::Centres;
     m_ranked = true;
-    const std::span<const std::int32_t> ranks = m_depthOrder.ranksOf(table, view);
-    const CentreMap map = centreMapOf(view.plotWidth, view.plotHeight);
+    placeNearestDots(table, view, scale, count, extent);
+    return m_dots;
+}
+
+void DrawingCache::placeNearestDots(PointTable& table, const ViewState& view,
+                                    const ColourScale& scale, std::int32_t count,
+                                    const BoxExtent& extent) {
+    const Placing placing = placingOf(table, view, extent);
+    const DepthLevels levels = depthLevelsOf(table, view);
+    const CentreMap& map = placing.map;
     m_mapWidth = map.width;
     const auto cells = static_cast<std::size_t>(map.cells);
     const int parts = count >= kThreadedFrom ? m_threads : 1;
-    // Each part keeps, per centre, the rank (plus 1), index and colour of its highest-ranked
-    // point there; a point with no cell is met at an extra cell past the map. Most points of a
-    // crowded plot are below the one there, so the test of that is mostly right when guessed.
-    const std::int32_t noCell = map.cells;
-    m_partCentres.resize(static_cast<std::size_t>(parts));
-    m_partTops.resize(static_cast<std::size_t>(parts));
-    m_partColours.resize(static_cast<std::size_t>(parts));
-    m_partIndices.resize(static_cast<std::size_t>(parts));
-    for (int part = 0; part < parts; ++part) {
-        const auto at = static_cast<std::size_t>(part);
-        m_partCentres[at].assign((cells / 64U) + 1, 0U);
-        // Read only where the part's centre bit is set.
-        m_partTops[at].resize(cells + 1);
-        m_partColours[at].resize(cells + 1);
-        m_partIndices[at].resize(cells + 1);
+    const auto partCount = static_cast<std::size_t>(parts);
+    // Each part keeps, per centre, the greatest coloured depth key of its points there, which is
+    // that of the point drawn last; a point with no cell is met at an extra cell past the map. A
+    // part's keys are read only where its bit of the centre is set, so they are never cleared.
+    const auto noCell = static_cast<std::uint32_t>(map.cells);
+    m_partCentres.resize(partCount);
+    m_partKeys.resize(partCount);
+    for (std::size_t part = 0; part < partCount; ++part) {
+        m_partCentres[part].assign((cells / 64U) + 1, 0U);
+        m_partKeys[part].resize(cells + 1);
     }
-    const Placing placing = placingOf(table, view, extent);
     runParts(parts, [&](int part) {
         std::uint64_t* seen = m_partCentres[static_cast<std::size_t>(part)].data();
-        std::int32_t* tops = m_partTops[static_cast<std::size_t>(part)].data();
-        std::uint8_t* colours = m_partColours[static_cast<std::size_t>(part)].data();
-        std::int32_t* indices = m_partIndices[static_cast<std::size_t>(part)].data();
-        const std::int32_t* rankOf = ranks.data();
-        BlockResult block;
+        std::uint64_t* keys = m_partKeys[static_cast<std::size_t>(part)].data();
+        std::array<std::int32_t, kDepthBlock> blockCells{};
+        std::array<std::uint64_t, kDepthBlock> blockKeys{};
         const std::int32_t end = partStart(count, parts, part + 1);
-        for (std::int32_t first = partStart(count, parts, part); first < end; first += kBlock) {
-            const std::int32_t n = std::min(kBlock, end - first);
+        for (std::int32_t first = partStart(count, parts, part); first < end;
+             first += kDepthBlock) {
+            const std::int32_t n = std::min(kDepthBlock, end - first);
             const auto from = static_cast<std::size_t>(first);
-            placeBlockColours(placing, placing.values[0] + from, placing.values[1] + from,
-                              placing.values[2] + from, n, block.cell.data(),
-                              block.colourIndex.data());
+            const double* xs = placing.values[0] + from;
+            const double* ys = placing.values[1] + from;
+            const double* zs = placing.values[2] + from;
+            placeBlockCells(placing, xs, ys, zs, n, blockCells.data());
+            depthKeysOf(levels, placing.axes[2], xs, ys, zs, n, first, blockKeys.data());
+            const auto bitOf = [&](std::int32_t j) {
+                return std::min(static_cast<std::uint32_t>(blockCells[static_cast<std::size_t>(j)]),
+                                noCell);
+            };
+            // No branch: the key there counts only where the centre was met before, and the
+            // greater one is written back. The keys are spread over more than the second-level
+            // cache, so those of the points ahead are asked for early.
             for (std::int32_t j = 0; j < n; ++j) {
-                const std::int32_t cell = block.cell[static_cast<std::size_t>(j)];
-                const auto bit = static_cast<std::size_t>(cell == kNoCell ? noCell : cell);
-                const std::int32_t drawn = rankOf[first + j - 1] + 1;
+                __builtin_prefetch(keys + bitOf(std::min(j + kKeysAhead, n - 1)), 1);
+                const std::uint32_t bit = bitOf(j);
                 const std::uint64_t word = seen[bit / 64U];
-                const std::uint64_t mask = std::uint64_t{1} << (bit % 64U);
-                const std::int32_t there = (word & mask) != 0 ? tops[bit] : 0;
-                if (drawn > there) {
-                    seen[bit / 64U] = word | mask;
-                    tops[bit] = drawn;
-                    indices[bit] = first + j;
-                    colours[bit] =
-                        static_cast<std::uint8_t>(block.colourIndex[static_cast<std::size_t>(j)]);
-                }
+                const std::uint64_t met = (word >> (bit % 64U)) & 1U;
+                const std::uint64_t there = keys[bit] & (0U - met);
+                keys[bit] = std::max(there, blockKeys[static_cast<std::size_t>(j)]);
+                seen[bit / 64U] = word | (std::uint64_t{1} << (bit % 64U));
             }
         }
     });
 
-    // Each centre shows the highest rank any part met there, each part of the placing finding
-    // those of a run of the map's words; the shown centres are then sorted by rank, in passes of
-    // a counting sort by 11 bits of it.
+    // Each centre shows the greatest key any part met there, each part of the placing finding
+    // those of a run of the map's words and counting them by level.
     m_shownCentres.resize(map.words);
     m_topmost.resize(cells);
     m_topIndex.resize(cells);
-    m_topColour.resize(cells);
-    m_partRanked.resize(static_cast<std::size_t>(parts));
+    m_partDepths.resize(partCount);
+    m_partLevelStarts.resize(partCount);
+    m_partLevelRange.resize(partCount);
+    std::vector<const std::uint64_t*>& centresOf = m_partCentreWords;
+    std::vector<const std::uint64_t*>& keysOf = m_partKeyWords;
+    centresOf.resize(partCount);
+    keysOf.resize(partCount);
+    for (std::size_t part = 0; part < partCount; ++part) {
+        centresOf[part] = m_partCentres[part].data();
+        keysOf[part] = m_partKeys[part].data();
+    }
     runParts(parts, [&](int part) {
-        std::vector<RankedCentre>& ranked = m_partRanked[static_cast<std::size_t>(part)];
-        ranked.clear();
-        const std::size_t lastWord =
-            map.words * static_cast<std::size_t>(part + 1) / static_cast<std::size_t>(parts);
-        for (std::size_t word =
-                 map.words * static_cast<std::size_t>(part) / static_cast<std::size_t>(parts);
-             word < lastWord; ++word) {
+        const auto self = static_cast<std::size_t>(part);
+        std::vector<ShownDepth>& shown = m_partDepths[self];
+        shown.clear();
+        std::vector<std::uint32_t>& perLevel = m_partLevelStarts[self];
+        perLevel.assign(DepthLevels::kLevels, 0U);
+        std::uint32_t lowest = DepthLevels::kLevels;
+        std::uint32_t highest = 0;
+        const std::size_t lastWord = map.words * (self + 1) / partCount;
+        for (std::size_t word = map.words * self / partCount; word < lastWord; ++word) {
             std::uint64_t any = 0;
-            for (const std::vector<std::uint64_t>& centres : m_partCentres) {
+            for (const std::uint64_t* centres : centresOf) {
                 any |= centres[word];
             }
             if ((word + 1) * 64U > cells) {
@@ -625,59 +712,93 @@ std::span<const RingedDot> DrawingCache::placePointsFarToNear(PointTable& table,
             }
             m_shownCentres[word] = any;
             for (std::uint64_t bits = any; bits != 0; bits &= bits - 1) {
-                const auto bit = static_cast<std::size_t>(std::countr_zero(bits));
+                const auto bit = static_cast<unsigned>(std::countr_zero(bits));
                 const std::size_t at = (word * 64U) + bit;
-                std::size_t from = 0;
-                std::int32_t best = 0;
-                for (std::size_t other = 0; other < m_partCentres.size(); ++other) {
-                    const bool met = ((m_partCentres[other][word] >> bit) & 1U) != 0;
-                    if (met && m_partTops[other][at] > best) {
-                        best = m_partTops[other][at];
-                        from = other;
-                    }
+                std::uint64_t best = 0;
+                for (std::size_t other = 0; other < partCount; ++other) {
+                    const std::uint64_t met = (centresOf[other][word] >> bit) & 1U;
+                    best = std::max(best, keysOf[other][at] & (0U - met));
                 }
-                m_topmost[at] = best;
-                m_topIndex[at] = m_partIndices[from][at];
-                m_topColour[at] = m_partColours[from][at];
-                ranked.push_back({static_cast<std::uint32_t>(best), static_cast<std::int32_t>(at)});
+                const std::uint64_t key = best >> kColourBits;
+                const auto level = static_cast<std::uint32_t>(key >> 32U);
+                m_topmost[at] = static_cast<std::int32_t>(level);
+                m_topIndex[at] = static_cast<std::int32_t>(key & 0xFFFFFFFFU);
+                ++perLevel[level];
+                lowest = std::min(lowest, level);
+                highest = std::max(highest, level);
+                shown.push_back(
+                    {key, static_cast<std::int32_t>(at), static_cast<std::int32_t>(best & 0xFFU)});
+            }
+        }
+        m_partLevelRange[self] = {lowest, highest + 1};
+    });
+
+    // The shown centres are sorted by level, each part putting its own where its level's start
+    // and the counts of that level in the parts before it say; then each part takes a run of
+    // levels of about as many centres, sorts those of each level by index and makes their dots.
+    std::uint32_t lowest = DepthLevels::kLevels;
+    std::uint32_t highest = 0;
+    for (const auto& [low, high] : m_partLevelRange) {
+        lowest = std::min(lowest, low);
+        highest = std::max(highest, high);
+    }
+    highest = std::max(lowest, highest);
+    m_levelStarts.resize(static_cast<std::size_t>(DepthLevels::kLevels) + 1);
+    std::uint32_t shownCount = 0;
+    for (std::size_t level = lowest; level < highest; ++level) {
+        m_levelStarts[level] = shownCount;
+        for (std::vector<std::uint32_t>& perLevel : m_partLevelStarts) {
+            const std::uint32_t shownThere = perLevel[level];
+            perLevel[level] = shownCount;
+            shownCount += shownThere;
+        }
+    }
+    m_levelStarts[highest] = shownCount;
+    m_shownDepths.resize(shownCount);
+    runParts(parts, [&](int part) {
+        std::uint32_t* starts = m_partLevelStarts[static_cast<std::size_t>(part)].data();
+        for (const ShownDepth& item : m_partDepths[static_cast<std::size_t>(part)]) {
+            m_shownDepths[starts[item.key >> 32U]++] = item;
+        }
+    });
+    const auto indexBits = static_cast<unsigned>(std::bit_width(static_cast<std::uint32_t>(count)));
+    m_sortedDepths.resize(shownCount);
+    m_dots.resize(shownCount);
+    // As in placeShownDots, the row of a cell by the reciprocal of the map's width.
+    const double perRow = 1.0 / map.width;
+    const int dotParts = shownCount >= kDotsThreadedFrom ? parts : 1;
+    const auto levelStarts =
+        std::span<const std::uint32_t>(m_levelStarts).subspan(lowest, highest - lowest + 1);
+    runParts(dotParts, [&](int part) {
+        // The first level from the first centre of share @p share on.
+        const auto levelAt = [&](int share) {
+            const auto first = static_cast<std::uint32_t>(static_cast<std::uint64_t>(shownCount) *
+                                                          static_cast<std::uint64_t>(share) /
+                                                          static_cast<std::uint64_t>(dotParts));
+            return static_cast<std::size_t>(
+                std::lower_bound(levelStarts.begin(), levelStarts.end() - 1, first) -
+                levelStarts.begin());
+        };
+        const std::size_t end = part + 1 == dotParts ? levelStarts.size() - 1 : levelAt(part + 1);
+        for (std::size_t level = part == 0 ? 0 : levelAt(part); level < end; ++level) {
+            const std::uint32_t first = levelStarts[level];
+            const std::uint32_t size = levelStarts[level + 1] - first;
+            const std::span<ShownDepth> items =
+                std::span<ShownDepth>(m_shownDepths).subspan(first, size);
+            if (size > 1) {
+                sortLevel(items, std::span<ShownDepth>(m_sortedDepths).subspan(first, size),
+                          indexBits);
+            }
+            RingedDot* dots = m_dots.data() + first;
+            for (const ShownDepth& item : items) {
+                const auto mapRow = static_cast<int>((item.centre + 0.5) * perRow);
+                const int column = item.centre - (mapRow * map.width) - kMargin;
+                const int row = mapRow - kMargin;
+                *dots++ = {static_cast<float>(column), static_cast<float>(row),
+                           colourAt(scale, item.colourIndex)};
             }
         }
     });
-    m_rankedCentres.clear();
-    for (const std::vector<RankedCentre>& ranked : m_partRanked) {
-        m_rankedCentres.insert(m_rankedCentres.end(), ranked.begin(), ranked.end());
-    }
-    m_rankedSorted.resize(m_rankedCentres.size());
-    constexpr unsigned kDigit = 11;
-    constexpr std::size_t kDigits = std::size_t{1} << kDigit;
-    const auto highest = static_cast<std::uint32_t>(count);
-    for (unsigned shift = 0; shift < 32U && (highest >> shift) != 0; shift += kDigit) {
-        std::array<std::uint32_t, kDigits + 1> starts{};
-        for (const RankedCentre& centre : m_rankedCentres) {
-            ++starts[((centre.rank >> shift) & (kDigits - 1)) + 1];
-        }
-        for (std::size_t level = 1; level < starts.size(); ++level) {
-            starts[level] += starts[level - 1];
-        }
-        for (const RankedCentre& centre : m_rankedCentres) {
-            m_rankedSorted[starts[(centre.rank >> shift) & (kDigits - 1)]++] = centre;
-        }
-        m_rankedCentres.swap(m_rankedSorted);
-    }
-    m_orderedDots.clear();
-    // As in placeShownDots, the row of a cell by the reciprocal of the map's width.
-    const double perRow = 1.0 / map.width;
-    for (const RankedCentre& centre : m_rankedCentres) {
-        const auto mapRow = static_cast<int>((centre.centre + 0.5) * perRow);
-        const int column = centre.centre - (mapRow * map.width) - kMargin;
-        const int row = mapRow - kMargin;
-        m_orderedDots.push_back(
-            {static_cast<float>(column), static_cast<float>(row),
-             colourAt(scale,
-                      static_cast<int>(m_topColour[static_cast<std::size_t>(centre.centre)]))});
-    }
-    m_dots.swap(m_orderedDots);
-    return m_dots;
 }
 
 }  // namespace quelmora

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "data/point_table.h"
@@ -59,8 +61,10 @@ public:
     /// Places points 1..@p count (at most Count) as placePoints does, storing each point's ScreenX
     /// and ScreenY below skipFrom points and none from there on, and returns their dots far to
     /// near in the view (DepthOrder) instead of in index order, less those that a later dot of
-    /// that order at the same centre covers, from skipFrom points on. The order is worked out
-    /// again only when the table or the view's angles have changed. Valid until the next call.
+    /// that order at the same centre covers, from skipFrom points on. Below skipFrom points the
+    /// order is worked out again only when the table or the view's angles have changed; from
+    /// there on each drawing finds each centre's nearest point by its depth level and sorts only
+    /// the shown ones. Valid until the next call.
     std::span<const RingedDot> placePointsFarToNear(PointTable& table, const ViewState& view,
                                                     const ColourScale& scale, std::int32_t count,
                                                     const BoxExtent& extent = {});
@@ -109,6 +113,10 @@ private:
                         std::int32_t count, const BoxExtent& extent);
     /// Writes into m_topmost the point of each centre of the last placeShownDots, unless done.
     void makeTopmost() const;
+    /// Places points 1..@p count keeping at each centre the point drawn last far to near, into
+    /// m_dots in that order.
+    void placeNearestDots(PointTable& table, const ViewState& view, const ColourScale& scale,
+                          std::int32_t count, const BoxExtent& extent);
 
     std::int32_t m_skipFrom = kSkipFrom;
     /// How the last drawing placed its points, for screenPosition().
@@ -126,31 +134,40 @@ private:
     /// The order the last drawing drew every point in, by index; empty for index order.
     std::vector<std::int32_t> m_drawOrder;
     DepthOrder m_depthOrder;
-    /// Whether the centre map holds the last drawing's depth ranks (plus 1) in m_topmost, with
-    /// each centre's point in m_topIndex and its colour index in m_topColour.
+    /// Whether the centre map holds the last drawing's depth keys: each centre's level in
+    /// m_topmost and its point in m_topIndex.
     bool m_ranked = false;
     std::vector<std::int32_t> m_topIndex;
-    std::vector<Colour> m_topColour;
-    /// A shown dot of a far-to-near drawing: its depth rank and its centre.
-    struct RankedCentre {
-        std::uint32_t rank;
-        std::int32_t centre;
+    /// A shown dot of a far-to-near drawing, the point drawn last at its centre.
+    struct ShownDepth {
+        std::uint64_t key;         ///< its depth level above its index
+        std::int32_t centre;       ///< cell of the centre map
+        std::int32_t colourIndex;  ///< of its z
     };
-    std::vector<RankedCentre> m_rankedCentres;
-    /// Per part of the placing and cell: the depth rank plus 1, the index and the colour index
-    /// of the point of the highest rank the part met there.
-    std::vector<std::vector<std::int32_t>> m_partTops;
-    std::vector<std::vector<std::int32_t>> m_partIndices;
-    std::vector<std::vector<std::uint8_t>> m_partColours;
-    std::vector<RankedCentre> m_rankedSorted;
+    /// The shown dots in the order they are drawn, and room to sort them in.
+    std::vector<ShownDepth> m_shownDepths;
+    std::vector<ShownDepth> m_sortedDepths;
+    /// Where the shown dots of each depth level start in m_shownDepths, and for each part of the
+    /// placing, where its own start.
+    std::vector<std::uint32_t> m_levelStarts;
+    std::vector<std::vector<std::uint32_t>> m_partLevelStarts;
+    /// Per part of the placing: the lowest level of its shown dots and one past the highest.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> m_partLevelRange;
+    /// Per part of the placing: its centre bits and keys, as the parts read each other's.
+    std::vector<const std::uint64_t*> m_partCentreWords;
+    std::vector<const std::uint64_t*> m_partKeyWords;
+    /// Per part of the placing and cell: the coloured depth key of the point drawn last of those
+    /// the part met there; read only where the part's centre bit is set.
+    std::vector<std::vector<std::uint64_t>> m_partKeys;
     /// Per part of the placing: the shown centres of its run of words.
-    std::vector<std::vector<RankedCentre>> m_partRanked;
+    std::vector<std::vector<ShownDepth>> m_partDepths;
     std::vector<RingedDot> m_orderedDots;
     /// One bit per cell of the centre map: whether the last drawing has a point centred there.
     std::vector<std::uint64_t> m_shownCentres;
-    /// Per cell of the centre map, the highest point index centred there; read only where
-    /// m_shownCentres is set. After a placing that leaves covered dots out in index order it is
-    /// made from m_partShown when first asked for (makeTopmost), as most drawings never are.
+    /// Per cell of the centre map, the highest point index centred there, or in a far-to-near
+    /// drawing the depth level of the point drawn last there; read only where m_shownCentres is
+    /// set. After a placing that leaves covered dots out in index order it is made from
+    /// m_partShown when first asked for (makeTopmost), as most drawings never are.
     mutable std::vector<std::int32_t> m_topmost;
     mutable bool m_topmostMade = true;
     /// Per part of the placing: the centres it has seen, and the points it keeps, highest index
