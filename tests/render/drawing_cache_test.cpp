@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "render/depth_order.h"
 #include "view/colour_scale.h"
 #include "view/projection.h"
 
@@ -479,6 +480,124 @@ TEST_P(DrawingCacheEdges, LeavesOutCoveredDotsAcrossChunks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, DrawingCacheEdges, testing::ValuesIn(kEdgeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// The dots a far-to-near drawing of @p table shows from skipFrom points on: every point's dot
+/// in the depth order, less those with a later dot of that order at the same centre and those
+/// centred more than 8 pixels outside the plot.
+std::vector<std::string> expectedFarToNear(const PointTable& table, const ViewState& view) {
+    const ColourScale scale = palette();
+    DepthOrder depthOrder;
+    const std::span<const std::int32_t> order = depthOrder.orderOf(table, view);
+    std::vector<std::string> dots;
+    std::set<std::pair<double, double>> later;
+    for (auto index = order.rbegin(); index != order.rend(); ++index) {
+        const PlotPosition at =
+            projectPoint(view, table.X(*index), table.Y(*index), table.Z(*index));
+        const bool near = at.x >= -8 && at.x <= 647 && at.y >= -8 && at.y <= 407;
+        if (near && later.insert({at.x, at.y}).second) {
+            dots.push_back(describe({static_cast<float>(at.x), static_cast<float>(at.y),
+                                     colourAt(scale, colourIndex(table.Z(*index)))}));
+        }
+    }
+    std::reverse(dots.begin(), dots.end());
+    return dots;
+}
+
+struct FarToNearCase {
+    const char* name;
+    std::int32_t count;
+    std::int32_t skipFrom;
+};
+
+void PrintTo(const FarToNearCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// Point counts on either side of where covered dots are left out and where the placing is split
+// over threads (100,000 points), and with the end of a part of three or four threads, or of the
+// whole run, one point either side of the placing's blocks of 256 and 1024 points.
+const FarToNearCase kFarToNearCases[] = {
+    {"OneBelowSkipping", DrawingCache::kSkipFrom - 1, DrawingCache::kSkipFrom},
+    {"SkippingFromTheFirst", 5000, 0},
+    {"Skipping", DrawingCache::kSkipFrom, DrawingCache::kSkipFrom},
+    {"OneBelowThreads", 99999, 0},
+    {"Threads", 100000, 0},
+    {"OnePastThreads", 100001, 0},
+    {"BlockEdgesOfThreeAndFourParts", 122881, 0},
+    {"PastABlockOfFourParts", 4 * (30 * 1024 + 1), 0},
+};
+
+class DrawingCacheFarToNear : public testing::TestWithParam<FarToNearCase> {};
+
+// Points on a coarse lattice, many at the same centre and depth step in every part of the
+// placing, among points spread at random, some beyond the box and a few not numbers, in a tilted
+// and enlarged view that puts some of them off the map: the dots are those of every dot in the
+// depth order less the covered ones, and the pointer finds what it finds over every dot, on one
+// to four threads.
+TEST_P(DrawingCacheFarToNear, KeepsTheDotDrawnLastAtEachCentre) {
+    std::mt19937 random(11U);
+    std::uniform_real_distribution<double> spread(-0.3, 1.3);
+    std::uniform_int_distribution<int> lattice(0, 12);
+    PointTable table;
+    table.reserve(static_cast<std::size_t>(GetParam().count), 0);
+    for (std::int32_t i = 0; i < GetParam().count; ++i) {
+        if (i % 997 == 0) {
+            table.appendPoint("", kNaN, 0.5, 0.5);
+        } else if (i % 3 != 0) {
+            table.appendPoint("", lattice(random) / 12.0, lattice(random) / 12.0,
+                              lattice(random) / 12.0);
+        } else {
+            table.appendPoint("", spread(random), spread(random), spread(random));
+        }
+    }
+    ViewState view;
+    setSh1(view, 20);
+    setSh2(view, 60);
+    setSize(view, view.Size * 1.8);
+    const ColourScale scale = palette();
+    const std::vector<std::string> want = expectedFarToNear(table, view);
+
+    // What the pointer finds over every dot, on a grid across the plot and its edges.
+    std::vector<std::int32_t> wantFound;
+    {
+        DrawingCache every;
+        every.setSkipFrom(table.Count + 1);
+        (void)every.placePointsFarToNear(table, view, scale, table.Count);
+        for (int y = -1; y < 401; y += 13) {
+            for (int x = -1; x < 641; x += 17) {
+                wantFound.push_back(every.pointAt(static_cast<float>(x), static_cast<float>(y)));
+            }
+        }
+    }
+    for (const int threads : {1, 2, 3, 4}) {
+        SCOPED_TRACE(testing::Message() << threads << " threads");
+        DrawingCache cache;
+        cache.setSkipFrom(GetParam().skipFrom);
+        cache.setThreads(threads);
+        const std::span<const RingedDot> dots =
+            cache.placePointsFarToNear(table, view, scale, table.Count);
+        if (table.Count < GetParam().skipFrom) {
+            ASSERT_EQ(dots.size(), static_cast<std::size_t>(table.Count));
+            continue;
+        }
+        const std::vector<std::string> got = described({dots.begin(), dots.end()});
+        ASSERT_EQ(got.size(), want.size());
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            ASSERT_EQ(got[i], want[i]) << "dot " << i;
+        }
+        std::size_t k = 0;
+        for (int y = -1; y < 401; y += 13) {
+            for (int x = -1; x < 641; x += 17) {
+                ASSERT_EQ(cache.pointAt(static_cast<float>(x), static_cast<float>(y)),
+                          wantFound[k++])
+                    << "at (" << x << ", " << y << ")";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FarToNear, DrawingCacheFarToNear, testing::ValuesIn(kFarToNearCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
