@@ -208,6 +208,8 @@ void DrawingCache::releaseWorkingMemory() {
     releaseVector(m_levelStarts);
     releaseVector(m_partLevelStarts);
     releaseVector(m_partLevelRange);
+    releaseVector(m_partCentreWords);
+    releaseVector(m_partKeyWords);
     releaseVector(m_partKeys);
     releaseVector(m_partDepths);
     releaseVector(m_laterCentres);
@@ -530,6 +532,8 @@ constexpr std::int32_t kDepthBlock = 1024;
 constexpr std::int32_t kKeysAhead = 32;
 /// Dots from which on their making is split over the placing's parts.
 constexpr std::size_t kDotsThreadedFrom = 16384;
+/// Dots of one depth level that are each put where the count of those before it says.
+constexpr std::uint32_t kPlacedByCountUpTo = 16;
 /// Dots of one depth level that are put in order one by one; more are sorted by the digits of
 /// their indexes.
 constexpr std::ptrdiff_t kInsertedUpTo = 32;
@@ -785,17 +789,29 @@ void DrawingCache::placeNearestDots(PointTable& table, const ViewState& view,
             const std::uint32_t size = levelStarts[level + 1] - first;
             const std::span<ShownDepth> items =
                 std::span<ShownDepth>(m_shownDepths).subspan(first, size);
-            if (size > 1) {
-                sortLevel(items, std::span<ShownDepth>(m_sortedDepths).subspan(first, size),
-                          indexBits);
-            }
             RingedDot* dots = m_dots.data() + first;
-            for (const ShownDepth& item : items) {
+            const auto dotOf = [&](const ShownDepth& item) {
                 const auto mapRow = static_cast<int>((item.centre + 0.5) * perRow);
                 const int column = item.centre - (mapRow * map.width) - kMargin;
                 const int row = mapRow - kMargin;
-                *dots++ = {static_cast<float>(column), static_cast<float>(row),
-                           colourAt(scale, item.colourIndex)};
+                return RingedDot{static_cast<float>(column), static_cast<float>(row),
+                                 colourAt(scale, item.colourIndex)};
+            };
+            if (size <= kPlacedByCountUpTo) {
+                // The keys differ: each dot goes where the count of smaller keys puts it, with
+                // no branch to guess.
+                for (const ShownDepth& item : items) {
+                    std::size_t smaller = 0;
+                    for (const ShownDepth& other : items) {
+                        smaller += other.key < item.key ? 1U : 0U;
+                    }
+                    dots[smaller] = dotOf(item);
+                }
+                continue;
+            }
+            sortLevel(items, std::span<ShownDepth>(m_sortedDepths).subspan(first, size), indexBits);
+            for (const ShownDepth& item : items) {
+                *dots++ = dotOf(item);
             }
         }
     });
