@@ -652,6 +652,7 @@ void DrawingCache::placeNearestDots(PointTable& table, const ViewState& view,
         std::uint64_t* keys = m_partKeys[static_cast<std::size_t>(part)].data();
         std::array<std::int32_t, kDepthBlock> blockCells{};
         std::array<std::uint64_t, kDepthBlock> blockKeys{};
+        std::array<std::uint32_t, kDepthBlock + kKeysAhead> blockBits{};
         const std::int32_t end = partStart(count, parts, part + 1);
         for (std::int32_t first = partStart(count, parts, part); first < end;
              first += kDepthBlock) {
@@ -662,20 +663,22 @@ void DrawingCache::placeNearestDots(PointTable& table, const ViewState& view,
             const double* zs = placing.values[2] + from;
             placeBlockCells(placing, xs, ys, zs, n, blockCells.data());
             depthKeysOf(levels, placing.axes[2], xs, ys, zs, n, first, blockKeys.data());
-            const auto bitOf = [&](std::int32_t j) {
-                return std::min(static_cast<std::uint32_t>(blockCells[static_cast<std::size_t>(j)]),
-                                noCell);
-            };
+            // The bit of each point's centre, and past the block's last point that of the extra
+            // cell, so that the keys ahead are asked for without a test.
+            for (std::size_t j = 0; j < static_cast<std::size_t>(n); ++j) {
+                blockBits[j] = std::min(static_cast<std::uint32_t>(blockCells[j]), noCell);
+            }
+            std::fill_n(blockBits.begin() + n, kKeysAhead, noCell);
             // No branch: the key there counts only where the centre was met before, and the
             // greater one is written back. The keys are spread over more than the second-level
             // cache, so those of the points ahead are asked for early.
-            for (std::int32_t j = 0; j < n; ++j) {
-                __builtin_prefetch(keys + bitOf(std::min(j + kKeysAhead, n - 1)), 1);
-                const std::uint32_t bit = bitOf(j);
+            for (std::size_t j = 0; j < static_cast<std::size_t>(n); ++j) {
+                __builtin_prefetch(keys + blockBits[j + kKeysAhead], 1);
+                const std::uint32_t bit = blockBits[j];
                 const std::uint64_t word = seen[bit / 64U];
                 const std::uint64_t met = (word >> (bit % 64U)) & 1U;
                 const std::uint64_t there = keys[bit] & (0U - met);
-                keys[bit] = std::max(there, blockKeys[static_cast<std::size_t>(j)]);
+                keys[bit] = std::max(there, blockKeys[j]);
                 seen[bit / 64U] = word | (std::uint64_t{1} << (bit % 64U));
             }
         }
