@@ -78,6 +78,26 @@ struct CentreMap {
     return map;
 }
 
+/// Where cells of @p map put their dots: each cell's plot position, worked out without a division.
+class CellPlaces {
+public:
+    explicit CellPlaces(const CentreMap& map) : m_width(map.width), m_perRow(1.0 / map.width) {}
+
+    /// The dot at the centre of cell @p cell, of colour @p colour.
+    [[nodiscard]] RingedDot dotAt(std::int32_t cell, Colour colour) const {
+        // The cell is whole and below 2^31, its row below the map's height, so
+        // (cell + 0.5) / width lies at least 0.5 / width from a whole number and a product by
+        // the reciprocal rounds down to the same row.
+        const auto row = static_cast<int>((cell + 0.5) * m_perRow);
+        const int column = cell - (row * m_width);
+        return {static_cast<float>(column - kMargin), static_cast<float>(row - kMargin), colour};
+    }
+
+private:
+    int m_width;
+    double m_perRow;
+};
+
 /// Points placed in one go, small enough for the per-block results to stay in the first-level
 /// cache.
 constexpr std::int32_t kBlock = 256;
@@ -171,15 +191,6 @@ void placeBlockAt(const Placing& placing, PointTable& table, std::size_t first, 
             view,
             extent,
             centreMapOf(view.plotWidth, view.plotHeight)};
-}
-
-/// colourIndex(z) without its floor, which a processor without SSE4.1 works out in several
-/// steps: floor(67 z) lies in 0..67 exactly where 67 z lies in [0, 68), and there it is the
-/// truncation of 67 z; elsewhere, and for NaN, the index is 67 as there.
-[[nodiscard]] inline int keptColourIndex(double z) {
-    constexpr double kTop = ColourScale::kUsed - 1;
-    const double k = kTop * z;
-    return k >= 0.0 && k < kTop + 1.0 ? static_cast<int>(k) : static_cast<int>(kTop);
 }
 
 /// Splits points 1..count into @p parts runs, part p from first(p) to first(p + 1) - 1.
@@ -428,10 +439,7 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
     m_topmostMade = false;
     const double* zs = placing.values[2];
     const AxisFactors zAxis = placing.axes[2];
-    // Rows of the map from a cell: the cell is whole and below 2^31, its row below the map's
-    // height, so (cell + 0.5) / width lies at least 0.5 / width from a whole number and a
-    // product by the reciprocal rounds down to the same row.
-    const double perRow = 1.0 / map.width;
+    const CellPlaces places(map);
     // The dots are written in equal shares of the buffer, whichever parts kept them: the last
     // parts keep the most. Part p's kept points, highest index first, fill its share of the
     // buffer from its end back.
@@ -450,11 +458,7 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
                 const Shown point = shown[from + shows - 1 - at];
                 // The colour of a kept point alone, as placeBlock works it out.
                 const double z = zAxis.normalised(zs[static_cast<std::size_t>(point.index)]);
-                const auto row = static_cast<int>((point.centre + 0.5) * perRow);
-                const int column = point.centre - (row * map.width);
-                m_dots[at] = {static_cast<float>(column - kMargin),
-                              static_cast<float>(row - kMargin),
-                              colourAt(scale, keptColourIndex(z))};
+                m_dots[at] = places.dotAt(point.centre, colourAt(scale, colourIndex(z)));
             }
         }
     });
@@ -733,8 +737,8 @@ void DrawingCache::placeNearestDots(PointTable& table, const ViewState& view,
                 ++perLevel[level];
                 lowest = std::min(lowest, level);
                 highest = std::max(highest, level);
-                shown.push_back(
-                    {key, static_cast<std::int32_t>(at), static_cast<std::int32_t>(best & 0xFFU)});
+                shown.push_back({key, static_cast<std::int32_t>(at),
+                                 static_cast<std::int32_t>(best & ((1U << kColourBits) - 1U))});
             }
         }
         m_partLevelRange[self] = {lowest, highest + 1};
@@ -771,8 +775,7 @@ void DrawingCache::placeNearestDots(PointTable& table, const ViewState& view,
     const auto indexBits = static_cast<unsigned>(std::bit_width(static_cast<std::uint32_t>(count)));
     m_sortedDepths.resize(shownCount);
     m_dots.resize(shownCount);
-    // As in placeShownDots, the row of a cell by the reciprocal of the map's width.
-    const double perRow = 1.0 / map.width;
+    const CellPlaces places(map);
     const int dotParts = shownCount >= kDotsThreadedFrom ? parts : 1;
     const auto levelStarts =
         std::span<const std::uint32_t>(m_levelStarts).subspan(lowest, highest - lowest + 1);
@@ -794,11 +797,7 @@ void DrawingCache::placeNearestDots(PointTable& table, const ViewState& view,
                 std::span<ShownDepth>(m_shownDepths).subspan(first, size);
             RingedDot* dots = m_dots.data() + first;
             const auto dotOf = [&](const ShownDepth& item) {
-                const auto mapRow = static_cast<int>((item.centre + 0.5) * perRow);
-                const int column = item.centre - (mapRow * map.width) - kMargin;
-                const int row = mapRow - kMargin;
-                return RingedDot{static_cast<float>(column), static_cast<float>(row),
-                                 colourAt(scale, item.colourIndex)};
+                return places.dotAt(item.centre, colourAt(scale, item.colourIndex));
             };
             if (size <= kPlacedByCountUpTo) {
                 // The keys differ: each dot goes where the count of smaller keys puts it, with

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cmath>
 #include <cstdint>
 
 namespace quelmora {
@@ -41,9 +40,11 @@ void fillPalette(ColourScale& scale);
 /// that a loop over many points vectorises.
 [[nodiscard]] inline int colourIndex(double z) noexcept {
     constexpr double kTop = ColourScale::kUsed - 1;
-    const double k = std::floor(kTop * z);
+    const double k = kTop * z;
+    // floor(k) lies in 0..kTop exactly where k lies in [0, kTop + 1), and there it is the
+    // truncation of k, which needs no floor (several steps on a processor without SSE4.1).
     // Both comparisons are false for NaN.
-    const bool inPalette = k >= 0.0 && k <= kTop;
+    const bool inPalette = k >= 0.0 && k < kTop + 1.0;
     return static_cast<int>(inPalette ? k : kTop);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace quelmora {
 namespace {
@@ -41,8 +42,19 @@ TEST(ColourScaleTest, ColourIndex) {
         int index;
     };
     const Case cases[] = {
-        {0.0, 0},          {1.5 / 67.0, 1}, {0.5, 33},    {0.999, 66}, {1.0, 67},
-        {68.0 / 67.0, 67}, {2.0, 67},       {-0.001, 67}, {-1.0, 67},  {std::nan(""), 67},
+        {0.0, 0},
+        {1.5 / 67.0, 1},
+        {0.5, 33},
+        {0.999, 66},
+        {1.0, 67},
+        {68.0 / 67.0, 67},
+        {2.0, 67},
+        {-0.001, 67},
+        {-1.0, 67},
+        {std::nan(""), 67},
+        {-0.0, 0},
+        {67.5 / 67.0, 67},
+        {std::numeric_limits<double>::infinity(), 67},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(colourIndex(c.z), c.index) << "z " << c.z;
