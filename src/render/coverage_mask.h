@@ -35,12 +35,16 @@ public:
                (static_cast<std::size_t>(column) >> 3U);
     }
     /// Whether blocks @p firstColumn..@p lastColumn (at most 57 of them) of the row of blocks
-    /// @p group are all full.
-    [[nodiscard]] bool blocksFull(int firstColumn, int lastColumn, int group) const {
+    /// @p group are all full, in the block bits from @p blocks on, @p blockRowBytes a row of
+    /// blocks (blockByteAt(0, 0) and blockRowBytes() of a mask): plain values, which a test
+    /// over many dots keeps at hand.
+    [[nodiscard]] static bool blocksFull(const std::uint8_t* blocks, std::size_t blockRowBytes,
+                                         int firstColumn, int lastColumn, int group) {
         const unsigned count = static_cast<unsigned>(lastColumn - firstColumn) + 1U;
         const std::uint64_t wanted = (std::uint64_t{1} << count) - 1U;
-        const std::uint64_t bits =
-            load(blockByteAt(firstColumn, group)) >> (static_cast<unsigned>(firstColumn) & 7U);
+        const std::uint64_t bits = load(blocks + (static_cast<std::size_t>(group) * blockRowBytes) +
+                                        (static_cast<std::size_t>(firstColumn) >> 3U)) >>
+                                   (static_cast<unsigned>(firstColumn) & 7U);
         return (bits & wanted) == wanted;
     }
     /// Sets the block bits of blocks @p firstColumn..@p lastColumn in the

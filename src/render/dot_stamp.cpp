@@ -52,11 +52,6 @@ void copyRuns(QRgb* to, const QRgb* from, std::uint32_t bits) {
 }
 
 #if defined(__x86_64__)
-/// Whether this processor writes the pixels of a stamp row in one masked store.
-[[nodiscard]] bool hasMaskedStores() {
-    return avx512Drawing();
-}
-
 /// The rows of one chunk of stampUnder, each row's fresh pixels written in one masked store of
 /// the chunk's 16 pixels; returns whether any was.
 __attribute__((target("avx512f"))) bool stampChunkMasked(
@@ -79,10 +74,6 @@ __attribute__((target("avx512f"))) bool stampChunkMasked(
         chunkPixels += pixelStride;
     }
     return wrote;
-}
-#else
-[[nodiscard]] bool hasMaskedStores() {
-    return false;
 }
 #endif
 
@@ -203,7 +194,8 @@ bool DotStamp::stampUnder(QRgb* bits, qsizetype rowPixels, CoverageMask& covered
     const int left = x - m_left;
     const std::size_t rowBytes = covered.rowBytes();
     QRgb* line = bits + (top * rowPixels);
-    [[maybe_unused]] const bool masked = hasMaskedStores();
+    // Each row's fresh pixels in one masked store where the processor has it.
+    [[maybe_unused]] const bool masked = avx512Drawing();
     bool wrote = false;
     for (int chunk = 0; chunk < m_chunks; ++chunk) {
         const int start = left + (chunk * kChunkWidth);

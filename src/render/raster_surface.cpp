@@ -99,18 +99,6 @@ struct HidingTest {
     std::array<std::int32_t, 16> known{};
 };
 
-/// Whether blocks @p firstBlock..@p lastBlock of the row of blocks @p group are all full.
-[[gnu::always_inline]] inline bool blocksFull(const HidingTest& test, int firstBlock, int lastBlock,
-                                              int group) {
-    const unsigned count = static_cast<unsigned>(lastBlock - firstBlock) + 1U;
-    const std::uint64_t wanted = (std::uint64_t{1} << count) - 1U;
-    const std::uint64_t bits =
-        CoverageMask::load(test.blocks + (static_cast<std::ptrdiff_t>(group) * test.blockRowBytes) +
-                           (firstBlock >> 3)) >>
-        (static_cast<unsigned>(firstBlock) & 7U);
-    return (bits & wanted) == wanted;
-}
-
 /// Whether @p dot would write no pixel of the band: it cannot reach the band's rows, or it is a
 /// stamp that lies wholly inside the image and there reaches none of them, or only blocks of the
 /// coverage mask that are full. False where that is not known. Written without branches: most
@@ -152,7 +140,9 @@ struct HidingTest {
     const int lastBlock = reads ? right >> 3 : 0;
     bool full = true;
     for (int group = 0; group < test.groups; ++group) {
-        full &= blocksFull(test, firstBlock, lastBlock, std::min(firstGroup + group, lastGroup));
+        full &= CoverageMask::blocksFull(test.blocks, static_cast<std::size_t>(test.blockRowBytes),
+                                         firstBlock, lastBlock,
+                                         std::min(firstGroup + group, lastGroup));
     }
     return away || (inside && (missed || full));
 }
