@@ -338,6 +338,8 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
     // fall in no order costs no mispredicted branches. A point with no cell counts as met at an
     // extra cell past the map, seen from the start.
     const std::int32_t noCell = map.cells;
+    const double* zs = placing.values[2];
+    const AxisFactors zAxis = placing.axes[2];
     m_partChunks.resize(static_cast<std::size_t>(parts));
     m_partShownCount.resize(static_cast<std::size_t>(parts));
     runParts(parts, [&](int part) {
@@ -364,7 +366,7 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
                 const std::uint64_t word = seen[bit / 64U];
                 const std::uint64_t mask = std::uint64_t{1} << (bit % 64U);
                 seen[bit / 64U] = word | mask;
-                shown[kept] = {cell, first + j};
+                shown[kept] = {cell, first + j, kBlack};
                 kept += (word & mask) == 0 ? 1U : 0U;
             };
             // Groups whose centres have all been seen, as most are in a crowded plot, change
@@ -387,6 +389,12 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
             }
             while (j-- > 0) {
                 meet(j);
+            }
+            // The colours of the points kept here, while the chunk's values are in the cache,
+            // as placeBlock works them out.
+            for (std::size_t k = keptBefore; k < kept; ++k) {
+                const double z = zAxis.normalised(zs[static_cast<std::size_t>(shown[k].index)]);
+                shown[k].colour = colourAt(scale, colourIndex(z));
             }
             grouped = (kept - keptBefore) * kGroupedBelow < static_cast<std::size_t>(n);
             last = first;
@@ -437,8 +445,6 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
     m_dots.resize(room);
     m_dotsFrom = 0;
     m_topmostMade = false;
-    const double* zs = placing.values[2];
-    const AxisFactors zAxis = placing.axes[2];
     const CellPlaces places(map);
     // The dots are written in equal shares of the buffer, whichever parts kept them: the last
     // parts keep the most. Part p's kept points, highest index first, fill its share of the
@@ -456,9 +462,7 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
             const Shown* shown = m_partShown[part].data();
             for (std::size_t at = begin; at < end; ++at) {
                 const Shown point = shown[from + shows - 1 - at];
-                // The colour of a kept point alone, as placeBlock works it out.
-                const double z = zAxis.normalised(zs[static_cast<std::size_t>(point.index)]);
-                m_dots[at] = places.dotAt(point.centre, colourAt(scale, colourIndex(z)));
+                m_dots[at] = places.dotAt(point.centre, point.colour);
             }
         }
     });

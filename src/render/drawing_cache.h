@@ -92,6 +92,7 @@ private:
     struct Shown {
         std::int32_t centre;  ///< cell of the centre map
         std::int32_t index;   ///< point index
+        Colour colour;        ///< the colour of its dot
     };
 
     /// How the last drawing's points can be found again.
