@@ -62,21 +62,25 @@ DepthLevels depthLevelsOf(const PointTable& table, const ViewState& view) {
     return levels;
 }
 
-std::span<const std::int32_t> DepthOrder::ranksOf(const PointTable& table, const ViewState& view) {
-    const std::int32_t count = std::max(table.Count, 0);
+DepthOrder::Key DepthOrder::keyOf(const PointTable& table, const ViewState& view) {
     // The values and bounds the points are placed by (base-10 logarithms on a log axis).
     const std::array<AxisScale, 3> scales{table.scale(Axis::X).placed(),
                                           table.scale(Axis::Y).placed(),
                                           table.scale(Axis::Z).placed()};
-    const Key key{{table.placedValues(Axis::X).data(), table.placedValues(Axis::Y).data(),
-                   table.placedValues(Axis::Z).data()},
-                  count,
-                  {scales[0].minimum, scales[0].maximum, scales[1].minimum, scales[1].maximum,
-                   scales[2].minimum, scales[2].maximum},
-                  view.sin1,
-                  view.cos1,
-                  view.sin2,
-                  view.cos2};
+    return {{table.placedValues(Axis::X).data(), table.placedValues(Axis::Y).data(),
+             table.placedValues(Axis::Z).data()},
+            std::max(table.Count, 0),
+            {scales[0].minimum, scales[0].maximum, scales[1].minimum, scales[1].maximum,
+             scales[2].minimum, scales[2].maximum},
+            view.sin1,
+            view.cos1,
+            view.sin2,
+            view.cos2};
+}
+
+std::span<const std::int32_t> DepthOrder::ranksOf(const PointTable& table, const ViewState& view) {
+    const Key key = keyOf(table, view);
+    const std::int32_t count = key.count;
     if (key == m_key) {
         return m_ranks;
     }

@@ -63,8 +63,8 @@ public:
     /// How many times an order was worked out rather than handed out again.
     [[nodiscard]] std::int64_t sorts() const { return m_sorts; }
 
-private:
-    /// What an order was worked out for.
+    /// What an order is worked out for: the table's placed columns, count and bounds, and the
+    /// view's angles. An order is handed out again while they stay.
     struct Key {
         std::array<const double*, 3> values{};
         std::int32_t count = -1;
@@ -75,7 +75,10 @@ private:
         double cos2 = 0.0;
         friend bool operator==(const Key&, const Key&) = default;
     };
+    /// The key of @p table under @p view.
+    [[nodiscard]] static Key keyOf(const PointTable& table, const ViewState& view);
 
+private:
     Key m_key;
     std::vector<std::int32_t> m_ranks;
     std::vector<std::int32_t> m_order;

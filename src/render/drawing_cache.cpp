@@ -117,8 +117,9 @@ struct BlockResult {
     std::array<std::int32_t, kBlock> colourIndex{};
 };
 
-/// Whether a placing stores each point's screen position and colour index or neither.
-enum class Positions { Store, Skip };
+/// What a placing stores of each point besides its cell: its screen position and colour index,
+/// nothing, or its colour index alone.
+enum class Positions { Store, Skip, ColoursOnly };
 
 // Normalisation (in the factor form of AxisScale), point projection and centre cell of @p n
 // points, and with Positions::Store their screen positions and colour indexes; all of them free
@@ -128,7 +129,7 @@ template <Positions kPositions>
     const Placing& placing, const double* __restrict xs, const double* __restrict ys,
     const double* __restrict zs, std::int32_t n, double* __restrict screenX,
     double* __restrict screenY, std::int32_t* __restrict cells,
-    std::int32_t* __restrict colourIndexes) {
+    std::int32_t* __restrict colourIndexes, std::uint8_t* __restrict colours = nullptr) {
     const AxisFactors ax = placing.axes[0];
     const AxisFactors ay = placing.axes[1];
     const AxisFactors az = placing.axes[2];
@@ -147,6 +148,9 @@ template <Positions kPositions>
             screenX[j] = at.x;
             screenY[j] = at.y;
             colourIndexes[j] = colourIndex(z);
+        }
+        if constexpr (kPositions == Positions::ColoursOnly) {
+            colours[j] = static_cast<std::uint8_t>(colourIndex(z));
         }
         const bool inside = at.x >= -kMargin && at.x < plotWidth + kMargin && at.y >= -kMargin &&
                             at.y < plotHeight + kMargin;
@@ -172,6 +176,16 @@ QUELMORA_AVX2_CLONE void placeBlockCells(const Placing& placing, const double* _
                                          const double* __restrict ys, const double* __restrict zs,
                                          std::int32_t n, std::int32_t* __restrict cells) {
     placeBlockBody<Positions::Skip>(placing, xs, ys, zs, n, nullptr, nullptr, cells, nullptr);
+}
+
+/// The centre cells of placeBlock, and its colour indexes.
+QUELMORA_AVX2_CLONE void placeBlockCellsColours(const Placing& placing, const double* __restrict xs,
+                                                const double* __restrict ys,
+                                                const double* __restrict zs, std::int32_t n,
+                                                std::int32_t* __restrict cells,
+                                                std::uint8_t* __restrict colours) {
+    placeBlockBody<Positions::ColoursOnly>(placing, xs, ys, zs, n, nullptr, nullptr, cells, nullptr,
+                                           colours);
 }
 
 /// Places points first..first + n - 1 of @p placing.
@@ -214,6 +228,7 @@ void releaseVector(Vector& vector) {
 void DrawingCache::releaseWorkingMemory() {
     makeTopmost();  // from what is given back
     m_depthOrder = DepthOrder();
+    m_sortedValues = DepthSortedValues();
     releaseVector(m_shownDepths);
     releaseVector(m_sortedDepths);
     releaseVector(m_levelStarts);
@@ -242,6 +257,8 @@ std::span<const RingedDot> DrawingCache::placePoints(PointTable& table, const Vi
     m_plotHeight = view.plotHeight;
     m_drawOrder.clear();
     m_ranked = false;
+    m_placedSorted = false;
+    m_farToNearKey.reset();
     count = std::min(count, table.Count);
     rememberPlacing(table, view, count, extent);
     if (count >= m_skipFrom && count > 0) {
@@ -310,9 +327,12 @@ void DrawingCache::placeEveryDot(PointTable& table, const ViewState& view, const
 
 void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
                                   const ColourScale& scale, std::int32_t count,
-                                  const BoxExtent& extent) {
+                                  const BoxExtent& extent, const DepthSortedValues* sorted) {
     m_bookkeeping = Bookkeeping::Centres;
-    const Placing placing = placingOf(table, view, extent);
+    Placing placing = placingOf(table, view, extent);
+    if (sorted != nullptr) {
+        placing.values = sorted->values();
+    }
     const CentreMap& map = placing.map;
     m_mapWidth = map.width;
     const int parts = count >= kThreadedFrom ? m_threads : 1;
@@ -338,8 +358,6 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
     // fall in no order costs no mispredicted branches. A point with no cell counts as met at an
     // extra cell past the map, seen from the start.
     const std::int32_t noCell = map.cells;
-    const double* zs = placing.values[2];
-    const AxisFactors zAxis = placing.axes[2];
     m_partChunks.resize(static_cast<std::size_t>(parts));
     m_partShownCount.resize(static_cast<std::size_t>(parts));
     runParts(parts, [&](int part) {
@@ -350,6 +368,7 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
         std::size_t kept = 0;
         ChunkResult& chunk = m_partChunks[at];
         chunk.cell.resize(static_cast<std::size_t>(kChunk));
+        chunk.colour.resize(static_cast<std::size_t>(kChunk));
         const std::int32_t begin = partStart(count, parts, part);
         const std::int32_t end = partStart(count, parts, part + 1);
         bool grouped = false;
@@ -358,8 +377,8 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
             const std::int32_t first = last - n;
             const auto from = static_cast<std::size_t>(first);
             std::int32_t* cells = chunk.cell.data();
-            placeBlockCells(placing, placing.values[0] + from, placing.values[1] + from,
-                            placing.values[2] + from, n, cells);
+            placeBlockCellsColours(placing, placing.values[0] + from, placing.values[1] + from,
+                                   placing.values[2] + from, n, cells, chunk.colour.data());
             const auto meet = [&](std::int32_t j) {
                 const std::int32_t cell = cells[j] == kNoCell ? noCell : cells[j];
                 const auto bit = static_cast<std::size_t>(cell);
@@ -390,11 +409,10 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
             while (j-- > 0) {
                 meet(j);
             }
-            // The colours of the points kept here, while the chunk's values are in the cache,
-            // as placeBlock works them out.
+            // The colours of the points kept here.
             for (std::size_t k = keptBefore; k < kept; ++k) {
-                const double z = zAxis.normalised(zs[static_cast<std::size_t>(shown[k].index)]);
-                shown[k].colour = colourAt(scale, colourIndex(z));
+                shown[k].colour =
+                    colourAt(scale, chunk.colour[static_cast<std::size_t>(shown[k].index - first)]);
             }
             grouped = (kept - keptBefore) * kGroupedBelow < static_cast<std::size_t>(n);
             last = first;
@@ -473,11 +491,24 @@ void DrawingCache::makeTopmost() const {
         return;
     }
     m_topmostMade = true;
-    if (m_bookkeeping != Bookkeeping::Centres || m_ranked) {
+    if (m_bookkeeping != Bookkeeping::Centres || (m_ranked && !m_placedSorted)) {
         return;  // placed otherwise since
     }
     // Each centre has one point, so the parts' points go to other cells.
     m_topmost.resize(m_shownCentres.size() * 64U);
+    if (m_placedSorted) {
+        // The points are positions in the sorted order, the one drawn last the greatest.
+        m_topIndex.resize(m_topmost.size());
+        for (std::size_t part = 0; part < m_partShownCount.size(); ++part) {
+            const Shown* shown = m_partShown[part].data();
+            for (std::size_t k = 0; k < m_partShownCount[part]; ++k) {
+                const auto cell = static_cast<std::size_t>(shown[k].centre);
+                m_topmost[cell] = shown[k].index;
+                m_topIndex[cell] = m_sortedValues.pointAt(shown[k].index);
+            }
+        }
+        return;
+    }
     for (std::size_t part = 0; part < m_partShownCount.size(); ++part) {
         const Shown* shown = m_partShown[part].data();
         for (std::size_t k = 0; k < m_partShownCount[part]; ++k) {
@@ -609,7 +640,9 @@ std::span<const RingedDot> DrawingCache::placePointsFarToNear(PointTable& table,
     m_plotHeight = view.plotHeight;
     rememberPlacing(table, view, count, extent);
     m_orderedDots.clear();
+    m_placedSorted = false;
     if (count < m_skipFrom) {
+        m_farToNearKey.reset();
         // Every point is placed in index order; the dots are then taken in the depth order.
         const auto room = static_cast<std::size_t>(count) + 1;
         table.ScreenX.resize(std::max(table.ScreenX.size(), room), 0.0);
@@ -631,6 +664,19 @@ std::span<const RingedDot> DrawingCache::placePointsFarToNear(PointTable& table,
     m_drawOrder.clear();
     m_bookkeeping = Bookkeeping::Centres;
     m_ranked = true;
+    const DepthOrder::Key key = DepthOrder::keyOf(table, view);
+    const bool turned = m_farToNearKey != key;
+    m_farToNearKey = key;
+    if (!turned && count == table.Count && count <= m_sortedUpTo) {
+        // Sorted once for the view's angles, the values are drawn in their order as the plain
+        // look draws the table's.
+        if (!m_sortedValues.holds(key)) {
+            m_sortedValues.sort(table, view, m_threads);
+        }
+        placeShownDots(table, view, scale, count, extent, &m_sortedValues);
+        m_placedSorted = true;
+        return std::span<const RingedDot>(m_dots).subspan(m_dotsFrom);
+    }
     placeNearestDots(table, view, scale, count, extent);
     return m_dots;
 }

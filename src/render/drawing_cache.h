@@ -10,6 +10,7 @@
 
 #include "data/point_table.h"
 #include "render/depth_order.h"
+#include "render/depth_sorted_values.h"
 #include "render/drawing_surface.h"
 #include "view/colour_scale.h"
 #include "view/projection.h"
@@ -39,8 +40,16 @@ public:
 
     DrawingCache();
 
+    /// Points up to which a far-to-near drawing whose view has not turned since the drawing
+    /// before keeps the placed values sorted far to near (DepthSortedValues, 28 bytes a point)
+    /// and places them as an index-order drawing places the table's.
+    static constexpr std::int32_t kSortedUpTo = 1 << 22;
+
     /// Sets the number of points from which on covered dots are left out (kSkipFrom to start).
     void setSkipFrom(std::int32_t points) { m_skipFrom = points; }
+    /// Sets the number of points up to which sorted values are kept (kSortedUpTo to start; 0
+    /// keeps none).
+    void setSortedUpTo(std::int32_t points) { m_sortedUpTo = points; }
     /// Splits the placing of many points over @p threads threads (at least 1); drawingThreads()
     /// to start with. The results do not depend on it.
     void setThreads(int threads);
@@ -64,10 +73,15 @@ public:
     /// that order at the same centre covers, from skipFrom points on. Below skipFrom points the
     /// order is worked out again only when the table or the view's angles have changed; from
     /// there on each drawing finds each centre's nearest point by its depth level and sorts only
-    /// the shown ones. Valid until the next call.
+    /// the shown ones, but for one of at most kSortedUpTo points whose view has the angles of the
+    /// far-to-near drawing before: that one reads the values sorted far to near. Valid until the
+    /// next call.
     std::span<const RingedDot> placePointsFarToNear(PointTable& table, const ViewState& view,
                                                     const ColourScale& scale, std::int32_t count,
                                                     const BoxExtent& extent = {});
+
+    /// Whether the last drawing read values sorted far to near (see placePointsFarToNear).
+    [[nodiscard]] bool placedSorted() const { return m_placedSorted; }
 
     /// Gives back the memory a placing works in and the depth order it keeps for the next one,
     /// which may take bytes per point, keeping what pointAt() and screenPosition() read. The next
@@ -110,8 +124,12 @@ private:
                          const BoxExtent& extent);
     void placeEveryDot(PointTable& table, const ViewState& view, const ColourScale& scale,
                        std::int32_t count, const BoxExtent& extent);
+    /// Places points 1..@p count of @p table keeping at each centre the point of the highest
+    /// index; with @p sorted, the values sorted far to near instead of the table's, its points
+    /// in their order.
     void placeShownDots(PointTable& table, const ViewState& view, const ColourScale& scale,
-                        std::int32_t count, const BoxExtent& extent);
+                        std::int32_t count, const BoxExtent& extent,
+                        const DepthSortedValues* sorted = nullptr);
     /// Writes into m_topmost the point of each centre of the last placeShownDots, unless done.
     void makeTopmost() const;
     /// Places points 1..@p count keeping at each centre the point drawn last far to near, into
@@ -120,6 +138,13 @@ private:
                           std::int32_t count, const BoxExtent& extent);
 
     std::int32_t m_skipFrom = kSkipFrom;
+    std::int32_t m_sortedUpTo = kSortedUpTo;
+    /// What the last far-to-near drawing that left covered dots out drew, if any.
+    std::optional<DepthOrder::Key> m_farToNearKey;
+    DepthSortedValues m_sortedValues;
+    /// Whether the last drawing placed m_sortedValues: the points its bookkeeping holds are
+    /// positions in their order.
+    bool m_placedSorted = false;
     /// How the last drawing placed its points, for screenPosition().
     std::array<AxisFactors, 3> m_placedAxes{};
     ViewState m_placedView;
@@ -138,7 +163,7 @@ private:
     /// Whether the centre map holds the last drawing's depth keys: each centre's level in
     /// m_topmost and its point in m_topIndex.
     bool m_ranked = false;
-    std::vector<std::int32_t> m_topIndex;
+    mutable std::vector<std::int32_t> m_topIndex;
     /// A shown dot of a far-to-near drawing, the point drawn last at its centre.
     struct ShownDepth {
         std::uint64_t key;         ///< its depth level above its index
@@ -181,9 +206,10 @@ private:
     std::vector<std::size_t> m_partDotsFrom;
     /// Where the dots of a covered-dot drawing start in m_dots.
     std::size_t m_dotsFrom = 0;
-    /// The centre cells of one chunk of a part's run.
+    /// The centre cells and colour indexes of one chunk of a part's run.
     struct ChunkResult {
         std::vector<std::int32_t> cell;
+        std::vector<std::uint8_t> colour;
     };
     std::vector<ChunkResult> m_partChunks;
 };

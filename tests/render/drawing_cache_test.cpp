@@ -530,18 +530,18 @@ const FarToNearCase kFarToNearCases[] = {
 
 class DrawingCacheFarToNear : public testing::TestWithParam<FarToNearCase> {};
 
-// Points on a coarse lattice, many at the same centre and depth step in every part of the
-// placing, among points spread at random, some beyond the box and a few not numbers, in a tilted
-// and enlarged view that puts some of them off the map: the dots are those of every dot in the
-// depth order less the covered ones, and the pointer finds what it finds over every dot, on one
-// to four threads.
-TEST_P(DrawingCacheFarToNear, KeepsTheDotDrawnLastAtEachCentre) {
+// Points of crowdedTable(), many at the same centre and depth step in every part of the placing,
+// in tiltedView(): the dots are those of every dot in the depth order less the covered ones, and
+// the pointer finds what it finds over every dot, on one to four threads.
+/// @p count points on a coarse lattice, many at the same centre and depth step, among points
+/// spread at random, some beyond the box and a few not numbers.
+PointTable crowdedTable(std::int32_t count) {
     std::mt19937 random(11U);
     std::uniform_real_distribution<double> spread(-0.3, 1.3);
     std::uniform_int_distribution<int> lattice(0, 12);
     PointTable table;
-    table.reserve(static_cast<std::size_t>(GetParam().count), 0);
-    for (std::int32_t i = 0; i < GetParam().count; ++i) {
+    table.reserve(static_cast<std::size_t>(count), 0);
+    for (std::int32_t i = 0; i < count; ++i) {
         if (i % 997 == 0) {
             table.appendPoint("", kNaN, 0.5, 0.5);
         } else if (i % 3 != 0) {
@@ -551,10 +551,21 @@ TEST_P(DrawingCacheFarToNear, KeepsTheDotDrawnLastAtEachCentre) {
             table.appendPoint("", spread(random), spread(random), spread(random));
         }
     }
+    return table;
+}
+
+/// A tilted and enlarged view that puts some points of crowdedTable() off the map.
+ViewState tiltedView() {
     ViewState view;
     setSh1(view, 20);
     setSh2(view, 60);
     setSize(view, view.Size * 1.8);
+    return view;
+}
+
+TEST_P(DrawingCacheFarToNear, KeepsTheDotDrawnLastAtEachCentre) {
+    PointTable table = crowdedTable(GetParam().count);
+    const ViewState view = tiltedView();
     const ColourScale scale = palette();
     const std::vector<std::string> want = expectedFarToNear(table, view);
 
@@ -599,6 +610,67 @@ TEST_P(DrawingCacheFarToNear, KeepsTheDotDrawnLastAtEachCentre) {
 
 INSTANTIATE_TEST_SUITE_P(FarToNear, DrawingCacheFarToNear, testing::ValuesIn(kFarToNearCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A far-to-near drawing whose view has not turned since the one before reads the values sorted
+// far to near: over a still view, moves, a zoom and a turn, on one and three threads, each
+// drawing gives the dots, the pointer's answers and the screen positions of a drawing that finds
+// each centre's nearest point afresh, and keeps them when its working memory is given back.
+TEST(DrawingCacheFarToNearTest, SortedValuesDrawWhatEachDrawingFinds) {
+    PointTable table = crowdedTable(120001);
+    const ColourScale scale = palette();
+    const ViewState start = tiltedView();
+    ViewState moved = start;
+    moved.OriginX += 37.0;
+    moved.OriginY -= 21.0;
+    ViewState zoomed = moved;
+    setSize(zoomed, zoomed.Size * 0.7);
+    ViewState turned = zoomed;
+    rotate(turned, 25.0, -15.0);
+    struct Drawing {
+        ViewState view;
+        bool sorted;  // whether it reads the sorted values
+    };
+    const Drawing drawings[] = {{start, false}, {start, true},   {moved, true},
+                                {zoomed, true}, {turned, false}, {turned, true}};
+    const auto answers = [&](const DrawingCache& cache) {
+        std::vector<std::int32_t> found;
+        for (int y = -1; y < 401; y += 7) {
+            for (int x = -1; x < 641; x += 11) {
+                found.push_back(cache.pointAt(static_cast<float>(x), static_cast<float>(y)));
+            }
+        }
+        for (const std::int32_t index : {1, 998, 60000, 120001}) {
+            const PlotPosition at = cache.screenPosition(table, index).value();
+            found.push_back(static_cast<std::int32_t>(std::lround((at.x * 1000.0) + at.y)));
+        }
+        return found;
+    };
+    for (const int threads : {1, 3}) {
+        SCOPED_TRACE(testing::Message() << threads << " threads");
+        DrawingCache cache;
+        cache.setThreads(threads);
+        for (std::size_t k = 0; k < std::size(drawings); ++k) {
+            SCOPED_TRACE(testing::Message() << "drawing " << k);
+            const ViewState& view = drawings[k].view;
+            DrawingCache afresh;
+            afresh.setSortedUpTo(0);
+            afresh.setThreads(threads);
+            const std::span<const RingedDot> want =
+                afresh.placePointsFarToNear(table, view, scale, table.Count);
+            const std::vector<std::string> wantDots = described({want.begin(), want.end()});
+            const std::span<const RingedDot> got =
+                cache.placePointsFarToNear(table, view, scale, table.Count);
+            ASSERT_EQ(cache.placedSorted(), drawings[k].sorted);
+            ASSERT_EQ(described({got.begin(), got.end()}), wantDots);
+            const std::vector<std::int32_t> wantFound = answers(afresh);
+            ASSERT_EQ(answers(cache), wantFound);
+            if (drawings[k].sorted) {
+                cache.releaseWorkingMemory();
+                ASSERT_EQ(answers(cache), wantFound);
+            }
+        }
+    }
+}
 
 }  // namespace
 }  // namespace quelmora
