@@ -26,8 +26,6 @@ namespace {
 // wide enough that a dot centred beyond it shows no pixel of the plot (the widest dot and its
 // ring reach 8 pixels from their centre, plot_style.h).
 constexpr int kMargin = 8;
-/// The cell of a point with no cell: not a number, or beyond the margin.
-constexpr std::int32_t kNoCell = -1;
 
 /// Points from which on the placing is split over several threads.
 constexpr std::int32_t kThreadedFrom = 100000;
@@ -138,6 +136,7 @@ template <Positions kPositions>
     const int plotWidth = placing.map.plotWidth;
     const int plotHeight = placing.map.plotHeight;
     const int mapWidth = placing.map.width;
+    const std::int32_t noCell = placing.map.cells;
     for (std::int32_t j = 0; j < n; ++j) {
         const double x = ax.normalised(xs[j]);
         const double y = ay.normalised(ys[j]);
@@ -158,7 +157,9 @@ template <Positions kPositions>
         const double row = inside ? at.y + kMargin : 0.0;
         const std::int32_t cell =
             static_cast<std::int32_t>(column) + (static_cast<std::int32_t>(row) * mapWidth);
-        cells[j] = inside ? cell : kNoCell;
+        // A point with no cell (not a number, or beyond the margin) is put at an extra cell
+        // past the map.
+        cells[j] = inside ? cell : noCell;
     }
 }
 
@@ -242,6 +243,7 @@ void DrawingCache::releaseWorkingMemory() {
     releaseVector(m_orderedDots);
     releaseVector(m_partCentres);
     releaseVector(m_partShown);
+    releaseVector(m_partColours);
     releaseVector(m_partChunks);
 }
 
@@ -339,6 +341,7 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
     // Room for everything the parts keep is made here, so that they only fill it.
     m_partCentres.resize(static_cast<std::size_t>(parts));
     m_partShown.resize(static_cast<std::size_t>(parts));
+    m_partColours.resize(static_cast<std::size_t>(parts));
     for (int part = 0; part < parts; ++part) {
         const auto at = static_cast<std::size_t>(part);
         // A bit for the extra cell past the map, and room for one more point than are kept.
@@ -347,6 +350,9 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
             std::min(partStart(count, parts, part + 1) - partStart(count, parts, part), map.cells));
         if (m_partShown[at].size() < most + 1) {
             m_partShown[at].resize(most + 1);
+        }
+        if (m_partColours[at].size() < most + 1) {
+            m_partColours[at].resize(most + 1);
         }
     }
 
@@ -365,6 +371,7 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
         std::uint64_t* seen = m_partCentres[at].data();
         take(m_partCentres[at], noCell);
         Shown* shown = m_partShown[at].data();
+        Colour* colours = m_partColours[at].data();
         std::size_t kept = 0;
         ChunkResult& chunk = m_partChunks[at];
         chunk.cell.resize(static_cast<std::size_t>(kChunk));
@@ -380,12 +387,12 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
             placeBlockCellsColours(placing, placing.values[0] + from, placing.values[1] + from,
                                    placing.values[2] + from, n, cells, chunk.colour.data());
             const auto meet = [&](std::int32_t j) {
-                const std::int32_t cell = cells[j] == kNoCell ? noCell : cells[j];
+                const std::int32_t cell = cells[j];
                 const auto bit = static_cast<std::size_t>(cell);
                 const std::uint64_t word = seen[bit / 64U];
                 const std::uint64_t mask = std::uint64_t{1} << (bit % 64U);
                 seen[bit / 64U] = word | mask;
-                shown[kept] = {cell, first + j, kBlack};
+                shown[kept] = {cell, first + j};
                 kept += (word & mask) == 0 ? 1U : 0U;
             };
             // Groups whose centres have all been seen, as most are in a crowded plot, change
@@ -396,8 +403,7 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
             for (; grouped && j >= kGroup; j -= kGroup) {
                 std::uint64_t unseen = 0;
                 for (std::int32_t k = j - kGroup; k < j; ++k) {
-                    const auto bit =
-                        static_cast<std::size_t>(cells[k] == kNoCell ? noCell : cells[k]);
+                    const auto bit = static_cast<std::size_t>(cells[k]);
                     unseen |= ~(seen[bit / 64U] >> (bit % 64U));
                 }
                 if ((unseen & 1U) != 0) {
@@ -411,7 +417,7 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
             }
             // The colours of the points kept here.
             for (std::size_t k = keptBefore; k < kept; ++k) {
-                shown[k].colour =
+                colours[k] =
                     colourAt(scale, chunk.colour[static_cast<std::size_t>(shown[k].index - first)]);
             }
             grouped = (kept - keptBefore) * kGroupedBelow < static_cast<std::size_t>(n);
@@ -445,11 +451,16 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
         const auto at = static_cast<std::size_t>(part);
         const std::uint64_t* later = m_laterCentres[at].data();
         Shown* shown = m_partShown[at].data();
+        Colour* colours = m_partColours[at].data();
         const std::size_t kept = m_partShownCount[at];
+        if (part + 1 == parts) {
+            return;  // no part comes after the last
+        }
         std::size_t shows = 0;
         for (std::size_t k = 0; k < kept; ++k) {
             const auto bit = static_cast<std::size_t>(shown[k].centre);
             shown[shows] = shown[k];
+            colours[shows] = colours[k];
             shows += ((later[bit / 64U] >> (bit % 64U)) & 1U) == 0 ? 1U : 0U;
         }
         m_partShownCount[at] = shows;
@@ -478,9 +489,10 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
             const std::size_t begin = std::max(first, from);
             const std::size_t end = std::min(last, from + shows);
             const Shown* shown = m_partShown[part].data();
+            const Colour* colours = m_partColours[part].data();
             for (std::size_t at = begin; at < end; ++at) {
-                const Shown point = shown[from + shows - 1 - at];
-                m_dots[at] = places.dotAt(point.centre, point.colour);
+                const std::size_t k = from + shows - 1 - at;
+                m_dots[at] = places.dotAt(shown[k].centre, colours[k]);
             }
         }
     });

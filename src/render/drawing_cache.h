@@ -106,7 +106,6 @@ private:
     struct Shown {
         std::int32_t centre;  ///< cell of the centre map
         std::int32_t index;   ///< point index
-        Colour colour;        ///< the colour of its dot
     };
 
     /// How the last drawing's points can be found again.
@@ -200,6 +199,8 @@ private:
     /// first.
     std::vector<std::vector<std::uint64_t>> m_partCentres;
     std::vector<std::vector<Shown>> m_partShown;
+    /// Per part: the colours of the dots of its kept points, in the same order.
+    std::vector<std::vector<Colour>> m_partColours;
     std::vector<std::size_t> m_partShownCount;
     /// Per part: the centres that the parts after it have seen, and where its dots start.
     std::vector<std::vector<std::uint64_t>> m_laterCentres;
