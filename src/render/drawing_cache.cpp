@@ -427,8 +427,7 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
     });
 
     // A centre belongs to the highest index of all: a part's point shows where no later part
-    // met its centre. Each part keeps those points, and then writes their dots, from its own
-    // first on, into its share of the buffer, after the shares of the parts before it.
+    // met its centre.
     const std::size_t words = map.words;
     m_laterCentres.resize(static_cast<std::size_t>(parts));
     m_laterCentres.back().assign(words, 0U);
@@ -447,55 +446,57 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
         m_shownCentres[static_cast<std::size_t>(noCell) / 64U] &=
             ~(std::uint64_t{1} << (static_cast<std::size_t>(noCell) % 64U));
     }
-    runParts(parts, [&](int part) {
-        const auto at = static_cast<std::size_t>(part);
-        const std::uint64_t* later = m_laterCentres[at].data();
-        Shown* shown = m_partShown[at].data();
-        Colour* colours = m_partColours[at].data();
-        const std::size_t kept = m_partShownCount[at];
-        if (part + 1 == parts) {
-            return;  // no part comes after the last
-        }
-        std::size_t shows = 0;
-        for (std::size_t k = 0; k < kept; ++k) {
-            const auto bit = static_cast<std::size_t>(shown[k].centre);
-            shown[shows] = shown[k];
-            colours[shows] = colours[k];
-            shows += ((later[bit / 64U] >> (bit % 64U)) & 1U) == 0 ? 1U : 0U;
-        }
-        m_partShownCount[at] = shows;
-    });
+    // Each part writes the dots of its points that no later part hides, in index order, at the
+    // end of a region of the buffer as large as all it kept, the regions in the parts' order; the
+    // dots are then closed up towards the last part's, which fill their region. The points all
+    // stay kept: the pointer's map, made from the parts in order, takes at each centre the last.
     std::size_t room = 0;
     m_partDotsFrom.resize(static_cast<std::size_t>(parts));
+    m_partShows.resize(static_cast<std::size_t>(parts));
     for (int part = 0; part < parts; ++part) {
         m_partDotsFrom[static_cast<std::size_t>(part)] = room;
         room += m_partShownCount[static_cast<std::size_t>(part)];
     }
     m_dots.resize(room);
-    m_dotsFrom = 0;
     m_topmostMade = false;
     const CellPlaces places(map);
-    // The dots are written in equal shares of the buffer, whichever parts kept them: the last
-    // parts keep the most. Part p's kept points, highest index first, fill its share of the
-    // buffer from its end back.
-    runParts(parts, [&](int share) {
-        const std::size_t first =
-            room * static_cast<std::size_t>(share) / static_cast<std::size_t>(parts);
-        const std::size_t last =
-            room * (static_cast<std::size_t>(share) + 1) / static_cast<std::size_t>(parts);
-        for (std::size_t part = 0; part < static_cast<std::size_t>(parts); ++part) {
-            const std::size_t from = m_partDotsFrom[part];
-            const std::size_t shows = m_partShownCount[part];
-            const std::size_t begin = std::max(first, from);
-            const std::size_t end = std::min(last, from + shows);
-            const Shown* shown = m_partShown[part].data();
-            const Colour* colours = m_partColours[part].data();
-            for (std::size_t at = begin; at < end; ++at) {
-                const std::size_t k = from + shows - 1 - at;
-                m_dots[at] = places.dotAt(shown[k].centre, colours[k]);
+    runParts(parts, [&](int part) {
+        const auto at = static_cast<std::size_t>(part);
+        const Shown* shown = m_partShown[at].data();
+        const Colour* colours = m_partColours[at].data();
+        const std::size_t kept = m_partShownCount[at];
+        // One past the region's last dot; the kept points come highest index first.
+        RingedDot* end = m_dots.data() + m_partDotsFrom[at] + kept;
+        if (part + 1 == parts) {
+            for (std::size_t k = 0; k < kept; ++k) {
+                *(end - 1 - k) = places.dotAt(shown[k].centre, colours[k]);
             }
+            m_partShows[at] = kept;
+            return;
         }
+        // No branch: every point's dot is written as the next one, and the count moves on only
+        // past one that no later part hides.
+        const std::uint64_t* later = m_laterCentres[at].data();
+        std::size_t shows = 0;
+        for (std::size_t k = 0; k < kept; ++k) {
+            const auto bit = static_cast<std::size_t>(shown[k].centre);
+            *(end - 1 - shows) = places.dotAt(shown[k].centre, colours[k]);
+            shows += ((later[bit / 64U] >> (bit % 64U)) & 1U) == 0 ? 1U : 0U;
+        }
+        m_partShows[at] = shows;
     });
+    std::size_t first = room;
+    for (std::size_t part = m_partShows.size(); part-- > 0;) {
+        const std::size_t shows = m_partShows[part];
+        const std::size_t end = m_partDotsFrom[part] + m_partShownCount[part];
+        if (end != first) {
+            std::copy_backward(m_dots.begin() + static_cast<std::ptrdiff_t>(end - shows),
+                               m_dots.begin() + static_cast<std::ptrdiff_t>(end),
+                               m_dots.begin() + static_cast<std::ptrdiff_t>(first));
+        }
+        first -= shows;
+    }
+    m_dotsFrom = first;
 }
 
 void DrawingCache::makeTopmost() const {

@@ -205,6 +205,8 @@ private:
     /// Per part: the centres that the parts after it have seen, and where its dots start.
     std::vector<std::vector<std::uint64_t>> m_laterCentres;
     std::vector<std::size_t> m_partDotsFrom;
+    /// Per part: how many of its kept points no later part hides.
+    std::vector<std::size_t> m_partShows;
     /// Where the dots of a covered-dot drawing start in m_dots.
     std::size_t m_dotsFrom = 0;
     /// The centre cells and colour indexes of one chunk of a part's run.
