@@ -227,7 +227,10 @@ __attribute__((target("avx512f"), always_inline)) inline __mmask16 coveredLanes(
         oneWide);
     const __m512i rowBytes = _mm512_set1_epi32(test.blockRowBytes);
     auto full = static_cast<__mmask16>(0xFFFFU);
-    for (int group = 0; group < test.groups; ++group) {
+    // The rows of blocks the lanes reach, at most test.groups.
+    const int groups = std::min(
+        test.groups, 1 + _mm512_reduce_max_epi32(_mm512_sub_epi32(lastGroup, firstGroup)));
+    for (int group = 0; group < groups; ++group) {
         const __m512i at =
             _mm512_min_epi32(_mm512_add_epi32(firstGroup, _mm512_set1_epi32(group)), lastGroup);
         const __m512i offset = _mm512_add_epi32(_mm512_mullo_epi32(at, rowBytes), blockByte);
@@ -278,9 +281,11 @@ __attribute__((target("avx512f"))) std::size_t listShownVectors(const HidingTest
     const __m512 scale = _mm512_set1_ps(test.scale);
     // The dots near the band: their positions and indexes, from the last on.
     constexpr std::size_t kRoom = 256 + 16;
-    alignas(64) std::array<float, kRoom> nearX{};
-    alignas(64) std::array<float, kRoom> nearY{};
-    alignas(64) std::array<std::uint32_t, kRoom> nearIndex{};
+    // Written before they are read: left without a value, as a fill would cost as much as the
+    // test of a run.
+    alignas(64) std::array<float, kRoom> nearX;
+    alignas(64) std::array<float, kRoom> nearY;
+    alignas(64) std::array<std::uint32_t, kRoom> nearIndex;
     std::size_t near = 0;
     std::size_t top = end;
     for (; top >= begin + 16 && near + 16 <= kRoom; top -= 16) {
