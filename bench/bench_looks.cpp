@@ -23,11 +23,14 @@ namespace {
 using namespace quelmora;
 
 enum class Turning { No, Yes };
+/// Whether the view is framed as the clear look frames it, whatever the look.
+enum class Framed { AsTheLook, Yes };
 
 /// Draws range(0) random points on a range(1) x range(2) plot in @p look, from the start view
-/// of that plot (framed in the clear look); with Turning::Yes the view turns a degree before
-/// every drawing, as on each mouse move of a drag.
-void redrawLook(benchmark::State& state, Look look, Turning turning) {
+/// of that plot (framed in the clear look, or with Framed::Yes in either); with Turning::Yes
+/// the view turns a degree before every drawing, as on each mouse move of a drag.
+void redrawLook(benchmark::State& state, Look look, Turning turning,
+                Framed framed = Framed::AsTheLook) {
     PointTable table = bench::randomTable(static_cast<std::size_t>(state.range(0)),
                                           {"x(0-1)", "y(0-1)", "z(0-1)"});
     const auto width = static_cast<int>(state.range(1));
@@ -36,8 +39,8 @@ void redrawLook(benchmark::State& state, Look look, Turning turning) {
     const PlotStyle style{look, kDefaultDotSize};
     RenderSettings settings;
     settings.style = style;
-    if (look == Look::Clear) {
-        frameView(view, table, style);
+    if (look == Look::Clear || framed == Framed::Yes) {
+        frameView(view, table, PlotStyle{Look::Clear, kDefaultDotSize});
     }
     RasterSurface surface(width, height);
     ColourScale scale;
@@ -60,6 +63,12 @@ void BM_RedrawPlain(benchmark::State& state) {
 
 void BM_RedrawClear(benchmark::State& state) {
     redrawLook(state, Look::Clear, Turning::No);
+}
+
+/// The plain look on the view the clear look draws: what the clear look's depth order costs
+/// beside its framing.
+void BM_RedrawPlainFramed(benchmark::State& state) {
+    redrawLook(state, Look::Plain, Turning::No, Framed::Yes);
 }
 
 void BM_RedrawPlainTurning(benchmark::State& state) {
@@ -115,6 +124,7 @@ void plotSizes(benchmark::internal::Benchmark* benchmark) {
 
 BENCHMARK(BM_RedrawPlain)->Apply(plotSizes);
 BENCHMARK(BM_RedrawClear)->Apply(plotSizes);
+BENCHMARK(BM_RedrawPlainFramed)->Apply(plotSizes);
 BENCHMARK(BM_RedrawPlainTurning)->Apply(plotSizes);
 BENCHMARK(BM_PlainPlacing)->Apply(plotSizes);
 BENCHMARK(BM_PlainDrawing)->Apply(plotSizes);
