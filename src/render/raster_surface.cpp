@@ -360,7 +360,24 @@ void RasterSurface::setThreads(int threads) {
 }
 
 void RasterSurface::clear() {
-    m_image.fill(kBackground);
+    // A large image is filled in runs of rows on the drawing threads.
+    constexpr qsizetype kThreadedFillFrom = qsizetype{1} << 20;
+    const int height = m_image.height();
+    const qsizetype pixels = static_cast<qsizetype>(m_image.width()) * height;
+    if (m_threads <= 1 || pixels < kThreadedFillFrom) {
+        m_image.fill(kBackground);
+        return;
+    }
+    uchar* bits = m_image.bits();
+    const qsizetype rowBytes = m_image.bytesPerLine();
+    const auto rowPixels =
+        static_cast<std::size_t>(rowBytes / static_cast<qsizetype>(sizeof(QRgb)));
+    runParts(m_threads, [&](int part) {
+        const int first = height * part / m_threads;
+        const int last = height * (part + 1) / m_threads;
+        QRgb* from = reinterpret_cast<QRgb*>(bits + (first * rowBytes));
+        std::fill_n(from, rowPixels * static_cast<std::size_t>(last - first), kBackground);
+    });
 }
 
 void RasterSurface::setColour(Colour colour) {
