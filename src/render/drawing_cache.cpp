@@ -507,25 +507,21 @@ void DrawingCache::makeTopmost() const {
     if (m_bookkeeping != Bookkeeping::Centres || (m_ranked && !m_placedSorted)) {
         return;  // placed otherwise since
     }
-    // Each centre has one point, so the parts' points go to other cells.
+    // Each centre has one point in a part, and the later parts' points come last. After a
+    // placing of the sorted values the points are positions in their order, the one drawn last
+    // the greatest, and each centre's point is looked up too.
     m_topmost.resize(m_shownCentres.size() * 64U);
     if (m_placedSorted) {
-        // The points are positions in the sorted order, the one drawn last the greatest.
         m_topIndex.resize(m_topmost.size());
-        for (std::size_t part = 0; part < m_partShownCount.size(); ++part) {
-            const Shown* shown = m_partShown[part].data();
-            for (std::size_t k = 0; k < m_partShownCount[part]; ++k) {
-                const auto cell = static_cast<std::size_t>(shown[k].centre);
-                m_topmost[cell] = shown[k].index;
-                m_topIndex[cell] = m_sortedValues.pointAt(shown[k].index);
-            }
-        }
-        return;
     }
     for (std::size_t part = 0; part < m_partShownCount.size(); ++part) {
         const Shown* shown = m_partShown[part].data();
         for (std::size_t k = 0; k < m_partShownCount[part]; ++k) {
-            m_topmost[static_cast<std::size_t>(shown[k].centre)] = shown[k].index;
+            const auto cell = static_cast<std::size_t>(shown[k].centre);
+            m_topmost[cell] = shown[k].index;
+            if (m_placedSorted) {
+                m_topIndex[cell] = m_sortedValues.pointAt(shown[k].index);
+            }
         }
     }
 }
@@ -678,9 +674,9 @@ std::span<const RingedDot> DrawingCache::placePointsFarToNear(PointTable& table,
     m_bookkeeping = Bookkeeping::Centres;
     m_ranked = true;
     const DepthOrder::Key key = DepthOrder::keyOf(table, view);
-    const bool turned = m_farToNearKey != key;
+    const bool heldStill = m_farToNearKey == key;
     m_farToNearKey = key;
-    if (!turned && count == table.Count && count <= m_sortedUpTo) {
+    if (heldStill && count == table.Count && count <= m_sortedUpTo) {
         // Sorted once for the view's angles, the values are drawn in their order as the plain
         // look draws the table's.
         if (!m_sortedValues.holds(key)) {

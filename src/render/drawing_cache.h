@@ -202,7 +202,8 @@ private:
     /// Per part: the colours of the dots of its kept points, in the same order.
     std::vector<std::vector<Colour>> m_partColours;
     std::vector<std::size_t> m_partShownCount;
-    /// Per part: the centres that the parts after it have seen, and where its dots start.
+    /// Per part: the centres that the parts after it have seen, and where its region of the dot
+    /// buffer starts.
     std::vector<std::vector<std::uint64_t>> m_laterCentres;
     std::vector<std::size_t> m_partDotsFrom;
     /// Per part: how many of its kept points no later part hides.

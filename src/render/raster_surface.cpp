@@ -227,10 +227,7 @@ __attribute__((target("avx512f"), always_inline)) inline __mmask16 coveredLanes(
         oneWide);
     const __m512i rowBytes = _mm512_set1_epi32(test.blockRowBytes);
     auto full = static_cast<__mmask16>(0xFFFFU);
-    // The rows of blocks the lanes reach, at most test.groups.
-    const int groups =
-        std::min(test.groups, 1 + _mm512_reduce_max_epi32(_mm512_sub_epi32(lastGroup, firstGroup)));
-    for (int group = 0; group < groups; ++group) {
+    for (int group = 0; group < test.groups; ++group) {
         const __m512i at =
             _mm512_min_epi32(_mm512_add_epi32(firstGroup, _mm512_set1_epi32(group)), lastGroup);
         const __m512i offset = _mm512_add_epi32(_mm512_mullo_epi32(at, rowBytes), blockByte);
