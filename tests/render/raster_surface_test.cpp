@@ -225,5 +225,29 @@ TEST(RasterSurfaceTest, OneDotAndItsRingCoverExactlyTheirPixels) {
     EXPECT_FALSE(singleDifference) << *singleDifference;
 }
 
+// A plot of more than a million pixels is cleared in runs of rows on several threads: after a
+// drawing that reaches every row, each pixel is white again, the last row and column too, on one
+// thread and on three.
+TEST(RasterSurfaceTest, ClearingALargePlotWhitensEveryPixel) {
+    QImage white(1031, 1019, QImage::Format_RGB32);
+    white.fill(qRgb(255, 255, 255));
+    std::vector<RingedDot> dots;
+    for (int y = 0; y < white.height(); y += 5) {
+        dots.push_back({static_cast<float>((y * 7) % white.width()), static_cast<float>(y),
+                        makeColour(0, 0, 255)});
+    }
+    dots.push_back({1030.0F, 1018.0F, makeColour(0, 0, 255)});
+    for (const int threads : {1, 3}) {
+        SCOPED_TRACE(testing::Message() << threads << " threads");
+        RasterSurface surface(white.width(), white.height());
+        surface.setThreads(threads);
+        surface.ringedDots(dots, 9, 5.0F, kBlack);
+        ASSERT_NE(surface.image().pixel(1030, 1018), qRgb(255, 255, 255));
+        surface.clear();
+        const auto difference = firstDifference(surface.image(), white);
+        EXPECT_FALSE(difference) << *difference;
+    }
+}
+
 }  // namespace
 }  // namespace quelmora
