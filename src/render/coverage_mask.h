@@ -16,41 +16,39 @@ namespace quelmora {
 /// Pixel x of a row is bit x % 8 of byte x / 8 of the row. Rows have 64 spare bits at the end, so
 /// that the 64 bits from any pixel of a row can be read and written in one go.
 ///
-/// A coarser level keeps a bit per block of 8 by 8 pixels (the pixels of one byte in 8 rows from
-/// a multiple of 8) that is set only where every pixel of the block is covered, so that a drawing
-/// over covered blocks alone can be told with a read per 8 rows. Blocks of a row of blocks are
-/// bits in the same order as the pixels of a row, with 64 spare bits at the end. The block bits
-/// are set by markFullBlocks, not by cover(): a covered block may still read as not full.
+/// A coarser level keeps, for each group of 8 rows from a multiple of 8, a bit per column that is
+/// set only where all 8 pixels of the column in the group are covered, so that a drawing over
+/// fully covered columns alone can be told with a read per 8 rows. Its rows are laid out as the
+/// pixel rows, with the same spare bits. The bits are set by markFullColumns, not by cover(): a
+/// covered column may still read as not full.
 class CoverageMask {
 public:
     /// Makes the mask @p width by @p height pixels, with no pixel covered.
     void reset(int width, int height);
 
-    /// Bytes from one row of blocks to the next.
-    [[nodiscard]] std::size_t blockRowBytes() const { return m_blockRowBytes; }
-    /// The byte holding block @p column (pixel bytes 8 * (byte) to 8 * (byte) + 7) of the row of
-    /// blocks @p group (rows 8 * group to 8 * group + 7).
-    [[nodiscard]] const std::uint8_t* blockByteAt(int column, int group) const {
-        return m_blocks.data() + (static_cast<std::size_t>(group) * m_blockRowBytes) +
-               (static_cast<std::size_t>(column) >> 3U);
-    }
-    /// Whether blocks @p firstColumn..@p lastColumn (at most 57 of them) of the row of blocks
-    /// @p group are all full, in the block bits from @p blocks on, @p blockRowBytes a row of
-    /// blocks (blockByteAt(0, 0) and blockRowBytes() of a mask): plain values, which a test
-    /// over many dots keeps at hand.
-    [[nodiscard]] static bool blocksFull(const std::uint8_t* blocks, std::size_t blockRowBytes,
-                                         int firstColumn, int lastColumn, int group) {
+    /// The most columns that columnsFull tests at once.
+    static constexpr int kMostTestedColumns = 57;
+
+    /// The bits of the full columns of group 0 (rows 0 to 7); those of group g lie g * rowBytes()
+    /// bytes on.
+    [[nodiscard]] const std::uint8_t* fullColumns() const { return m_fullColumns.data(); }
+    /// Whether columns @p firstColumn..@p lastColumn (at most kMostTestedColumns of them) of
+    /// the group of rows @p group are all full, in the bits from @p fullColumns on, @p rowBytes
+    /// a group (fullColumns() and rowBytes() of a mask): plain values, which a test over many
+    /// dots keeps at hand.
+    [[nodiscard]] static bool columnsFull(const std::uint8_t* fullColumns, std::size_t rowBytes,
+                                          int firstColumn, int lastColumn, int group) {
         const unsigned count = static_cast<unsigned>(lastColumn - firstColumn) + 1U;
         const std::uint64_t wanted = (std::uint64_t{1} << count) - 1U;
-        const std::uint64_t bits = load(blocks + (static_cast<std::size_t>(group) * blockRowBytes) +
+        const std::uint64_t bits = load(fullColumns + (static_cast<std::size_t>(group) * rowBytes) +
                                         (static_cast<std::size_t>(firstColumn) >> 3U)) >>
                                    (static_cast<unsigned>(firstColumn) & 7U);
         return (bits & wanted) == wanted;
     }
-    /// Sets the block bits of blocks @p firstColumn..@p lastColumn in the
-    /// rows of blocks that rows @p firstRow..@p lastRow reach, where all their pixels are
-    /// covered. Blocks of the last row of blocks, if it has fewer than 8 rows, stay not full.
-    void markFullBlocks(int firstColumn, int lastColumn, int firstRow, int lastRow);
+    /// Sets the bits of the full columns among @p firstColumn..@p lastColumn (and perhaps some
+    /// beside them) in the groups of rows that rows @p firstRow..@p lastRow reach. Columns of the
+    /// last group, if it has fewer than 8 rows, stay not full.
+    void markFullColumns(int firstColumn, int lastColumn, int firstRow, int lastRow);
 
     /// Bytes from one row to the next.
     [[nodiscard]] std::size_t rowBytes() const { return m_rowBytes; }
@@ -98,8 +96,7 @@ private:
     std::vector<std::uint8_t> m_bits;
     std::size_t m_rowBytes = 0;
     int m_height = 0;
-    std::vector<std::uint8_t> m_blocks;
-    std::size_t m_blockRowBytes = 0;
+    std::vector<std::uint8_t> m_fullColumns;
 };
 
 }  // namespace quelmora

@@ -87,9 +87,9 @@ struct HidingTest {
     int width = 0;
     int height = 0;
     bool stampable = false;
-    int groups = 1;  ///< the most rows of blocks a stamp's rows can meet
-    const std::uint8_t* blocks = nullptr;
-    int blockRowBytes = 0;
+    int groups = 1;  ///< the most groups of 8 rows a stamp's rows can meet
+    const std::uint8_t* fullColumns = nullptr;
+    int rowBytes = 0;
     /// Per phase: how far its stamps reach from their anchor, and -1 where a stamp of it has
     /// been taken and none of its drawings had to be painted, else 0.
     std::array<std::int32_t, 16> up{};
@@ -100,9 +100,9 @@ struct HidingTest {
 };
 
 /// Whether @p dot would write no pixel of the band: it cannot reach the band's rows, or it is a
-/// stamp that lies wholly inside the image and there reaches none of them, or only blocks of the
-/// coverage mask that are full. False where that is not known. Written without branches: most
-/// dots of a crowded plot are hidden, in no order.
+/// stamp that lies wholly inside the image and there reaches none of them, or only columns of
+/// the coverage mask's groups of 8 rows that are full. False where that is not known. Written
+/// without branches: most dots of a crowded plot are hidden, in no order.
 [[gnu::always_inline]] inline bool hiddenDot(const HidingTest& test, const RingedDot& dot) {
     const float deviceRow = dot.y * test.scale;
     const bool away =
@@ -132,17 +132,19 @@ struct HidingTest {
     const int from = std::max(top, test.firstRow);
     const int to = std::min(bottom, test.lastRow);
     const bool missed = to < from;
-    // Those that do not read blocks read some of the band's.
+    // Those that do not read full columns read some of the band's.
     const bool reads = inside && !missed;
     const int firstGroup = (reads ? from : test.firstRow) >> 3;
     const int lastGroup = (reads ? to : test.firstRow) >> 3;
-    const int firstBlock = reads ? left >> 3 : 0;
-    const int lastBlock = reads ? right >> 3 : 0;
-    bool full = true;
+    // A stamp wider than one read of full columns is never told hidden by them.
+    const bool narrow = right - left < CoverageMask::kMostTestedColumns;
+    const int firstColumn = reads && narrow ? left : 0;
+    const int lastColumn = reads && narrow ? right : 0;
+    bool full = narrow;
     for (int group = 0; group < test.groups; ++group) {
-        full &= CoverageMask::blocksFull(test.blocks, static_cast<std::size_t>(test.blockRowBytes),
-                                         firstBlock, lastBlock,
-                                         std::min(firstGroup + group, lastGroup));
+        full &= CoverageMask::columnsFull(test.fullColumns, static_cast<std::size_t>(test.rowBytes),
+                                          firstColumn, lastColumn,
+                                          std::min(firstGroup + group, lastGroup));
     }
     return away || (inside && (missed || full));
 }
@@ -164,9 +166,9 @@ std::size_t listShown(const HidingTest& test, std::size_t begin, std::size_t end
 // that may be read uninitialised.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-/// The block test of hiddenDot on the 16 dots whose positions are @p x and @p y: the lanes of
-/// those that are stamps wholly inside the image that reach no row of the band, or only full
-/// blocks.
+/// The full-column test of hiddenDot on the 16 dots whose positions are @p x and @p y: the lanes
+/// of those that are stamps wholly inside the image that reach no row of the band, or only full
+/// columns.
 __attribute__((target("avx512f"), always_inline)) inline __mmask16 coveredLanes(
     const HidingTest& test, __m512 x, __m512 y) {
     const __m512 farthest = _mm512_set1_ps(kMaxStampedPosition);
@@ -207,16 +209,20 @@ __attribute__((target("avx512f"), always_inline)) inline __mmask16 coveredLanes(
     const __m512i from = _mm512_max_epi32(topRow, firstRow);
     const __m512i to = _mm512_min_epi32(bottomRow, _mm512_set1_epi32(test.lastRow));
     const __mmask16 missed = _mm512_cmplt_epi32_mask(to, from);
-    // Those that do not read blocks read some of the band's.
+    // Those that do not read full columns read some of the band's.
     const auto reads = static_cast<__mmask16>(inside & ~missed);
     const __m512i firstGroup = _mm512_srai_epi32(_mm512_mask_blend_epi32(reads, firstRow, from), 3);
     const __m512i lastGroup = _mm512_srai_epi32(_mm512_mask_blend_epi32(reads, firstRow, to), 3);
-    const __m512i firstBlock = _mm512_srai_epi32(_mm512_maskz_mov_epi32(reads, left), 3);
-    const __m512i lastBlock = _mm512_srai_epi32(_mm512_maskz_mov_epi32(reads, right), 3);
-    const __m512i blockByte = _mm512_srai_epi32(firstBlock, 3);
-    const __m512i shift = _mm512_and_si512(firstBlock, seven);
+    // A stamp wider than one read of full columns is never told hidden by them.
+    const __mmask16 narrow = _mm512_cmplt_epi32_mask(
+        _mm512_sub_epi32(right, left), _mm512_set1_epi32(CoverageMask::kMostTestedColumns));
+    const auto tested = static_cast<__mmask16>(reads & narrow);
+    const __m512i firstColumn = _mm512_maskz_mov_epi32(tested, left);
+    const __m512i lastColumn = _mm512_maskz_mov_epi32(tested, right);
+    const __m512i columnByte = _mm512_srai_epi32(firstColumn, 3);
+    const __m512i shift = _mm512_and_si512(firstColumn, seven);
     const __m512i count =
-        _mm512_add_epi32(_mm512_sub_epi32(lastBlock, firstBlock), _mm512_set1_epi32(1));
+        _mm512_add_epi32(_mm512_sub_epi32(lastColumn, firstColumn), _mm512_set1_epi32(1));
     // The halves of 8 lanes, as 64-bit lanes.
     const __m512i shiftLow = _mm512_cvtepi32_epi64(_mm512_castsi512_si256(shift));
     const __m512i shiftHigh = _mm512_cvtepi32_epi64(_mm512_extracti64x4_epi64(shift, 1));
@@ -225,16 +231,16 @@ __attribute__((target("avx512f"), always_inline)) inline __mmask16 coveredLanes(
     const __m512i wantedHigh = _mm512_sub_epi64(
         _mm512_sllv_epi64(oneWide, _mm512_cvtepi32_epi64(_mm512_extracti64x4_epi64(count, 1))),
         oneWide);
-    const __m512i rowBytes = _mm512_set1_epi32(test.blockRowBytes);
-    auto full = static_cast<__mmask16>(0xFFFFU);
+    const __m512i rowBytes = _mm512_set1_epi32(test.rowBytes);
+    auto full = narrow;
     for (int group = 0; group < test.groups; ++group) {
         const __m512i at =
             _mm512_min_epi32(_mm512_add_epi32(firstGroup, _mm512_set1_epi32(group)), lastGroup);
-        const __m512i offset = _mm512_add_epi32(_mm512_mullo_epi32(at, rowBytes), blockByte);
+        const __m512i offset = _mm512_add_epi32(_mm512_mullo_epi32(at, rowBytes), columnByte);
         const __m512i low = _mm512_srlv_epi64(
-            _mm512_i32gather_epi64(_mm512_castsi512_si256(offset), test.blocks, 1), shiftLow);
+            _mm512_i32gather_epi64(_mm512_castsi512_si256(offset), test.fullColumns, 1), shiftLow);
         const __m512i high = _mm512_srlv_epi64(
-            _mm512_i32gather_epi64(_mm512_extracti64x4_epi64(offset, 1), test.blocks, 1),
+            _mm512_i32gather_epi64(_mm512_extracti64x4_epi64(offset, 1), test.fullColumns, 1),
             shiftHigh);
         const __mmask8 fullLow =
             _mm512_cmpeq_epi64_mask(_mm512_and_si512(low, wantedLow), wantedLow);
@@ -248,7 +254,7 @@ __attribute__((target("avx512f"), always_inline)) inline __mmask16 coveredLanes(
 
 /// listShown on 16 dots at a time, each lane of the vectors a dot, with the arithmetic of
 /// hiddenDot: the dots near enough to the band are listed first, and then those of them that
-/// the blocks do not hide. @p listed has room for 16 more than are listed.
+/// the full columns do not hide. @p listed has room for 16 more than are listed.
 __attribute__((target("avx512f"))) std::size_t listShownVectors(const HidingTest& test,
                                                                 std::size_t begin, std::size_t end,
                                                                 std::uint32_t* listed) {
@@ -701,7 +707,7 @@ void RasterSurface::splitRows(int bands, int height) {
     for (int row = 0; row < height && band < bands; ++row) {
         while (band < bands &&
                seen * static_cast<std::size_t>(bands) >= counted * static_cast<std::size_t>(band)) {
-            // On a row of blocks of the coverage mask, so that each band has its own blocks.
+            // On a group of 8 rows of the coverage mask, so that each band has its own groups.
             m_bandStarts[static_cast<std::size_t>(band)] = row & ~7;
             ++band;
         }
@@ -747,7 +753,7 @@ std::size_t RasterSurface::drawBand(std::span<const RingedDot> dots, std::size_t
     }
     const Target& target = batch.target;
     // Dots that would write nothing in the band are passed over after a look at their position
-    // and the coverage mask's blocks alone, a run at a time.
+    // and the coverage mask's full columns alone, a run at a time.
     HidingTest test;
     test.dots = dots.data();
     test.above = static_cast<float>(firstRow - batch.reach);
@@ -761,8 +767,8 @@ std::size_t RasterSurface::drawBand(std::span<const RingedDot> dots, std::size_t
     test.width = target.width;
     test.height = target.height;
     test.groups = batch.groups;
-    test.blocks = m_covered.blockByteAt(0, 0);
-    test.blockRowBytes = static_cast<int>(m_covered.blockRowBytes());
+    test.fullColumns = m_covered.fullColumns();
+    test.rowBytes = static_cast<int>(m_covered.rowBytes());
     for (std::size_t phase = 0; phase < batch.phases.size(); ++phase) {
         const StampSet::PhaseReach& reach = batch.phases[phase];
         test.up[phase] = reach.above;
@@ -807,10 +813,10 @@ std::size_t RasterSurface::drawBand(std::span<const RingedDot> dots, std::size_t
                            firstRow, lastRow);
             } else if (stamp->stampUnder(target.bits, target.rowPixels, m_covered, placement.x,
                                          placement.y, firstRow, lastRow)) {
-                m_covered.markFullBlocks((placement.x - stamp->columnsLeft()) >> 3,
-                                         (placement.x + stamp->columnsRight()) >> 3,
-                                         std::max(placement.y - stamp->rowsAbove(), firstRow),
-                                         std::min(placement.y + stamp->rowsBelow(), lastRow));
+                m_covered.markFullColumns(placement.x - stamp->columnsLeft(),
+                                          placement.x + stamp->columnsRight(),
+                                          std::max(placement.y - stamp->rowsAbove(), firstRow),
+                                          std::min(placement.y + stamp->rowsBelow(), lastRow));
             }
         }
         end = begin;

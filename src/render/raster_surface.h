@@ -143,8 +143,8 @@ private:
         bool full = false;
         /// Device rows a dot can reach above and below the row of its position.
         double reach = 0.0;
-        /// The reach of the stamps of each phase, and the most rows of blocks a stamp's rows
-        /// can meet.
+        /// The reach of the stamps of each phase, and the most groups of 8 rows a stamp's
+        /// rows can meet.
         std::array<StampSet::PhaseReach, 16> phases{};
         int groups = 1;
     };

@@ -165,7 +165,9 @@ INSTANTIATE_TEST_SUITE_P(
                     StampCase{"CrowdedWidestDots", 15, 7.0F, true, 1.0, 20000, true},
                     StampCase{"CrowdedScaleTwo", 9, 5.0F, true, 2.0, 20000, true},
                     StampCase{"CrowdedScaleOneAndAHalf", 9, 5.0F, true, 1.5, 20000, true},
-                    StampCase{"CrowdedScaleOneAndAQuarter", 15, 7.0F, true, 1.25, 20000, true}),
+                    StampCase{"CrowdedScaleOneAndAQuarter", 15, 7.0F, true, 1.25, 20000, true},
+                    // Stamps wider than the columns a test of covered pixels reads at once.
+                    StampCase{"CrowdedWideRingScaleThree", 3, 12.5F, true, 3.0, 20000, true}),
     [](const testing::TestParamInfo<StampCase>& info) { return info.param.name; });
 
 /// Makes an image of the picture @p rows: '.' white, '#' black, 'o' @p dotColour.
