@@ -446,55 +446,92 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
         m_shownCentres[static_cast<std::size_t>(noCell) / 64U] &=
             ~(std::uint64_t{1} << (static_cast<std::size_t>(noCell) % 64U));
     }
-    // Each part writes the dots of its points that no later part hides, in index order, at the
-    // end of a region of the buffer as large as all it kept, the regions in the parts' order; the
-    // dots are then closed up towards the last part's, which fill their region. The points all
-    // stay kept: the pointer's map, made from the parts in order, takes at each centre the last.
+    // The dots of the kept points that no later part hides are written by the threads in shares
+    // of about equal work: a point of the last part, whose dots all show, costs about half as
+    // much again as one checked against the later parts' centres, as most of those write over
+    // the same place. Each run of a part's points that one thread writes puts its dots in index
+    // order at the end of a region of the buffer as large as the run, the regions in the order
+    // of the parts and of the points; the dots are then closed up towards the last part's, which
+    // fill their regions. The points all stay kept: the pointer's map, made from the parts in
+    // order, takes at each centre the last.
+    const auto partCount = static_cast<std::size_t>(parts);
+    const auto workOf = [partCount](std::size_t part) -> std::size_t {
+        return part + 1 == partCount ? 3 : 2;
+    };
+    std::size_t work = 0;
+    for (std::size_t part = 0; part < partCount; ++part) {
+        work += m_partShownCount[part] * workOf(part);
+    }
+    m_writeShares.clear();
     std::size_t room = 0;
-    m_partDotsFrom.resize(static_cast<std::size_t>(parts));
-    m_partShows.resize(static_cast<std::size_t>(parts));
-    for (int part = 0; part < parts; ++part) {
-        m_partDotsFrom[static_cast<std::size_t>(part)] = room;
-        room += m_partShownCount[static_cast<std::size_t>(part)];
+    std::size_t workBefore = 0;
+    for (std::size_t part = 0; part < partCount; ++part) {
+        const std::size_t kept = m_partShownCount[part];
+        const std::size_t each = workOf(part);
+        // The first point of the part's run that thread t writes: the first whose work starts
+        // at or past the thread's share.
+        const auto firstOf = [&](std::size_t thread) {
+            const std::size_t from = thread * work / partCount;
+            return from <= workBefore ? 0 : std::min(kept, (from - workBefore + each - 1) / each);
+        };
+        room += kept;
+        for (std::size_t thread = 0; thread < partCount; ++thread) {
+            const std::size_t first = firstOf(thread);
+            const std::size_t last = thread + 1 == partCount ? kept : firstOf(thread + 1);
+            if (first < last) {
+                // The kept points come highest index first: the run lies below those before it.
+                m_writeShares.push_back(
+                    {static_cast<int>(thread), part, first, last, room - first, 0});
+            }
+        }
+        workBefore += kept * each;
     }
     m_dots.resize(room);
     m_topmostMade = false;
     const CellPlaces places(map);
-    runParts(parts, [&](int part) {
-        const auto at = static_cast<std::size_t>(part);
-        const Shown* shown = m_partShown[at].data();
-        const Colour* colours = m_partColours[at].data();
-        const std::size_t kept = m_partShownCount[at];
-        // One past the region's last dot; the kept points come highest index first.
-        RingedDot* end = m_dots.data() + m_partDotsFrom[at] + kept;
-        if (part + 1 == parts) {
-            for (std::size_t k = 0; k < kept; ++k) {
-                *(end - 1 - k) = places.dotAt(shown[k].centre, colours[k]);
+    runParts(parts, [&](int thread) {
+        for (WriteShare& share : m_writeShares) {
+            if (share.thread != thread) {
+                continue;
             }
-            m_partShows[at] = kept;
-            return;
+            const Shown* shown = m_partShown[share.part].data();
+            const Colour* colours = m_partColours[share.part].data();
+            RingedDot* end = m_dots.data() + share.end;
+            if (share.part + 1 == partCount) {
+                for (std::size_t k = share.first; k < share.last; ++k) {
+                    *(end - 1 - (k - share.first)) = places.dotAt(shown[k].centre, colours[k]);
+                }
+                share.shows = share.last - share.first;
+                continue;
+            }
+            // No branch: every point's dot is written as the next one, and the count moves on
+            // only past one that no later part hides.
+            const std::uint64_t* later = m_laterCentres[share.part].data();
+            std::size_t shows = 0;
+            for (std::size_t k = share.first; k < share.last; ++k) {
+                const auto bit = static_cast<std::size_t>(shown[k].centre);
+                *(end - 1 - shows) = places.dotAt(shown[k].centre, colours[k]);
+                shows += ((later[bit / 64U] >> (bit % 64U)) & 1U) == 0 ? 1U : 0U;
+            }
+            share.shows = shows;
         }
-        // No branch: every point's dot is written as the next one, and the count moves on only
-        // past one that no later part hides.
-        const std::uint64_t* later = m_laterCentres[at].data();
-        std::size_t shows = 0;
-        for (std::size_t k = 0; k < kept; ++k) {
-            const auto bit = static_cast<std::size_t>(shown[k].centre);
-            *(end - 1 - shows) = places.dotAt(shown[k].centre, colours[k]);
-            shows += ((later[bit / 64U] >> (bit % 64U)) & 1U) == 0 ? 1U : 0U;
-        }
-        m_partShows[at] = shows;
     });
+    // Closed up from the highest region down: the parts from the last, and a part's runs in
+    // their order, which goes down the buffer.
     std::size_t first = room;
-    for (std::size_t part = m_partShows.size(); part-- > 0;) {
-        const std::size_t shows = m_partShows[part];
-        const std::size_t end = m_partDotsFrom[part] + m_partShownCount[part];
-        if (end != first) {
-            std::copy_backward(m_dots.begin() + static_cast<std::ptrdiff_t>(end - shows),
-                               m_dots.begin() + static_cast<std::ptrdiff_t>(end),
-                               m_dots.begin() + static_cast<std::ptrdiff_t>(first));
+    for (std::size_t part = partCount; part-- > 0;) {
+        for (const WriteShare& share : m_writeShares) {
+            if (share.part != part) {
+                continue;
+            }
+            if (share.end != first) {
+                std::copy_backward(
+                    m_dots.begin() + static_cast<std::ptrdiff_t>(share.end - share.shows),
+                    m_dots.begin() + static_cast<std::ptrdiff_t>(share.end),
+                    m_dots.begin() + static_cast<std::ptrdiff_t>(first));
+            }
+            first -= share.shows;
         }
-        first -= shows;
     }
     m_dotsFrom = first;
 }

@@ -202,12 +202,19 @@ private:
     /// Per part: the colours of the dots of its kept points, in the same order.
     std::vector<std::vector<Colour>> m_partColours;
     std::vector<std::size_t> m_partShownCount;
-    /// Per part: the centres that the parts after it have seen, and where its region of the dot
-    /// buffer starts.
+    /// Per part: the centres that the parts after it have seen.
     std::vector<std::vector<std::uint64_t>> m_laterCentres;
-    std::vector<std::size_t> m_partDotsFrom;
-    /// Per part: how many of its kept points no later part hides.
-    std::vector<std::size_t> m_partShows;
+    /// A run of one part's kept points whose dots one thread writes, at the end of the run's own
+    /// region of the dot buffer.
+    struct WriteShare {
+        int thread = 0;
+        std::size_t part = 0;
+        std::size_t first = 0;  ///< the run's kept points first..last - 1, in the part's order
+        std::size_t last = 0;
+        std::size_t end = 0;    ///< one past the region's last dot
+        std::size_t shows = 0;  ///< how many of them no later part hides
+    };
+    std::vector<WriteShare> m_writeShares;
     /// Where the dots of a covered-dot drawing start in m_dots.
     std::size_t m_dotsFrom = 0;
     /// The centre cells and colour indexes of one chunk of a part's run.
