@@ -371,7 +371,7 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
         std::uint64_t* seen = m_partCentres[at].data();
         take(m_partCentres[at], noCell);
         Shown* shown = m_partShown[at].data();
-        Colour* colours = m_partColours[at].data();
+        std::uint8_t* colours = m_partColours[at].data();
         std::size_t kept = 0;
         ChunkResult& chunk = m_partChunks[at];
         chunk.cell.resize(static_cast<std::size_t>(kChunk));
@@ -384,6 +384,7 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
             const std::int32_t first = last - n;
             const auto from = static_cast<std::size_t>(first);
             std::int32_t* cells = chunk.cell.data();
+            const std::uint8_t* chunkColours = chunk.colour.data();
             placeBlockCellsColours(placing, placing.values[0] + from, placing.values[1] + from,
                                    placing.values[2] + from, n, cells, chunk.colour.data());
             const auto meet = [&](std::int32_t j) {
@@ -393,6 +394,7 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
                 const std::uint64_t mask = std::uint64_t{1} << (bit % 64U);
                 seen[bit / 64U] = word | mask;
                 shown[kept] = {cell, first + j};
+                colours[kept] = chunkColours[j];
                 kept += (word & mask) == 0 ? 1U : 0U;
             };
             // Groups whose centres have all been seen, as most are in a crowded plot, change
@@ -414,11 +416,6 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
             }
             while (j-- > 0) {
                 meet(j);
-            }
-            // The colours of the points kept here.
-            for (std::size_t k = keptBefore; k < kept; ++k) {
-                colours[k] =
-                    colourAt(scale, chunk.colour[static_cast<std::size_t>(shown[k].index - first)]);
             }
             grouped = (kept - keptBefore) * kGroupedBelow < static_cast<std::size_t>(n);
             last = first;
@@ -447,16 +444,16 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
             ~(std::uint64_t{1} << (static_cast<std::size_t>(noCell) % 64U));
     }
     // The dots of the kept points that no later part hides are written by the threads in shares
-    // of about equal work: a point of the last part, whose dots all show, costs about half as
-    // much again as one checked against the later parts' centres, as most of those write over
-    // the same place. Each run of a part's points that one thread writes puts its dots in index
-    // order at the end of a region of the buffer as large as the run, the regions in the order
-    // of the parts and of the points; the dots are then closed up towards the last part's, which
-    // fill their regions. The points all stay kept: the pointer's map, made from the parts in
+    // of about equal work: a point checked against the later parts' centres, read at random,
+    // costs about half as much again as one of the last part, which has no later part (as
+    // measured on two cores). Each run of a part's points that one thread writes puts its dots in
+    // index order at the end of a region of the buffer as large as the run, the regions in the
+    // order of the parts and of the points; the dots are then closed up towards the last part's,
+    // which fill their regions. The points all stay kept: the pointer's map, made from the parts in
     // order, takes at each centre the last.
     const auto partCount = static_cast<std::size_t>(parts);
     const auto workOf = [partCount](std::size_t part) -> std::size_t {
-        return part + 1 == partCount ? 3 : 2;
+        return part + 1 == partCount ? 2 : 3;
     };
     std::size_t work = 0;
     for (std::size_t part = 0; part < partCount; ++part) {
@@ -495,11 +492,12 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
                 continue;
             }
             const Shown* shown = m_partShown[share.part].data();
-            const Colour* colours = m_partColours[share.part].data();
+            const std::uint8_t* colours = m_partColours[share.part].data();
             RingedDot* end = m_dots.data() + share.end;
             if (share.part + 1 == partCount) {
                 for (std::size_t k = share.first; k < share.last; ++k) {
-                    *(end - 1 - (k - share.first)) = places.dotAt(shown[k].centre, colours[k]);
+                    *(end - 1 - (k - share.first)) =
+                        places.dotAt(shown[k].centre, colourAt(scale, colours[k]));
                 }
                 share.shows = share.last - share.first;
                 continue;
@@ -510,7 +508,7 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
             std::size_t shows = 0;
             for (std::size_t k = share.first; k < share.last; ++k) {
                 const auto bit = static_cast<std::size_t>(shown[k].centre);
-                *(end - 1 - shows) = places.dotAt(shown[k].centre, colours[k]);
+                *(end - 1 - shows) = places.dotAt(shown[k].centre, colourAt(scale, colours[k]));
                 shows += ((later[bit / 64U] >> (bit % 64U)) & 1U) == 0 ? 1U : 0U;
             }
             share.shows = shows;

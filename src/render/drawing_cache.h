@@ -199,8 +199,8 @@ private:
     /// first.
     std::vector<std::vector<std::uint64_t>> m_partCentres;
     std::vector<std::vector<Shown>> m_partShown;
-    /// Per part: the colours of the dots of its kept points, in the same order.
-    std::vector<std::vector<Colour>> m_partColours;
+    /// Per part: the colour indexes of the dots of its kept points, in the same order.
+    std::vector<std::vector<std::uint8_t>> m_partColours;
     std::vector<std::size_t> m_partShownCount;
     /// Per part: the centres that the parts after it have seen.
     std::vector<std::vector<std::uint64_t>> m_laterCentres;
