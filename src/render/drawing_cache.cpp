@@ -240,6 +240,7 @@ void DrawingCache::releaseWorkingMemory() {
     releaseVector(m_partKeys);
     releaseVector(m_partDepths);
     releaseVector(m_laterCentres);
+    releaseVector(m_writeListed);
     releaseVector(m_orderedDots);
     releaseVector(m_partCentres);
     releaseVector(m_partShown);
@@ -444,16 +445,16 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
             ~(std::uint64_t{1} << (static_cast<std::size_t>(noCell) % 64U));
     }
     // The dots of the kept points that no later part hides are written by the threads in shares
-    // of about equal work: a point checked against the later parts' centres, read at random,
-    // costs about half as much again as one of the last part, which has no later part (as
-    // measured on two cores). Each run of a part's points that one thread writes puts its dots in
-    // index order at the end of a region of the buffer as large as the run, the regions in the
-    // order of the parts and of the points; the dots are then closed up towards the last part's,
-    // which fill their regions. The points all stay kept: the pointer's map, made from the parts in
-    // order, takes at each centre the last.
+    // of about equal work: a point of the last part, which has no later part, has its dot
+    // written, and costs about half as much again as one checked against the later parts'
+    // centres, of which most are hidden (as measured on two cores). Each run of a part's points
+    // that one thread writes puts its dots in index order at the end of a region of the buffer as
+    // large as the run, the regions in the order of the parts and of the points; the dots are then
+    // closed up towards the last part's, which fill their regions. The points all stay kept: the
+    // pointer's map, made from the parts in order, takes at each centre the last.
     const auto partCount = static_cast<std::size_t>(parts);
     const auto workOf = [partCount](std::size_t part) -> std::size_t {
-        return part + 1 == partCount ? 2 : 3;
+        return part + 1 == partCount ? 3 : 2;
     };
     std::size_t work = 0;
     for (std::size_t part = 0; part < partCount; ++part) {
@@ -486,6 +487,7 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
     m_dots.resize(room);
     m_topmostMade = false;
     const CellPlaces places(map);
+    m_writeListed.resize(partCount);
     runParts(parts, [&](int thread) {
         for (WriteShare& share : m_writeShares) {
             if (share.thread != thread) {
@@ -502,14 +504,22 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
                 share.shows = share.last - share.first;
                 continue;
             }
-            // No branch: every point's dot is written as the next one, and the count moves on
-            // only past one that no later part hides.
+            // No branch: every point is listed as the next one, and the count moves on only past
+            // one that no later part hides; the dots of those listed are then written.
             const std::uint64_t* later = m_laterCentres[share.part].data();
+            std::vector<std::uint32_t>& listed = m_writeListed[static_cast<std::size_t>(thread)];
+            if (listed.size() < share.last - share.first) {
+                listed.resize(share.last - share.first);
+            }
             std::size_t shows = 0;
             for (std::size_t k = share.first; k < share.last; ++k) {
                 const auto bit = static_cast<std::size_t>(shown[k].centre);
-                *(end - 1 - shows) = places.dotAt(shown[k].centre, colourAt(scale, colours[k]));
+                listed[shows] = static_cast<std::uint32_t>(k);
                 shows += ((later[bit / 64U] >> (bit % 64U)) & 1U) == 0 ? 1U : 0U;
+            }
+            for (std::size_t at = 0; at < shows; ++at) {
+                const std::uint32_t k = listed[at];
+                *(end - 1 - at) = places.dotAt(shown[k].centre, colourAt(scale, colours[k]));
             }
             share.shows = shows;
         }

@@ -215,6 +215,8 @@ private:
         std::size_t shows = 0;  ///< how many of them no later part hides
     };
     std::vector<WriteShare> m_writeShares;
+    /// Per thread: the kept points of its run, among those checked, that no later part hides.
+    std::vector<std::vector<std::uint32_t>> m_writeListed;
     /// Where the dots of a covered-dot drawing start in m_dots.
     std::size_t m_dotsFrom = 0;
     /// The centre cells and colour indexes of one chunk of a part's run.
