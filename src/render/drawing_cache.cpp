@@ -385,9 +385,9 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
             const std::int32_t first = last - n;
             const auto from = static_cast<std::size_t>(first);
             std::int32_t* cells = chunk.cell.data();
-            const std::uint8_t* chunkColours = chunk.colour.data();
+            std::uint8_t* chunkColours = chunk.colour.data();
             placeBlockCellsColours(placing, placing.values[0] + from, placing.values[1] + from,
-                                   placing.values[2] + from, n, cells, chunk.colour.data());
+                                   placing.values[2] + from, n, cells, chunkColours);
             const auto meet = [&](std::int32_t j) {
                 const std::int32_t cell = cells[j];
                 const auto bit = static_cast<std::size_t>(cell);
