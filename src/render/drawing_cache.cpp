@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 
@@ -339,6 +340,9 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
     const CentreMap& map = placing.map;
     m_mapWidth = map.width;
     const int parts = count >= kThreadedFrom ? m_threads : 1;
+    // The points are split as the parts' times in the placings before say; any split keeps the
+    // same dots.
+    splitPoints(count, parts);
     // Room for everything the parts keep is made here, so that they only fill it.
     m_partCentres.resize(static_cast<std::size_t>(parts));
     m_partShown.resize(static_cast<std::size_t>(parts));
@@ -347,8 +351,8 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
         const auto at = static_cast<std::size_t>(part);
         // A bit for the extra cell past the map, and room for one more point than are kept.
         m_partCentres[at].assign((static_cast<std::size_t>(map.cells) / 64U) + 1, 0U);
-        const auto most = static_cast<std::size_t>(
-            std::min(partStart(count, parts, part + 1) - partStart(count, parts, part), map.cells));
+        const auto most =
+            static_cast<std::size_t>(std::min(m_partFirst[at + 1] - m_partFirst[at], map.cells));
         if (m_partShown[at].size() < most + 1) {
             m_partShown[at].resize(most + 1);
         }
@@ -367,7 +371,9 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
     const std::int32_t noCell = map.cells;
     m_partChunks.resize(static_cast<std::size_t>(parts));
     m_partShownCount.resize(static_cast<std::size_t>(parts));
+    m_partTook.assign(static_cast<std::size_t>(parts), 0.0);
     runParts(parts, [&](int part) {
+        const auto started = std::chrono::steady_clock::now();
         const auto at = static_cast<std::size_t>(part);
         std::uint64_t* seen = m_partCentres[at].data();
         take(m_partCentres[at], noCell);
@@ -377,8 +383,8 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
         ChunkResult& chunk = m_partChunks[at];
         chunk.cell.resize(static_cast<std::size_t>(kChunk));
         chunk.colour.resize(static_cast<std::size_t>(kChunk));
-        const std::int32_t begin = partStart(count, parts, part);
-        const std::int32_t end = partStart(count, parts, part + 1);
+        const std::int32_t begin = m_partFirst[at];
+        const std::int32_t end = m_partFirst[at + 1];
         bool grouped = false;
         for (std::int32_t last = end; last > begin;) {
             const std::int32_t n = std::min(kChunk, last - begin);
@@ -422,7 +428,16 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
             last = first;
         }
         m_partShownCount[at] = kept;
+        m_partTook[at] =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     });
+    if (parts > 1) {
+        m_partDone.resize(static_cast<std::size_t>(parts));
+        for (std::size_t part = 0; part < m_partDone.size(); ++part) {
+            m_partDone[part] = m_partFirst[part + 1] - m_partFirst[part];
+        }
+        m_placingShares.tell(m_partTook, m_partDone);
+    }
 
     // A centre belongs to the highest index of all: a part's point shows where no later part
     // met its centre.
@@ -460,6 +475,19 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
     for (std::size_t part = 0; part < partCount; ++part) {
         work += m_partShownCount[part] * workOf(part);
     }
+    // Each thread's share of the work, from how long the threads took for theirs before: the
+    // work from m_writeFrom[t] to m_writeFrom[t + 1] is thread t's.
+    m_threadShares.resize(partCount);
+    m_writingShares.sharesOf(m_threadShares);
+    m_writeFrom.assign(partCount + 1, work);
+    m_writeFrom.front() = 0;
+    double sharesBefore = 0.0;
+    for (std::size_t thread = 1; thread < partCount; ++thread) {
+        sharesBefore += m_threadShares[thread - 1];
+        m_writeFrom[thread] = std::clamp(
+            static_cast<std::size_t>(std::llround(sharesBefore * static_cast<double>(work))),
+            m_writeFrom[thread - 1], work);
+    }
     m_writeShares.clear();
     std::size_t room = 0;
     std::size_t workBefore = 0;
@@ -469,7 +497,7 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
         // The first point of the part's run that thread t writes: the first whose work starts
         // at or past the thread's share.
         const auto firstOf = [&](std::size_t thread) {
-            const std::size_t from = thread * work / partCount;
+            const std::size_t from = m_writeFrom[thread];
             return from <= workBefore ? 0 : std::min(kept, (from - workBefore + each - 1) / each);
         };
         room += kept;
@@ -488,7 +516,9 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
     m_topmostMade = false;
     const CellPlaces places(map);
     m_writeListed.resize(partCount);
+    m_partTook.assign(partCount, 0.0);
     runParts(parts, [&](int thread) {
+        const auto started = std::chrono::steady_clock::now();
         for (WriteShare& share : m_writeShares) {
             if (share.thread != thread) {
                 continue;
@@ -523,7 +553,15 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
             }
             share.shows = shows;
         }
+        m_partTook[static_cast<std::size_t>(thread)] =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     });
+    if (parts > 1) {
+        for (std::size_t thread = 0; thread < partCount; ++thread) {
+            m_partDone[thread] = static_cast<double>(m_writeFrom[thread + 1] - m_writeFrom[thread]);
+        }
+        m_writingShares.tell(m_partTook, m_partDone);
+    }
     // Closed up from the highest region down: the parts from the last, and a part's runs in
     // their order, which goes down the buffer.
     std::size_t first = room;
@@ -542,6 +580,21 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
         }
     }
     m_dotsFrom = first;
+}
+
+void DrawingCache::splitPoints(std::int32_t count, int parts) {
+    const auto partCount = static_cast<std::size_t>(parts);
+    m_partShares.resize(partCount);
+    m_placingShares.sharesOf(m_partShares);
+    m_partFirst.resize(partCount + 1);
+    m_partFirst.front() = 1;
+    double before = 0.0;
+    for (std::size_t part = 1; part < partCount; ++part) {
+        before += m_partShares[part - 1];
+        m_partFirst[part] = std::clamp(1 + static_cast<std::int32_t>(std::lround(before * count)),
+                                       m_partFirst[part - 1], count + 1);
+    }
+    m_partFirst.back() = count + 1;
 }
 
 void DrawingCache::makeTopmost() const {

@@ -12,6 +12,7 @@
 #include "render/depth_order.h"
 #include "render/depth_sorted_values.h"
 #include "render/drawing_surface.h"
+#include "render/work_shares.h"
 #include "view/colour_scale.h"
 #include "view/projection.h"
 #include "view/view_state.h"
@@ -53,6 +54,14 @@ public:
     /// Splits the placing of many points over @p threads threads (at least 1); drawingThreads()
     /// to start with. The results do not depend on it.
     void setThreads(int threads);
+    /// Fixes the shares of the points and of the dots that each thread of a placing that
+    /// leaves covered dots out takes, for as many threads as @p shares holds (see
+    /// WorkShares::fix); by default they follow how long each thread took before. The dots do
+    /// not depend on them.
+    void fixShares(std::span<const double> shares) {
+        m_placingShares.fix(shares);
+        m_writingShares.fix(shares);
+    }
 
     /// Places points 1..@p count (at most Count) of @p table under @p view and returns the dots
     /// to draw, in index order, with the colour of their z. Below skipFrom points it stores each
@@ -129,6 +138,9 @@ private:
     void placeShownDots(PointTable& table, const ViewState& view, const ColourScale& scale,
                         std::int32_t count, const BoxExtent& extent,
                         const DepthSortedValues* sorted = nullptr);
+    /// Splits points 1..@p count into @p parts runs for placeShownDots, part p from
+    /// m_partFirst[p] to m_partFirst[p + 1] - 1, as m_placingShares shares them.
+    void splitPoints(std::int32_t count, int parts);
     /// Writes into m_topmost the point of each centre of the last placeShownDots, unless done.
     void makeTopmost() const;
     /// Places points 1..@p count keeping at each centre the point drawn last far to near, into
@@ -202,6 +214,13 @@ private:
     /// Per part: the colour indexes of the dots of its kept points, in the same order.
     std::vector<std::vector<std::uint8_t>> m_partColours;
     std::vector<std::size_t> m_partShownCount;
+    /// How placeShownDots shares its points out over its parts, from how long each took before;
+    /// and for the last one, each part's share, first point, time taken and points.
+    WorkShares m_placingShares;
+    std::vector<double> m_partShares;
+    std::vector<std::int32_t> m_partFirst;
+    std::vector<double> m_partTook;
+    std::vector<double> m_partDone;
     /// Per part: the centres that the parts after it have seen.
     std::vector<std::vector<std::uint64_t>> m_laterCentres;
     /// A run of one part's kept points whose dots one thread writes, at the end of the run's own
@@ -215,6 +234,11 @@ private:
         std::size_t shows = 0;  ///< how many of them no later part hides
     };
     std::vector<WriteShare> m_writeShares;
+    /// How the writing of the dots shares its work out over the threads, from how long each took
+    /// before; and for the last one, each thread's share and where its work starts.
+    WorkShares m_writingShares;
+    std::vector<double> m_threadShares;
+    std::vector<std::size_t> m_writeFrom;
     /// Per thread: the kept points of its run, among those checked, that no later part hides.
     std::vector<std::vector<std::uint32_t>> m_writeListed;
     /// Where the dots of a covered-dot drawing start in m_dots.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -701,12 +702,15 @@ void RasterSurface::splitRows(int bands, int height) {
     for (const int dots : m_rowDots) {
         counted += static_cast<std::size_t>(dots);
     }
-    // Band b starts at the row where the count passes b / bands of all dots.
+    m_bandShares.resize(static_cast<std::size_t>(bands));
+    m_bandWork.sharesOf(m_bandShares);
+    // Band b starts at the row where the count passes the shares of the bands before it.
     std::size_t seen = 0;
     int band = 1;
+    double before = m_bandShares.front();
     for (int row = 0; row < height && band < bands; ++row) {
-        while (band < bands &&
-               seen * static_cast<std::size_t>(bands) >= counted * static_cast<std::size_t>(band)) {
+        while (band < bands && static_cast<double>(seen) >= before * static_cast<double>(counted)) {
+            before += m_bandShares[static_cast<std::size_t>(band)];
             // On a group of 8 rows of the coverage mask, so that each band has its own groups.
             m_bandStarts[static_cast<std::size_t>(band)] = row & ~7;
             ++band;
@@ -893,6 +897,7 @@ void RasterSurface::ringedDots(std::span<const RingedDot> dots, int dotWidth, fl
         // to be taken stops there, and goes on once this thread has taken the stamps of every
         // dot still to draw.
         m_bandNext.assign(parts, dots.size());
+        m_bandTook.assign(parts, 0.0);
         std::fill(m_rowDots.begin(), m_rowDots.end(), 0);
         for (;;) {
             batch.full = static_cast<std::size_t>(m_stamps.used) * 2 >= m_stamps.buckets.size();
@@ -905,8 +910,12 @@ void RasterSurface::ringedDots(std::span<const RingedDot> dots, int dotWidth, fl
             runParts(bands, [&](int part) {
                 const auto at = static_cast<std::size_t>(part);
                 if (m_bandNext[at] != 0) {
+                    const auto started = std::chrono::steady_clock::now();
                     m_bandNext[at] = drawBand(dots, m_bandNext[at], batch, m_bands[at], starts[at],
                                               starts[at + 1] - 1);
+                    m_bandTook[at] +=
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - started)
+                            .count();
                 }
             });
             const std::size_t left = *std::max_element(m_bandNext.begin(), m_bandNext.end());
@@ -917,7 +926,15 @@ void RasterSurface::ringedDots(std::span<const RingedDot> dots, int dotWidth, fl
                 (void)place(dots[i], stampable, period, target);
             }
         }
-        // The next batch splits its rows as these dots fell.
+        // The next batch splits its rows as these dots fell, and as long as each band took for
+        // those in its rows.
+        m_bandDone.assign(parts, 0.0);
+        for (std::size_t band = 0; band < parts; ++band) {
+            for (int row = starts[band]; row < starts[band + 1]; ++row) {
+                m_bandDone[band] += m_rowDots[static_cast<std::size_t>(row)];
+            }
+        }
+        m_bandWork.tell(m_bandTook, m_bandDone);
         splitRows(bands, target.height);
     }
     m_penWidth = 1;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include <QImage>
@@ -10,6 +11,7 @@
 #include "render/coverage_mask.h"
 #include "render/dot_stamp.h"
 #include "render/drawing_surface.h"
+#include "render/work_shares.h"
 
 namespace quelmora {
 
@@ -51,6 +53,10 @@ public:
     void setThreads(int threads);
     /// Sets the number of dots from which on a batch is drawn in bands (kBandsFrom to start).
     void setBandsFrom(std::size_t dots) { m_bandsFrom = dots; }
+    /// Fixes the shares of the rows' dots each band takes, for as many bands as @p shares holds
+    /// (see WorkShares::fix); by default they follow how long each band took before. The pixels
+    /// do not depend on them.
+    void fixBandShares(std::span<const double> shares) { m_bandWork.fix(shares); }
 
     void clear() override;
     void setColour(Colour colour) override;
@@ -178,9 +184,9 @@ private:
     /// The device row a placed dot is counted at when the rows are split, within the @p height
     /// rows; -1 for none.
     [[nodiscard]] int rowOf(const RingedDot& dot, const Placement& placement, int height) const;
-    /// Sets m_bandStarts to @p bands (at least 2) runs of the @p height image rows, with about as
-    /// many of the dots m_rowDots counts in each (band b holds rows m_bandStarts[b] to
-    /// m_bandStarts[b + 1] - 1).
+    /// Sets m_bandStarts to @p bands (at least 2) runs of the @p height image rows, with the
+    /// shares of the dots m_rowDots counts that m_bandWork gives each (band b holds rows
+    /// m_bandStarts[b] to m_bandStarts[b + 1] - 1).
     void splitRows(int bands, int height);
     /// Counts @p dots in m_rowDots by the rows they are counted at, on @p parts threads.
     void countRows(std::span<const RingedDot> dots, int parts, bool stampable, int period,
@@ -217,6 +223,12 @@ private:
     std::vector<std::vector<int>> m_partRowDots;
     /// Per band: the dots still to draw (all before this index).
     std::vector<std::size_t> m_bandNext;
+    /// How the bands share the dots out, from how long each took for those of its rows before;
+    /// and for the last batch, each band's share, time taken and dots counted.
+    WorkShares m_bandWork;
+    std::vector<double> m_bandShares;
+    std::vector<double> m_bandTook;
+    std::vector<double> m_bandDone;
 };
 
 }  // namespace quelmora

@@ -61,10 +61,13 @@ struct Placed {
     DrawingCache cache;
     std::vector<RingedDot> dots;
 };
-Placed place(PointTable& table, const ViewState& view, std::int32_t skipFrom, int threads = 1) {
+/// With @p shares, the threads share the work out so, whatever their times.
+Placed place(PointTable& table, const ViewState& view, std::int32_t skipFrom, int threads = 1,
+             const std::vector<double>& shares = {}) {
     Placed placed;
     placed.cache.setSkipFrom(skipFrom);
     placed.cache.setThreads(threads);
+    placed.cache.fixShares(shares);
     table.ScreenX.assign(static_cast<std::size_t>(table.Count) + 1, 0.0);
     table.ScreenY.assign(static_cast<std::size_t>(table.Count) + 1, 0.0);
     const std::span<const RingedDot> dots =
@@ -239,7 +242,9 @@ TEST(DrawingCacheTest, PlacesLogAxesInABoxAsTheProjectionDoes) {
     EXPECT_NEAR(table.Z(3), 1.0 / 3.0, 1e-15);
 }
 
-// Enough points for the placing to be split over threads, many of them on shared centres.
+// Enough points for the placing to be split over threads, many of them on shared centres:
+// split evenly, as the threads' times share the work out in the placing after, and in uneven
+// shares, one of them empty.
 TEST(DrawingCacheTest, ThreadedPlacingEqualsOneThread) {
     std::mt19937 random(3U);
     std::uniform_real_distribution<double> unit(-0.1, 1.1);
@@ -261,11 +266,26 @@ TEST(DrawingCacheTest, ThreadedPlacingEqualsOneThread) {
         if (skip) {
             EXPECT_EQ(described(one.dots), expectedDots(table, view, true));
         }
-        for (const int threads : {2, 3, 4}) {
-            SCOPED_TRACE(testing::Message() << threads << " threads");
+        struct Split {
+            int threads;
+            std::vector<double> shares;  ///< empty: by the threads' times
+        };
+        const Split splits[] = {{2, {}},
+                                {3, {}},
+                                {4, {}},
+                                {2, {0.85, 0.15}},
+                                {2, {0.0, 1.0}},
+                                {3, {0.2, 0.7, 0.1}},
+                                {4, {0.1, 0.1, 0.1, 0.7}}};
+        for (const auto& [threads, shares] : splits) {
+            SCOPED_TRACE(testing::Message()
+                         << threads << " threads, " << shares.size() << " fixed shares");
             PointTable threadedTable = table;
-            const Placed threaded = place(threadedTable, view, skipFrom, threads);
+            Placed threaded = place(threadedTable, view, skipFrom, threads, shares);
             EXPECT_EQ(firstDifferentDot(threaded.dots, one.dots), "");
+            const std::span<const RingedDot> again =
+                threaded.cache.placePoints(threadedTable, view, palette(), table.Count);
+            EXPECT_EQ(firstDifferentDot({again.begin(), again.end()}, one.dots), "");
             for (std::int32_t i = 1; i <= table.Count; i += 7) {
                 const PlotPosition got = threaded.cache.screenPosition(threadedTable, i).value();
                 const PlotPosition want = one.cache.screenPosition(oneTable, i).value();

@@ -118,7 +118,8 @@ class RingedDotsTest : public testing::TestWithParam<StampCase> {};
 
 // On one thread and in bands on several, the batch gives the pixels of painting each dot and
 // then its ring in order, at every drawing scale: drawn first, when every stamp is still to be
-// taken, and again over a cleared surface with the stamps it has.
+// taken, and again over a cleared surface with the stamps it has, in bands split as the first
+// drawing's times share the rows out and in uneven bands.
 TEST_P(RingedDotsTest, EqualsPaintingEachDotAndRing) {
     const StampCase& c = GetParam();
     const std::vector<RingedDot> dots = scatteredDots(c.wholePixels, c.dots);
@@ -129,8 +130,21 @@ TEST_P(RingedDotsTest, EqualsPaintingEachDotAndRing) {
         RasterSurface fast(RasterSurface::kPlotWidth, RasterSurface::kPlotHeight, c.scale);
         fast.setThreads(threads);
         fast.setBandsFrom(c.bands ? 0 : RasterSurface::kBandsFrom);
-        for (const char* drawing : {"first drawing", "second drawing"}) {
-            SCOPED_TRACE(drawing);
+        const char* const drawings[] = {"first drawing",
+                                        "second drawing, as the first one's times split it",
+                                        "third drawing, in uneven bands"};
+        for (std::size_t drawing = 0; drawing < std::size(drawings); ++drawing) {
+            SCOPED_TRACE(drawings[drawing]);
+            if (drawing == 1) {
+                // The drawing after this one splits its rows with the first band's share empty
+                // and one as large as all the others.
+                std::vector<double> shares(static_cast<std::size_t>(threads), 0.0);
+                shares.back() = 0.5;
+                for (std::size_t band = 1; band + 1 < shares.size(); ++band) {
+                    shares[band] = 0.5 / static_cast<double>(shares.size() - 2);
+                }
+                fast.fixBandShares(shares);
+            }
             fast.clear();
             fast.ringedDots(dots, c.dotWidth, c.ringRadius, kBlack);
             EXPECT_EQ(fast.image().size(), expected.size());
