@@ -7,7 +7,12 @@
 #include <cmath>
 #include <cstddef>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "data/parallel_parts.h"
+#include "render/dot_stamp.h"
 #include "render/drawing_threads.h"
 #include "view/projection.h"
 
@@ -96,6 +101,89 @@ private:
     int m_width;
     double m_perRow;
 };
+
+#if defined(__x86_64__)
+// GCC takes the undefined vectors that several of its AVX-512 intrinsics start from for values
+// that may be read uninitialised.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+/// Whether the drawing may use the vector instructions meetVectors takes.
+[[nodiscard]] bool vectorMeeting() {
+    static const bool has = avx512Drawing() && __builtin_cpu_supports("avx512cd") != 0;
+    return has;
+}
+
+/// The meeting of placeShownDots on points j - 1 down to 0 of a chunk, 16 at a time, each met
+/// as the point-by-point meeting meets it: written as the next kept point, the count moving on
+/// only past a centre not seen before. The centre bits of a run of 16 points are read and
+/// written at once where the run meets each word of them once, and point by point where it
+/// meets one twice. @p kept holds the kept points' centre cells and indexes in pairs, and has,
+/// like @p keptColours, room for 16 more than are kept. Returns the points still to meet (fewer
+/// than 16).
+__attribute__((target("avx512f,avx512cd"))) std::int32_t meetVectors(
+    const std::int32_t* cells, const std::uint8_t* chunkColours, std::int32_t first, std::int32_t j,
+    std::uint64_t* seen, std::int32_t* kept, std::uint8_t* keptColours, std::size_t& count) {
+    const __m512i reversed = _mm512_set_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const __m512i lanes = _mm512_set_epi32(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
+    const __m512i one = _mm512_set1_epi64(1);
+    const __m512i bitOfWord = _mm512_set1_epi32(63);
+    for (; j >= 16; j -= 16) {
+        // Lane l holds point j - 1 - l of the chunk, so that the lanes go from the last point on.
+        const __m512i cell = _mm512_permutexvar_epi32(reversed, _mm512_loadu_si512(cells + j - 16));
+        const __m512i word = _mm512_srli_epi32(cell, 6);
+        const __m512i sameWord = _mm512_conflict_epi32(word);
+        if (_mm512_test_epi32_mask(sameWord, sameWord) != 0) {
+            for (std::int32_t k = j; k-- > j - 16;) {
+                const auto bit = static_cast<std::size_t>(cells[k]);
+                const std::uint64_t was = seen[bit / 64U];
+                const std::uint64_t mask = std::uint64_t{1} << (bit % 64U);
+                seen[bit / 64U] = was | mask;
+                kept[2 * count] = cells[k];
+                kept[(2 * count) + 1] = first + k;
+                keptColours[count] = chunkColours[k];
+                count += (was & mask) == 0 ? 1U : 0U;
+            }
+            continue;
+        }
+        // The words and bits of lanes 0..7 and 8..15, as 64-bit lanes.
+        const __m256i wordLow = _mm512_castsi512_si256(word);
+        const __m256i wordHigh = _mm512_extracti64x4_epi64(word, 1);
+        const __m512i bit = _mm512_and_si512(cell, bitOfWord);
+        const __m512i maskLow =
+            _mm512_sllv_epi64(one, _mm512_cvtepu32_epi64(_mm512_castsi512_si256(bit)));
+        const __m512i maskHigh =
+            _mm512_sllv_epi64(one, _mm512_cvtepu32_epi64(_mm512_extracti64x4_epi64(bit, 1)));
+        const __m512i wasLow = _mm512_i32gather_epi64(wordLow, seen, 8);
+        const __m512i wasHigh = _mm512_i32gather_epi64(wordHigh, seen, 8);
+        const __mmask8 newLow = _mm512_testn_epi64_mask(wasLow, maskLow);
+        const __mmask8 newHigh = _mm512_testn_epi64_mask(wasHigh, maskHigh);
+        _mm512_i32scatter_epi64(seen, wordLow, _mm512_or_si512(wasLow, maskLow), 8);
+        _mm512_i32scatter_epi64(seen, wordHigh, _mm512_or_si512(wasHigh, maskHigh), 8);
+        // The kept ones, each its cell and, above it, its index.
+        const __m512i index = _mm512_sub_epi32(_mm512_set1_epi32(first + j - 1), lanes);
+        const __m512i pairsLow = _mm512_or_si512(
+            _mm512_cvtepu32_epi64(_mm512_castsi512_si256(cell)),
+            _mm512_slli_epi64(_mm512_cvtepu32_epi64(_mm512_castsi512_si256(index)), 32));
+        const __m512i pairsHigh = _mm512_or_si512(
+            _mm512_cvtepu32_epi64(_mm512_extracti64x4_epi64(cell, 1)),
+            _mm512_slli_epi64(_mm512_cvtepu32_epi64(_mm512_extracti64x4_epi64(index, 1)), 32));
+        const auto lowKept = static_cast<std::size_t>(std::popcount(static_cast<unsigned>(newLow)));
+        _mm512_storeu_si512(kept + (2 * count), _mm512_maskz_compress_epi64(newLow, pairsLow));
+        _mm512_storeu_si512(kept + (2 * (count + lowKept)),
+                            _mm512_maskz_compress_epi64(newHigh, pairsHigh));
+        const auto isNew = static_cast<__mmask16>(static_cast<unsigned>(newLow) |
+                                                  (static_cast<unsigned>(newHigh) << 8U));
+        const __m512i colour = _mm512_permutexvar_epi32(
+            reversed, _mm512_cvtepu8_epi32(_mm_loadu_si128(
+                          reinterpret_cast<const __m128i*>(chunkColours + j - 16))));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(keptColours + count),
+                         _mm512_cvtepi32_epi8(_mm512_maskz_compress_epi32(isNew, colour)));
+        count += static_cast<std::size_t>(std::popcount(static_cast<unsigned>(isNew)));
+    }
+    return j;
+}
+#pragma GCC diagnostic pop
+#endif
 
 /// Points placed in one go, small enough for the per-block results to stay in the first-level
 /// cache.
@@ -349,15 +437,16 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
     m_partColours.resize(static_cast<std::size_t>(parts));
     for (int part = 0; part < parts; ++part) {
         const auto at = static_cast<std::size_t>(part);
-        // A bit for the extra cell past the map, and room for one more point than are kept.
+        // A bit for the extra cell past the map.
         m_partCentres[at].assign((static_cast<std::size_t>(map.cells) / 64U) + 1, 0U);
         const auto most =
             static_cast<std::size_t>(std::min(m_partFirst[at + 1] - m_partFirst[at], map.cells));
-        if (m_partShown[at].size() < most + 1) {
-            m_partShown[at].resize(most + 1);
+        // Room for one more point than are kept, and 16 more for a run of them written at once.
+        if (m_partShown[at].size() < most + 17) {
+            m_partShown[at].resize(most + 17);
         }
-        if (m_partColours[at].size() < most + 1) {
-            m_partColours[at].resize(most + 1);
+        if (m_partColours[at].size() < most + 17) {
+            m_partColours[at].resize(most + 17);
         }
     }
 
@@ -371,6 +460,12 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
     const std::int32_t noCell = map.cells;
     m_partChunks.resize(static_cast<std::size_t>(parts));
     m_partShownCount.resize(static_cast<std::size_t>(parts));
+#if defined(__x86_64__)
+    const bool vectors = vectorMeeting();
+    static_assert(sizeof(Shown) == 2 * sizeof(std::int32_t) && offsetof(Shown, centre) == 0 &&
+                      offsetof(Shown, index) == sizeof(std::int32_t),
+                  "a kept point is its centre cell and its index");
+#endif
     m_partTook.assign(static_cast<std::size_t>(parts), 0.0);
     runParts(parts, [&](int part) {
         const auto started = std::chrono::steady_clock::now();
@@ -421,6 +516,12 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
                     }
                 }
             }
+#if defined(__x86_64__)
+            // The points of a chunk in which many find new centres, 16 at a time.
+            if (vectors && !grouped) {
+                j = meetVectors(cells, chunkColours, first, j, seen, &shown->centre, colours, kept);
+            }
+#endif
             while (j-- > 0) {
                 meet(j);
             }
