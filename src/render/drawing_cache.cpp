@@ -329,6 +329,7 @@ void DrawingCache::releaseWorkingMemory() {
     releaseVector(m_partKeys);
     releaseVector(m_partDepths);
     releaseVector(m_laterCentres);
+    releaseVector(m_laterWords);
     releaseVector(m_writeListed);
     releaseVector(m_orderedDots);
     releaseVector(m_partCentres);
@@ -437,8 +438,8 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
     m_partColours.resize(static_cast<std::size_t>(parts));
     for (int part = 0; part < parts; ++part) {
         const auto at = static_cast<std::size_t>(part);
-        // A bit for the extra cell past the map.
-        m_partCentres[at].assign((static_cast<std::size_t>(map.cells) / 64U) + 1, 0U);
+        // A bit for the extra cell past the map; each part clears its own.
+        m_partCentres[at].resize((static_cast<std::size_t>(map.cells) / 64U) + 1);
         const auto most =
             static_cast<std::size_t>(std::min(m_partFirst[at + 1] - m_partFirst[at], map.cells));
         // Room for one more point than are kept, and 16 more for a run of them written at once.
@@ -471,6 +472,7 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
         const auto started = std::chrono::steady_clock::now();
         const auto at = static_cast<std::size_t>(part);
         std::uint64_t* seen = m_partCentres[at].data();
+        std::fill(m_partCentres[at].begin(), m_partCentres[at].end(), 0U);
         take(m_partCentres[at], noCell);
         Shown* shown = m_partShown[at].data();
         std::uint8_t* colours = m_partColours[at].data();
@@ -541,21 +543,41 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
     }
 
     // A centre belongs to the highest index of all: a part's point shows where no later part
-    // met its centre.
+    // met its centre. The centres that the parts after each one met, and those of all, are
+    // found by the threads for runs of the words; those after the last part but one are the
+    // last part's own, and the last part has none after it.
     const std::size_t words = map.words;
-    m_laterCentres.resize(static_cast<std::size_t>(parts));
-    m_laterCentres.back().assign(words, 0U);
-    for (int part = parts - 1; part-- > 0;) {
-        const auto at = static_cast<std::size_t>(part);
-        m_laterCentres[at].resize(words);
-        for (std::size_t word = 0; word < words; ++word) {
-            m_laterCentres[at][word] = m_laterCentres[at + 1][word] | m_partCentres[at + 1][word];
+    const auto partCount = static_cast<std::size_t>(parts);
+    m_laterCentres.resize(partCount);
+    m_laterWords.assign(partCount, nullptr);
+    for (std::size_t part = 0; part + 1 < partCount; ++part) {
+        if (part + 2 < partCount) {
+            m_laterCentres[part].resize(words);
+            m_laterWords[part] = m_laterCentres[part].data();
+        } else {
+            m_laterWords[part] = m_partCentres[part + 1].data();
         }
     }
     m_shownCentres.resize(words);
-    for (std::size_t word = 0; word < words; ++word) {
-        m_shownCentres[word] = m_laterCentres.front()[word] | m_partCentres.front()[word];
-    }
+    runParts(parts, [&](int thread) {
+        const std::size_t from = words * static_cast<std::size_t>(thread) / partCount;
+        const std::size_t to = words * (static_cast<std::size_t>(thread) + 1) / partCount;
+        for (std::size_t part = partCount - 1; part-- > 0;) {
+            if (part + 2 < partCount) {
+                const std::uint64_t* after = m_laterWords[part + 1];
+                const std::uint64_t* next = m_partCentres[part + 1].data();
+                std::uint64_t* later = m_laterCentres[part].data();
+                for (std::size_t word = from; word < to; ++word) {
+                    later[word] = after[word] | next[word];
+                }
+            }
+        }
+        const std::uint64_t* first = m_partCentres.front().data();
+        const std::uint64_t* after = m_laterWords.front();
+        for (std::size_t word = from; word < to; ++word) {
+            m_shownCentres[word] = first[word] | (after != nullptr ? after[word] : 0U);
+        }
+    });
     if (static_cast<std::size_t>(noCell) / 64U < words) {
         m_shownCentres[static_cast<std::size_t>(noCell) / 64U] &=
             ~(std::uint64_t{1} << (static_cast<std::size_t>(noCell) % 64U));
@@ -568,7 +590,6 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
     // large as the run, the regions in the order of the parts and of the points; the dots are then
     // closed up towards the last part's, which fill their regions. The points all stay kept: the
     // pointer's map, made from the parts in order, takes at each centre the last.
-    const auto partCount = static_cast<std::size_t>(parts);
     const auto workOf = [partCount](std::size_t part) -> std::size_t {
         return part + 1 == partCount ? 3 : 2;
     };
@@ -637,7 +658,7 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
             }
             // No branch: every point is listed as the next one, and the count moves on only past
             // one that no later part hides; the dots of those listed are then written.
-            const std::uint64_t* later = m_laterCentres[share.part].data();
+            const std::uint64_t* later = m_laterWords[share.part];
             std::vector<std::uint32_t>& listed = m_writeListed[static_cast<std::size_t>(thread)];
             if (listed.size() < share.last - share.first) {
                 listed.resize(share.last - share.first);

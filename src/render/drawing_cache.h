@@ -221,8 +221,10 @@ private:
     std::vector<std::int32_t> m_partFirst;
     std::vector<double> m_partTook;
     std::vector<double> m_partDone;
-    /// Per part: the centres that the parts after it have seen.
+    /// Per part: the centres that the parts after it have seen (m_laterWords), held in
+    /// m_laterCentres for the parts before the last but one.
     std::vector<std::vector<std::uint64_t>> m_laterCentres;
+    std::vector<const std::uint64_t*> m_laterWords;
     /// A run of one part's kept points whose dots one thread writes, at the end of the run's own
     /// region of the dot buffer.
     struct WriteShare {
