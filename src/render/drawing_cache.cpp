@@ -429,9 +429,10 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
     const CentreMap& map = placing.map;
     m_mapWidth = map.width;
     const int parts = count >= kThreadedFrom ? m_threads : 1;
-    // The points are split as the parts' times in the placings before say; any split keeps the
-    // same dots.
-    splitPoints(count, parts);
+    // Points 1..count are split as the parts' times in the placings before say, part p taking
+    // 1 + m_partStarts[p] to m_partStarts[p + 1]; any split keeps the same dots.
+    m_partStarts.resize(static_cast<std::size_t>(parts) + 1);
+    m_placingShares.split(static_cast<std::size_t>(count), m_partStarts);
     // Room for everything the parts keep is made here, so that they only fill it.
     m_partCentres.resize(static_cast<std::size_t>(parts));
     m_partShown.resize(static_cast<std::size_t>(parts));
@@ -441,7 +442,7 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
         // A bit for the extra cell past the map; each part clears its own.
         m_partCentres[at].resize((static_cast<std::size_t>(map.cells) / 64U) + 1);
         const auto most =
-            static_cast<std::size_t>(std::min(m_partFirst[at + 1] - m_partFirst[at], map.cells));
+            std::min(m_partStarts[at + 1] - m_partStarts[at], static_cast<std::size_t>(map.cells));
         // Room for one more point than are kept, and 16 more for a run of them written at once.
         if (m_partShown[at].size() < most + 17) {
             m_partShown[at].resize(most + 17);
@@ -480,8 +481,8 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
         ChunkResult& chunk = m_partChunks[at];
         chunk.cell.resize(static_cast<std::size_t>(kChunk));
         chunk.colour.resize(static_cast<std::size_t>(kChunk));
-        const std::int32_t begin = m_partFirst[at];
-        const std::int32_t end = m_partFirst[at + 1];
+        const auto begin = static_cast<std::int32_t>(m_partStarts[at]) + 1;
+        const auto end = static_cast<std::int32_t>(m_partStarts[at + 1]) + 1;
         bool grouped = false;
         for (std::int32_t last = end; last > begin;) {
             const std::int32_t n = std::min(kChunk, last - begin);
@@ -531,15 +532,10 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
             last = first;
         }
         m_partShownCount[at] = kept;
-        m_partTook[at] =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        m_partTook[at] = secondsSince(started);
     });
     if (parts > 1) {
-        m_partDone.resize(static_cast<std::size_t>(parts));
-        for (std::size_t part = 0; part < m_partDone.size(); ++part) {
-            m_partDone[part] = m_partFirst[part + 1] - m_partFirst[part];
-        }
-        m_placingShares.tell(m_partTook, m_partDone);
+        m_placingShares.tellSplit(m_partTook, m_partStarts);
     }
 
     // A centre belongs to the highest index of all: a part's point shows where no later part
@@ -599,17 +595,8 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
     }
     // Each thread's share of the work, from how long the threads took for theirs before: the
     // work from m_writeFrom[t] to m_writeFrom[t + 1] is thread t's.
-    m_threadShares.resize(partCount);
-    m_writingShares.sharesOf(m_threadShares);
-    m_writeFrom.assign(partCount + 1, work);
-    m_writeFrom.front() = 0;
-    double sharesBefore = 0.0;
-    for (std::size_t thread = 1; thread < partCount; ++thread) {
-        sharesBefore += m_threadShares[thread - 1];
-        m_writeFrom[thread] = std::clamp(
-            static_cast<std::size_t>(std::llround(sharesBefore * static_cast<double>(work))),
-            m_writeFrom[thread - 1], work);
-    }
+    m_writeFrom.resize(partCount + 1);
+    m_writingShares.split(work, m_writeFrom);
     m_writeShares.clear();
     std::size_t room = 0;
     std::size_t workBefore = 0;
@@ -675,14 +662,10 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
             }
             share.shows = shows;
         }
-        m_partTook[static_cast<std::size_t>(thread)] =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        m_partTook[static_cast<std::size_t>(thread)] = secondsSince(started);
     });
     if (parts > 1) {
-        for (std::size_t thread = 0; thread < partCount; ++thread) {
-            m_partDone[thread] = static_cast<double>(m_writeFrom[thread + 1] - m_writeFrom[thread]);
-        }
-        m_writingShares.tell(m_partTook, m_partDone);
+        m_writingShares.tellSplit(m_partTook, m_writeFrom);
     }
     // Closed up from the highest region down: the parts from the last, and a part's runs in
     // their order, which goes down the buffer.
@@ -702,21 +685,6 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
         }
     }
     m_dotsFrom = first;
-}
-
-void DrawingCache::splitPoints(std::int32_t count, int parts) {
-    const auto partCount = static_cast<std::size_t>(parts);
-    m_partShares.resize(partCount);
-    m_placingShares.sharesOf(m_partShares);
-    m_partFirst.resize(partCount + 1);
-    m_partFirst.front() = 1;
-    double before = 0.0;
-    for (std::size_t part = 1; part < partCount; ++part) {
-        before += m_partShares[part - 1];
-        m_partFirst[part] = std::clamp(1 + static_cast<std::int32_t>(std::lround(before * count)),
-                                       m_partFirst[part - 1], count + 1);
-    }
-    m_partFirst.back() = count + 1;
 }
 
 void DrawingCache::makeTopmost() const {

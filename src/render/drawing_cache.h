@@ -138,9 +138,6 @@ private:
     void placeShownDots(PointTable& table, const ViewState& view, const ColourScale& scale,
                         std::int32_t count, const BoxExtent& extent,
                         const DepthSortedValues* sorted = nullptr);
-    /// Splits points 1..@p count into @p parts runs for placeShownDots, part p from
-    /// m_partFirst[p] to m_partFirst[p + 1] - 1, as m_placingShares shares them.
-    void splitPoints(std::int32_t count, int parts);
     /// Writes into m_topmost the point of each centre of the last placeShownDots, unless done.
     void makeTopmost() const;
     /// Places points 1..@p count keeping at each centre the point drawn last far to near, into
@@ -215,12 +212,10 @@ private:
     std::vector<std::vector<std::uint8_t>> m_partColours;
     std::vector<std::size_t> m_partShownCount;
     /// How placeShownDots shares its points out over its parts, from how long each took before;
-    /// and for the last one, each part's share, first point, time taken and points.
+    /// and for the last one, where each part's points start and the time each step took on it.
     WorkShares m_placingShares;
-    std::vector<double> m_partShares;
-    std::vector<std::int32_t> m_partFirst;
+    std::vector<std::size_t> m_partStarts;
     std::vector<double> m_partTook;
-    std::vector<double> m_partDone;
     /// Per part: the centres that the parts after it have seen (m_laterWords), held in
     /// m_laterCentres for the parts before the last but one.
     std::vector<std::vector<std::uint64_t>> m_laterCentres;
@@ -237,9 +232,8 @@ private:
     };
     std::vector<WriteShare> m_writeShares;
     /// How the writing of the dots shares its work out over the threads, from how long each took
-    /// before; and for the last one, each thread's share and where its work starts.
+    /// before; and for the last one, where each thread's work starts.
     WorkShares m_writingShares;
-    std::vector<double> m_threadShares;
     std::vector<std::size_t> m_writeFrom;
     /// Per thread: the kept points of its run, among those checked, that no later part hides.
     std::vector<std::vector<std::uint32_t>> m_writeListed;

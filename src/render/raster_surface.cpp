@@ -913,9 +913,7 @@ void RasterSurface::ringedDots(std::span<const RingedDot> dots, int dotWidth, fl
                     const auto started = std::chrono::steady_clock::now();
                     m_bandNext[at] = drawBand(dots, m_bandNext[at], batch, m_bands[at], starts[at],
                                               starts[at + 1] - 1);
-                    m_bandTook[at] +=
-                        std::chrono::duration<double>(std::chrono::steady_clock::now() - started)
-                            .count();
+                    m_bandTook[at] += secondsSince(started);
                 }
             });
             const std::size_t left = *std::max_element(m_bandNext.begin(), m_bandNext.end());

@@ -1,6 +1,7 @@
 #include "render/work_shares.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace quelmora {
@@ -32,6 +33,29 @@ void WorkShares::sharesOf(std::span<double> shares) const {
     for (double& share : shares) {
         share /= sum;
     }
+}
+
+void WorkShares::split(std::size_t total, std::span<std::size_t> starts) const {
+    const std::size_t parts = starts.size() - 1;
+    std::vector<double> shares(parts);
+    sharesOf(shares);
+    starts.front() = 0;
+    double before = 0.0;
+    for (std::size_t part = 1; part < parts; ++part) {
+        before += shares[part - 1];
+        starts[part] =
+            std::clamp(static_cast<std::size_t>(std::llround(before * static_cast<double>(total))),
+                       starts[part - 1], total);
+    }
+    starts.back() = total;
+}
+
+void WorkShares::tellSplit(std::span<const double> took, std::span<const std::size_t> starts) {
+    std::vector<double> done(starts.size() - 1);
+    for (std::size_t part = 0; part < done.size(); ++part) {
+        done[part] = static_cast<double>(starts[part + 1] - starts[part]);
+    }
+    tell(took, done);
 }
 
 void WorkShares::tell(std::span<const double> took, std::span<const double> done) {

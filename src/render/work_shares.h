@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -22,6 +24,9 @@ public:
     /// to 1: equal until the times of a job of as many parts are told, and after a job of
     /// another number of parts.
     void sharesOf(std::span<double> shares) const;
+    /// Splits @p total units of work into starts.size() - 1 runs (at least 1) by the shares:
+    /// run p from starts[p] to starts[p + 1] - 1, the first from 0 and the last to @p total.
+    void split(std::size_t total, std::span<std::size_t> starts) const;
 
     /// Fixes the shares of a job of shares.size() parts to @p shares (at least 0, adding up to
     /// 1), whatever the times told; empty lets the times tell again. For comparing splits.
@@ -31,11 +36,18 @@ public:
     /// much work (@p done, in the unit of the shares); a part that did none, or took no time,
     /// tells nothing.
     void tell(std::span<const double> took, std::span<const double> done);
+    /// tell() for a job split by split() at @p starts: each part did its run.
+    void tellSplit(std::span<const double> took, std::span<const std::size_t> starts);
 
 private:
     /// Per part: its time per unit of work, over the jobs told.
     std::vector<double> m_rates;
     std::vector<double> m_fixed;
 };
+
+/// The seconds from @p started to now, as a part of a job times itself for WorkShares.
+[[nodiscard]] inline double secondsSince(std::chrono::steady_clock::time_point started) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+}
 
 }  // namespace quelmora

@@ -90,5 +90,29 @@ TEST(WorkSharesFixedTest, FixedSharesHoldWhateverTheTimesUntilFreed) {
     EXPECT_NEAR(got[0], 1.0 / 3, 1e-12);
 }
 
+// A split runs from 0 to the total, each run its share rounded to the nearest unit, an empty
+// share an empty run; worked out by hand.
+TEST(WorkSharesSplitTest, SplitsTheWorkIntoRunsByTheShares) {
+    struct Split {
+        std::vector<double> shares;
+        std::size_t total;
+        std::vector<std::size_t> starts;
+    };
+    const Split splits[] = {
+        {{0.85, 0.15}, 7, {0, 6, 7}},          // 5.95 rounds to 6
+        {{0.0, 1.0}, 5, {0, 0, 5}},            // the first run empty
+        {{0.2, 0.7, 0.1}, 10, {0, 2, 9, 10}},  // 2 and 9 exactly
+        {{0.5, 0.5}, 0, {0, 0, 0}},            // no work
+        {{1.0}, 3, {0, 3}},                    // one part
+    };
+    for (const Split& split : splits) {
+        WorkShares shares;
+        shares.fix(split.shares);
+        std::vector<std::size_t> starts(split.shares.size() + 1);
+        shares.split(split.total, starts);
+        EXPECT_EQ(starts, split.starts) << split.total << " units";
+    }
+}
+
 }  // namespace
 }  // namespace quelmora
