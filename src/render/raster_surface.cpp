@@ -862,8 +862,9 @@ void RasterSurface::ringedDots(std::span<const RingedDot> dots, int dotWidth, fl
                                         placement.y, firstRow, lastRow);
         }
     };
-    // From the last dot to the first.
-    if (bands == 1) {
+    // From the last dot to the first; many dots in bands, even on one thread, as the band's
+    // test passes over the covered ones at little cost.
+    if (!banded) {
         for (std::size_t i = dots.size(); i-- > 0;) {
             drawDot(i, place(dots[i], stampable, period, target), m_bands.front(), 0,
                     target.height - 1);
@@ -872,8 +873,11 @@ void RasterSurface::ringedDots(std::span<const RingedDot> dots, int dotWidth, fl
         // The rows are split as the last batch's dots fell, where it had as many bands on an
         // image as high, else as these fall; any split gives the same pixels.
         const auto parts = static_cast<std::size_t>(bands);
-        if (m_bandStarts.size() != parts + 1 || m_bandStarts.back() != target.height ||
-            m_rowDots.size() != static_cast<std::size_t>(target.height)) {
+        if (bands == 1) {
+            m_bandStarts = {0, target.height};
+            m_rowDots.assign(static_cast<std::size_t>(target.height), 0);
+        } else if (m_bandStarts.size() != parts + 1 || m_bandStarts.back() != target.height ||
+                   m_rowDots.size() != static_cast<std::size_t>(target.height)) {
             countRows(dots, bands, stampable, period, target);
             splitRows(bands, target.height);
         }
@@ -932,8 +936,10 @@ void RasterSurface::ringedDots(std::span<const RingedDot> dots, int dotWidth, fl
                 m_bandDone[band] += m_rowDots[static_cast<std::size_t>(row)];
             }
         }
-        m_bandWork.tell(m_bandTook, m_bandDone);
-        splitRows(bands, target.height);
+        if (bands > 1) {
+            m_bandWork.tell(m_bandTook, m_bandDone);
+            splitRows(bands, target.height);
+        }
     }
     m_penWidth = 1;
     m_colour = kBlack;
