@@ -56,12 +56,12 @@ static_assert(ColourScale::kUsed <= (1 << kColourBits));
     return (depthKey(level, index) << kColourBits) | static_cast<std::uint32_t>(colour);
 }
 
-[[nodiscard]] bool taken(const std::vector<std::uint64_t>& bits, std::int32_t cell) {
+[[nodiscard]] bool taken(std::span<const std::uint64_t> bits, std::int32_t cell) {
     const auto at = static_cast<std::size_t>(cell);
     return ((bits[at / 64U] >> (at % 64U)) & 1U) != 0;
 }
 
-void take(std::vector<std::uint64_t>& bits, std::int32_t cell) {
+void take(std::span<std::uint64_t> bits, std::int32_t cell) {
     const auto at = static_cast<std::size_t>(cell);
     bits[at / 64U] |= std::uint64_t{1} << (at % 64U);
 }
@@ -646,7 +646,7 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
             // No branch: every point is listed as the next one, and the count moves on only past
             // one that no later part hides; the dots of those listed are then written.
             const std::uint64_t* later = m_laterWords[share.part];
-            std::vector<std::uint32_t>& listed = m_writeListed[static_cast<std::size_t>(thread)];
+            LargeVector<std::uint32_t>& listed = m_writeListed[static_cast<std::size_t>(thread)];
             if (listed.size() < share.last - share.first) {
                 listed.resize(share.last - share.first);
             }
@@ -953,7 +953,7 @@ void DrawingCache::placeNearestDots(PointTable& table, const ViewState& view,
     }
     runParts(parts, [&](int part) {
         const auto self = static_cast<std::size_t>(part);
-        std::vector<ShownDepth>& shown = m_partDepths[self];
+        LargeVector<ShownDepth>& shown = m_partDepths[self];
         shown.clear();
         std::vector<std::uint32_t>& perLevel = m_partLevelStarts[self];
         perLevel.assign(DepthLevels::kLevels, 0U);

@@ -12,6 +12,7 @@
 #include "render/depth_order.h"
 #include "render/depth_sorted_values.h"
 #include "render/drawing_surface.h"
+#include "render/large_pages.h"
 #include "render/work_shares.h"
 #include "view/colour_scale.h"
 #include "view/projection.h"
@@ -164,14 +165,14 @@ private:
     int m_mapWidth = 0;
     int m_threads = 1;
     Bookkeeping m_bookkeeping = Bookkeeping::EveryDot;
-    std::vector<RingedDot> m_dots;
+    LargeVector<RingedDot> m_dots;
     /// The order the last drawing drew every point in, by index; empty for index order.
-    std::vector<std::int32_t> m_drawOrder;
+    LargeVector<std::int32_t> m_drawOrder;
     DepthOrder m_depthOrder;
     /// Whether the centre map holds the last drawing's depth keys: each centre's level in
     /// m_topmost and its point in m_topIndex.
     bool m_ranked = false;
-    mutable std::vector<std::int32_t> m_topIndex;
+    mutable LargeVector<std::int32_t> m_topIndex;
     /// A shown dot of a far-to-near drawing, the point drawn last at its centre.
     struct ShownDepth {
         std::uint64_t key;         ///< its depth level above its index
@@ -179,8 +180,8 @@ private:
         std::int32_t colourIndex;  ///< of its z
     };
     /// The shown dots in the order they are drawn, and room to sort them in.
-    std::vector<ShownDepth> m_shownDepths;
-    std::vector<ShownDepth> m_sortedDepths;
+    LargeVector<ShownDepth> m_shownDepths;
+    LargeVector<ShownDepth> m_sortedDepths;
     /// Where the shown dots of each depth level start in m_shownDepths, and for each part of the
     /// placing, where its own start.
     std::vector<std::uint32_t> m_levelStarts;
@@ -192,24 +193,24 @@ private:
     std::vector<const std::uint64_t*> m_partKeyWords;
     /// Per part of the placing and cell: the coloured depth key of the point drawn last of those
     /// the part met there; read only where the part's centre bit is set.
-    std::vector<std::vector<std::uint64_t>> m_partKeys;
+    std::vector<LargeVector<std::uint64_t>> m_partKeys;
     /// Per part of the placing: the shown centres of its run of words.
-    std::vector<std::vector<ShownDepth>> m_partDepths;
-    std::vector<RingedDot> m_orderedDots;
+    std::vector<LargeVector<ShownDepth>> m_partDepths;
+    LargeVector<RingedDot> m_orderedDots;
     /// One bit per cell of the centre map: whether the last drawing has a point centred there.
-    std::vector<std::uint64_t> m_shownCentres;
+    LargeVector<std::uint64_t> m_shownCentres;
     /// Per cell of the centre map, the highest point index centred there, or in a far-to-near
     /// drawing the depth level of the point drawn last there; read only where m_shownCentres is
     /// set. After a placing that leaves covered dots out in index order it is made from
     /// m_partShown when first asked for (makeTopmost), as most drawings never are.
-    mutable std::vector<std::int32_t> m_topmost;
+    mutable LargeVector<std::int32_t> m_topmost;
     mutable bool m_topmostMade = true;
     /// Per part of the placing: the centres it has seen, and the points it keeps, highest index
     /// first.
-    std::vector<std::vector<std::uint64_t>> m_partCentres;
-    std::vector<std::vector<Shown>> m_partShown;
+    std::vector<LargeVector<std::uint64_t>> m_partCentres;
+    std::vector<LargeVector<Shown>> m_partShown;
     /// Per part: the colour indexes of the dots of its kept points, in the same order.
-    std::vector<std::vector<std::uint8_t>> m_partColours;
+    std::vector<LargeVector<std::uint8_t>> m_partColours;
     std::vector<std::size_t> m_partShownCount;
     /// How placeShownDots shares its points out over its parts, from how long each took before;
     /// and for the last one, where each part's points start and the time each step took on it.
@@ -218,7 +219,7 @@ private:
     std::vector<double> m_partTook;
     /// Per part: the centres that the parts after it have seen (m_laterWords), held in
     /// m_laterCentres for the parts before the last but one.
-    std::vector<std::vector<std::uint64_t>> m_laterCentres;
+    std::vector<LargeVector<std::uint64_t>> m_laterCentres;
     std::vector<const std::uint64_t*> m_laterWords;
     /// A run of one part's kept points whose dots one thread writes, at the end of the run's own
     /// region of the dot buffer.
@@ -236,13 +237,13 @@ private:
     WorkShares m_writingShares;
     std::vector<std::size_t> m_writeFrom;
     /// Per thread: the kept points of its run, among those checked, that no later part hides.
-    std::vector<std::vector<std::uint32_t>> m_writeListed;
+    std::vector<LargeVector<std::uint32_t>> m_writeListed;
     /// Where the dots of a covered-dot drawing start in m_dots.
     std::size_t m_dotsFrom = 0;
     /// The centre cells and colour indexes of one chunk of a part's run.
     struct ChunkResult {
-        std::vector<std::int32_t> cell;
-        std::vector<std::uint8_t> colour;
+        LargeVector<std::int32_t> cell;
+        LargeVector<std::uint8_t> colour;
     };
     std::vector<ChunkResult> m_partChunks;
 };

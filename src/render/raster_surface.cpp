@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <new>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -22,6 +23,7 @@
 #include "data/parallel_parts.h"
 #include "render/drawing_scale.h"
 #include "render/drawing_threads.h"
+#include "render/large_pages.h"
 
 namespace quelmora {
 
@@ -45,6 +47,25 @@ constexpr int kLeastBandRows = 32;
 
 [[nodiscard]] bool finite(float x, float y) {
     return std::isfinite(x) && std::isfinite(y);
+}
+
+/// A white image of @p width x @p height device pixels at @p scale, on large pages once it is
+/// large, as every drawing sweeps over all of it.
+QImage whiteImage(int width, int height, double scale) {
+    QImage image;
+    const qsizetype rowBytes = static_cast<qsizetype>(width) * qsizetype{sizeof(QRgb)};
+    try {
+        void* bits = allocateLarge(static_cast<std::size_t>(rowBytes) *
+                                   static_cast<std::size_t>(std::max(height, 0)));
+        image = QImage(
+            static_cast<uchar*>(bits), width, height, rowBytes, QImage::Format_RGB32,
+            [](void* info) { freeLarge(info); }, bits);
+    } catch (const std::bad_alloc&) {
+        image = QImage(width, height, QImage::Format_RGB32);  // null when there is no room
+    }
+    image.setDevicePixelRatio(scale);
+    image.fill(kBackground);
+    return image;
 }
 
 void preparePainter(QPainter& painter) {
@@ -340,10 +361,8 @@ void RasterSurface::setScale(double scale) {
         return;
     }
     m_scale = scale;
-    m_image = QImage(static_cast<int>(std::ceil(m_plotWidth * scale)),
-                     static_cast<int>(std::ceil(m_plotHeight * scale)), QImage::Format_RGB32);
-    m_image.setDevicePixelRatio(scale);
-    m_image.fill(kBackground);
+    m_image = whiteImage(static_cast<int>(std::ceil(m_plotWidth * scale)),
+                         static_cast<int>(std::ceil(m_plotHeight * scale)), scale);
     m_stamps = StampSet{};
     m_bands.clear();
 }
@@ -364,6 +383,11 @@ void RasterSurface::setThreads(int threads) {
 }
 
 void RasterSurface::clear() {
+    if (!m_image.isDetached()) {
+        // Shared with a copy the caller keeps: a new image, rather than a copy to be whitened.
+        m_image = whiteImage(m_image.width(), m_image.height(), m_scale);
+        return;
+    }
     // A large image is filled in runs of rows on the drawing threads.
     constexpr qsizetype kThreadedFillFrom = qsizetype{1} << 20;
     const int height = m_image.height();

@@ -243,7 +243,8 @@ TEST(RasterSurfaceTest, OneDotAndItsRingCoverExactlyTheirPixels) {
 
 // A plot of more than a million pixels is cleared in runs of rows on several threads: after a
 // drawing that reaches every row, each pixel is white again, the last row and column too, on one
-// thread and on three.
+// thread and on three. A copy of the image taken before, as a saved picture is, keeps the
+// drawing, and the next drawing equals it.
 TEST(RasterSurfaceTest, ClearingALargePlotWhitensEveryPixel) {
     QImage white(1031, 1019, QImage::Format_RGB32);
     white.fill(qRgb(255, 255, 255));
@@ -259,9 +260,17 @@ TEST(RasterSurfaceTest, ClearingALargePlotWhitensEveryPixel) {
         surface.setThreads(threads);
         surface.ringedDots(dots, 9, 5.0F, kBlack);
         ASSERT_NE(surface.image().pixel(1030, 1018), qRgb(255, 255, 255));
+        const QImage kept = surface.image();
         surface.clear();
         const auto difference = firstDifference(surface.image(), white);
         EXPECT_FALSE(difference) << *difference;
+        EXPECT_NE(kept.pixel(1030, 1018), qRgb(255, 255, 255));
+        surface.ringedDots(dots, 9, 5.0F, kBlack);
+        const auto again = firstDifference(surface.image(), kept);
+        EXPECT_FALSE(again) << *again;
+        surface.clear();
+        const auto whiteAgain = firstDifference(surface.image(), white);
+        EXPECT_FALSE(whiteAgain) << *whiteAgain;
     }
 }
 
