@@ -44,8 +44,9 @@ public:
     /// it is that size already.
     void setPlotSize(int width, int height);
 
-    /// Batches of fewer dots than this are drawn on one thread: below it, waking another thread
-    /// costs more than it saves.
+    /// Batches of fewer dots than this are drawn dot by dot on one thread: below it, waking
+    /// another thread and testing runs of dots for covered ones cost more than they save.
+    /// Larger batches are drawn in bands, one per thread: a single band on one thread.
     static constexpr std::size_t kBandsFrom = 20000;
 
     /// Splits ringedDots of many dots into @p threads horizontal bands drawn side by side (at
