@@ -116,10 +116,10 @@ private:
 /// The meeting of placeShownDots on points j - 1 down to 0 of a chunk, 16 at a time, each met
 /// as the point-by-point meeting meets it: written as the next kept point, the count moving on
 /// only past a centre not seen before. The centre bits of a run of 16 points are read and
-/// written at once where the run meets each word of them once, and point by point where it
-/// meets one twice. @p kept holds the kept points' centre cells and indexes in pairs, and has,
-/// like @p keptColours, room for 16 more than are kept. Returns the points still to meet (fewer
-/// than 16).
+/// written at once, so it stops before a run that meets a word of them twice. @p kept holds the
+/// kept points' centre cells and indexes in pairs, and has, like @p keptColours, room for 16
+/// more than are kept. Returns the points still to meet: fewer than 16, or that run and those
+/// before it.
 __attribute__((target("avx512f,avx512cd"))) std::int32_t meetVectors(
     const std::int32_t* cells, const std::uint8_t* chunkColours, std::int32_t first, std::int32_t j,
     std::uint64_t* seen, std::int32_t* kept, std::uint8_t* keptColours, std::size_t& count) {
@@ -133,17 +133,7 @@ __attribute__((target("avx512f,avx512cd"))) std::int32_t meetVectors(
         const __m512i word = _mm512_srli_epi32(cell, 6);
         const __m512i sameWord = _mm512_conflict_epi32(word);
         if (_mm512_test_epi32_mask(sameWord, sameWord) != 0) {
-            for (std::int32_t k = j; k-- > j - 16;) {
-                const auto bit = static_cast<std::size_t>(cells[k]);
-                const std::uint64_t was = seen[bit / 64U];
-                const std::uint64_t mask = std::uint64_t{1} << (bit % 64U);
-                seen[bit / 64U] = was | mask;
-                kept[2 * count] = cells[k];
-                kept[(2 * count) + 1] = first + k;
-                keptColours[count] = chunkColours[k];
-                count += (was & mask) == 0 ? 1U : 0U;
-            }
-            continue;
+            break;
         }
         // The words and bits of lanes 0..7 and 8..15, as 64-bit lanes.
         const __m256i wordLow = _mm512_castsi512_si256(word);
@@ -520,9 +510,15 @@ void DrawingCache::placeShownDots(PointTable& table, const ViewState& view,
                 }
             }
 #if defined(__x86_64__)
-            // The points of a chunk in which many find new centres, 16 at a time.
-            if (vectors && !grouped) {
+            // The points of a chunk in which many find new centres, 16 at a time, and a run of
+            // 16 that meets a word of centre bits twice one by one.
+            while (vectors && !grouped && j >= 16) {
                 j = meetVectors(cells, chunkColours, first, j, seen, &shown->centre, colours, kept);
+                if (j >= 16) {
+                    for (const std::int32_t runStart = j - 16; j > runStart;) {
+                        meet(--j);
+                    }
+                }
             }
 #endif
             while (j-- > 0) {

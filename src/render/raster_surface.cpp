@@ -954,13 +954,13 @@ void RasterSurface::ringedDots(std::span<const RingedDot> dots, int dotWidth, fl
         }
         // The next batch splits its rows as these dots fell, and as long as each band took for
         // those in its rows.
-        m_bandDone.assign(parts, 0.0);
-        for (std::size_t band = 0; band < parts; ++band) {
-            for (int row = starts[band]; row < starts[band + 1]; ++row) {
-                m_bandDone[band] += m_rowDots[static_cast<std::size_t>(row)];
-            }
-        }
         if (bands > 1) {
+            m_bandDone.assign(parts, 0.0);
+            for (std::size_t band = 0; band < parts; ++band) {
+                for (int row = starts[band]; row < starts[band + 1]; ++row) {
+                    m_bandDone[band] += m_rowDots[static_cast<std::size_t>(row)];
+                }
+            }
             m_bandWork.tell(m_bandTook, m_bandDone);
             splitRows(bands, target.height);
         }
